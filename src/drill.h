@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#ifndef DRILL_H
+#define DRILL_H
+
+#include <QList>
+#include <QString>
+
+// The rules of a conversion drill, free of any widget, so that they can be
+// tested on their own. The window only moves texts between these functions
+// and its labels and fields.
+
+struct DrillSettings
+{
+    int baseSource = 2;
+    int baseDestination = 10;
+    int rangeMin = 0;
+    int rangeMax = 255;
+    bool binInverse = false;
+    bool endianBig = false;
+};
+
+namespace Drill {
+
+constexpr int taskCount = 10;
+constexpr int minBase = 2;
+constexpr int maxBase = 36;
+constexpr int narrowFullScale = 255;
+constexpr int wideFullScale = 65535;
+
+enum class Mark { Ok, No, Error };
+
+bool isWideRange(int rangeMax);
+int fullScaleValue(int rangeMax);
+int digitWidth(int base, bool wideRange);
+
+int inverseWord(int value);
+QString inverse(const QString &text);
+
+bool swapsBytes(int base, const DrillSettings &settings);
+bool reversesDigits(int base, const DrillSettings &settings);
+
+// Brings a record into the limits that a drill needs: both bases in 2 to 36,
+// 0 <= rangeMin <= rangeMax <= maxRangeValue.
+DrillSettings bounded(const DrillSettings &settings, int maxRangeValue = wideFullScale);
+
+// One task value from one raw draw of the generator; settings must be bounded.
+int drawValue(quint32 random, const DrillSettings &settings);
+// The values of one Start: the generator seeded once, then one draw per row.
+QList<int> dealValues(quint32 seed, const DrillSettings &settings);
+QString taskText(int value, const DrillSettings &settings);
+Mark markAnswer(const QString &taskText, const QString &answer, const DrillSettings &settings);
+
+} // namespace Drill
+
+#endif // DRILL_H

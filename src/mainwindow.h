@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#ifndef MAINWINDOW_H
+#define MAINWINDOW_H
+
+#include <QList>
+#include <QMainWindow>
+#include <QTranslator>
+
+class QAction;
+class QActionGroup;
+class QEvent;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QVBoxLayout;
+
+// The drill window: a summary of the settings in force above ten tasks to answer.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    static QString inverse(const QString &text);
+    static int inverseWord(int value);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private slots:
+    void onGenerate();
+    void onStop();
+    void onCheck();
+    void onAbout();
+    void onConfig();
+    void onUpdatePresets(bool checkOld = false);
+    void onLoadPreset(QAction *action);
+    void switchLanguage(QAction *action);
+
+private:
+    void createTestPanel();
+    void createMenus();
+    void fillLanguageMenu(const QString &systemCode);
+    void retranslateUi();
+    void retranslateSummary();
+    void fitRowZero();
+
+    QTranslator appTranslator;
+    QTranslator qtTranslator;
+    QWidget *mainWidget;
+    QVBoxLayout *mainLayout;
+    QGroupBox *settingsGroup;
+    QGroupBox *testGroup;
+    QGridLayout *settingsLayout;
+    QGridLayout *testLayout;
+    QLabel *basesLabel;
+    QLabel *rangeLabel;
+    QLabel *resultCaptionLabel;
+    QLabel *scoreLabel;
+    QLabel *percentLabel;
+    QLabel *inverseLabel;
+    QLabel *endianLabel;
+    QPushButton *startButton;
+    QPushButton *checkButton;
+    QPushButton *stopButton;
+    QList<QLabel *> taskLabels;
+    QList<QLineEdit *> answerEdits;
+    QList<QLabel *> resultLabels;
+    QMenu *aboutMenu;
+    QMenu *languageMenu;
+    QMenu *presetMenu;
+    QAction *aboutQtAction;
+    QAction *aboutAction;
+    QAction *presetAction;
+    QActionGroup *languageGroup;
+    QActionGroup *presetGroup;
+};
+
+#endif // MAINWINDOW_H

@@ -1,0 +1,362 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "presetconfdlg.h"
+
+#include "presetfile.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+int PresetConfDlg::baseSource = 2;
+int PresetConfDlg::baseDestination = 10;
+int PresetConfDlg::rangeMin = 0;
+int PresetConfDlg::rangeMax = 255;
+int PresetConfDlg::maxRangeValue = 65535;
+bool PresetConfDlg::binInverse = false;
+bool PresetConfDlg::endianBig = false;
+QString PresetConfDlg::name = QStringLiteral("Noname");
+
+PresetConfDlg::PresetConfDlg(QWidget *parent)
+    : QDialog(parent)
+{
+    setTitle();
+
+    dialogLayout = new QVBoxLayout(this);
+
+    generalGroup = new QGroupBox(tr("General"));
+    generalGroup->setObjectName(QStringLiteral("generalGroup"));
+    dialogLayout->addWidget(generalGroup);
+
+    basesCaption = new QLabel(tr("Bases (sourece/destination) 2 - 36"));
+    rangeCaption = new QLabel(tr("Numbers range (min/max) 0 - %1").arg(maxRangeValue));
+
+    // The bases get their range before any slot listens, so that clamping the
+    // initial 0 up to 2 does not overwrite the settings in force.
+    baseSourceSpin = new QSpinBox;
+    baseSourceSpin->setObjectName(QStringLiteral("baseSourceSpin"));
+    baseSourceSpin->setRange(Drill::minBase, Drill::maxBase);
+    connect(baseSourceSpin, &QSpinBox::valueChanged, this, &PresetConfDlg::onBaseSourceChanged);
+    connect(baseSourceSpin, &QSpinBox::editingFinished, this, &PresetConfDlg::onBaseSourceEdited);
+
+    baseDestinationSpin = new QSpinBox;
+    baseDestinationSpin->setObjectName(QStringLiteral("baseDestinationSpin"));
+    baseDestinationSpin->setRange(Drill::minBase, Drill::maxBase);
+    connect(baseDestinationSpin, &QSpinBox::valueChanged, this, &PresetConfDlg::onBaseDestinationChanged);
+    connect(baseDestinationSpin, &QSpinBox::editingFinished, this, &PresetConfDlg::onBaseDestinationEdited);
+
+    rangeMaxSpin = new QSpinBox;
+    rangeMaxSpin->setObjectName(QStringLiteral("rangeMaxSpin"));
+    connect(rangeMaxSpin, &QSpinBox::valueChanged, this, &PresetConfDlg::onRangeMaxChanged);
+
+    rangeMinSpin = new QSpinBox;
+    rangeMinSpin->setObjectName(QStringLiteral("rangeMinSpin"));
+    connect(rangeMinSpin, &QSpinBox::valueChanged, this, &PresetConfDlg::onRangeMinChanged);
+
+    generalLayout = new QGridLayout;
+    generalLayout->addWidget(basesCaption, 0, 0, Qt::AlignLeft);
+    generalLayout->addWidget(baseSourceSpin, 0, 1, Qt::AlignLeft);
+    generalLayout->addWidget(baseDestinationSpin, 0, 2, Qt::AlignLeft);
+    generalLayout->addWidget(rangeCaption, 1, 0, Qt::AlignLeft);
+    generalLayout->addWidget(rangeMinSpin, 1, 1, Qt::AlignLeft);
+    generalLayout->addWidget(rangeMaxSpin, 1, 2, Qt::AlignLeft);
+    generalGroup->setLayout(generalLayout);
+
+    binaryGroup = new QGroupBox(tr("Binary"));
+    binaryGroup->setObjectName(QStringLiteral("binaryGroup"));
+    dialogLayout->addWidget(binaryGroup);
+    binaryLayout = new QGridLayout;
+    binInverseCheck = new QCheckBox(tr("Inverse byte order"), this);
+    binInverseCheck->setObjectName(QStringLiteral("binInverseCheck"));
+    connect(binInverseCheck, &QCheckBox::toggled, this, &PresetConfDlg::onBinInverseChanged);
+    binaryLayout->addWidget(binInverseCheck, 0, 0, Qt::AlignLeft);
+    binaryGroup->setLayout(binaryLayout);
+
+    multibyteGroup = new QGroupBox(tr("Multibyte"));
+    multibyteGroup->setObjectName(QStringLiteral("multibyteGroup"));
+    dialogLayout->addWidget(multibyteGroup);
+    multibyteLayout = new QGridLayout;
+    bigEndianRadio = new QRadioButton(tr("Big-endian"));
+    bigEndianRadio->setObjectName(QStringLiteral("bigEndianRadio"));
+    connect(bigEndianRadio, &QRadioButton::toggled, this, &PresetConfDlg::onEndianBigChanged);
+    littleEndianRadio = new QRadioButton(tr("Little-endian"));
+    littleEndianRadio->setObjectName(QStringLiteral("littleEndianRadio"));
+    littleEndianRadio->setChecked(true);
+    multibyteLayout->addWidget(bigEndianRadio, 0, 0, Qt::AlignLeft);
+    multibyteLayout->addWidget(littleEndianRadio, 0, 1, Qt::AlignLeft);
+    multibyteGroup->setLayout(multibyteLayout);
+
+    buttonLayout = new QHBoxLayout;
+    saveAsButton = new QPushButton(tr("Save As..."));
+    saveAsButton->setObjectName(QStringLiteral("saveAsButton"));
+    connect(saveAsButton, &QPushButton::clicked, this, &PresetConfDlg::onSave);
+    deleteButton = new QPushButton(tr("Delete"));
+    deleteButton->setObjectName(QStringLiteral("deleteButton"));
+    connect(deleteButton, &QPushButton::clicked, this, &PresetConfDlg::onDelete);
+    closeButton = new QPushButton(tr("Close"));
+    closeButton->setObjectName(QStringLiteral("closeButton"));
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
+    // Return finishes an edit in a spin box; it must not also press a button.
+    for (QPushButton *button : {saveAsButton, deleteButton, closeButton}) {
+        button->setAutoDefault(false);
+        buttonLayout->addWidget(button, 0, Qt::AlignRight);
+    }
+    dialogLayout->addLayout(buttonLayout);
+
+    saveAsButton->adjustSize();
+    deleteButton->setFixedSize(saveAsButton->size());
+    closeButton->setFixedSize(saveAsButton->size());
+
+    offOnMultibyte();
+    offOnBinary();
+    setValue();
+
+    adjustSize();
+    setFixedSize(size());
+    setWindowModified(false);
+}
+
+int PresetConfDlg::getBaseSource()
+{
+    return baseSource;
+}
+
+int PresetConfDlg::getBaseDestination()
+{
+    return baseDestination;
+}
+
+int PresetConfDlg::getRangeMax()
+{
+    return rangeMax;
+}
+
+int PresetConfDlg::getRangeMin()
+{
+    return rangeMin;
+}
+
+QString PresetConfDlg::getName()
+{
+    return name;
+}
+
+bool PresetConfDlg::getBinInverse()
+{
+    return binInverse;
+}
+
+bool PresetConfDlg::getEndianBig()
+{
+    return endianBig;
+}
+
+int PresetConfDlg::getMaxRangeValue()
+{
+    return maxRangeValue;
+}
+
+DrillSettings PresetConfDlg::drillSettings()
+{
+    return {getBaseSource(), getBaseDestination(), getRangeMin(), getRangeMax(), getBinInverse(), getEndianBig()};
+}
+
+void PresetConfDlg::onLoad(const QString &presetName)
+{
+    const std::unique_ptr<QSettings> settings = PresetFile::open();
+    settings->beginGroup(presetName);
+    DrillSettings loaded = drillSettings();
+    loaded.baseSource = settings->value(QStringLiteral("baseSource"), loaded.baseSource).toInt();
+    loaded.baseDestination = settings->value(QStringLiteral("baseDestination"), loaded.baseDestination).toInt();
+    loaded.rangeMax = settings->value(QStringLiteral("rangeMax"), loaded.rangeMax).toInt();
+    loaded.rangeMin = settings->value(QStringLiteral("rangeMin"), loaded.rangeMin).toInt();
+    loaded.binInverse = settings->value(QStringLiteral("binInverse"), loaded.binInverse).toBool();
+    loaded.endianBig = settings->value(QStringLiteral("endianBig"), loaded.endianBig).toBool();
+    settings->endGroup();
+
+    // A hand-edited file may hold anything; the drill and the dialog need their limits.
+    loaded = Drill::bounded(loaded, maxRangeValue);
+    baseSource = loaded.baseSource;
+    baseDestination = loaded.baseDestination;
+    rangeMax = loaded.rangeMax;
+    rangeMin = loaded.rangeMin;
+    binInverse = loaded.binInverse;
+    endianBig = loaded.endianBig;
+    name = presetName;
+}
+
+void PresetConfDlg::onSave()
+{
+    bool accepted = false;
+    const QString text = QInputDialog::getText(this, tr("Preset name"), tr("Name"), QLineEdit::Normal, QString(),
+                                               &accepted);
+    if (!accepted || text.isEmpty())
+        return;
+    if (!PresetFile::isStorableName(text)) {
+        QMessageBox::warning(this, tr("Preset name"),
+                             tr("A preset name cannot contain \"/\" or \"\\\". Please choose another name."));
+        return;
+    }
+
+    const bool written = PresetFile::changeSection(text, [&text](QSettings &settings) {
+        settings.setValue(QStringLiteral("%1/baseSource").arg(text), baseSource);
+        settings.setValue(QStringLiteral("%1/baseDestination").arg(text), baseDestination);
+        settings.setValue(QStringLiteral("%1/rangeMin").arg(text), rangeMin);
+        settings.setValue(QStringLiteral("%1/rangeMax").arg(text), rangeMax);
+        settings.setValue(QStringLiteral("%1/binInverse").arg(text), binInverse);
+        settings.setValue(QStringLiteral("%1/endianBig").arg(text), endianBig);
+    });
+    if (!written) {
+        warnNotWritten();
+        return;
+    }
+
+    name = text;
+    setWindowModified(false);
+    setTitle();
+    emit updateList();
+}
+
+void PresetConfDlg::onBaseSourceChanged(int value)
+{
+    setWindowModified(true);
+    baseSource = value;
+}
+
+void PresetConfDlg::onBaseSourceEdited()
+{
+    keepBasesApart(baseSourceSpin, baseDestinationSpin);
+}
+
+void PresetConfDlg::onBaseDestinationChanged(int value)
+{
+    setWindowModified(true);
+    baseDestination = value;
+}
+
+void PresetConfDlg::onBaseDestinationEdited()
+{
+    keepBasesApart(baseDestinationSpin, baseSourceSpin);
+}
+
+void PresetConfDlg::onRangeMaxChanged(int value)
+{
+    setWindowModified(true);
+    rangeMax = value;
+    // At a maximum of 0 the minimum stays 0: a range of 0 to 0 deals zeros.
+    const int highestMin = qMax(0, value - 1);
+    if (value <= rangeMin)
+        rangeMin = highestMin;
+    rangeMinSpin->setMaximum(highestMin);
+    offOnMultibyte();
+    offOnBinary();
+}
+
+void PresetConfDlg::onRangeMinChanged(int value)
+{
+    rangeMin = value;
+    setWindowModified(true);
+}
+
+void PresetConfDlg::onBinInverseChanged(bool value)
+{
+    setWindowModified(true);
+    binInverse = value;
+}
+
+void PresetConfDlg::onEndianBigChanged()
+{
+    setWindowModified(true);
+    endianBig = bigEndianRadio->isChecked();
+}
+
+void PresetConfDlg::onDelete()
+{
+    // An empty group would stand for the whole file.
+    const bool written = name.isEmpty()
+        || PresetFile::changeSection(name, [](QSettings &settings) { settings.remove(name); });
+    if (!written) {
+        warnNotWritten();
+        return;
+    }
+
+    baseSource = 2;
+    baseDestination = 10;
+    rangeMax = 255;
+    rangeMin = 0;
+    name = QStringLiteral("Noname");
+    binInverse = false;
+    endianBig = false;
+
+    setValue();
+    offOnMultibyte();
+    offOnBinary();
+    setTitle();
+    setWindowModified(false);
+    emit updateList();
+}
+
+void PresetConfDlg::setTitle()
+{
+    setWindowTitle(tr("Preset \"%1\"[*]").arg(name));
+}
+
+void PresetConfDlg::setValue()
+{
+    // Lowering the maximum below a box's old minimum clamps that box on the
+    // way; the minimum in force must survive it.
+    const int wantedMin = rangeMin;
+    rangeMaxSpin->setRange(0, maxRangeValue);
+    baseSourceSpin->setValue(baseSource);
+    baseDestinationSpin->setValue(baseDestination);
+    rangeMaxSpin->setValue(rangeMax);
+    rangeMinSpin->setRange(0, qMax(0, rangeMax - 1));
+    rangeMinSpin->setValue(wantedMin);
+    rangeMin = rangeMinSpin->value();
+    binInverseCheck->setChecked(binInverse);
+    if (endianBig)
+        bigEndianRadio->setChecked(true);
+    else
+        littleEndianRadio->setChecked(true);
+}
+
+void PresetConfDlg::offOnBinary()
+{
+    const bool offered = !Drill::isWideRange(rangeMax) && (baseDestination == 2 || baseSource == 2);
+    binaryGroup->setEnabled(offered);
+    if (!offered)
+        binInverseCheck->setChecked(false);
+}
+
+void PresetConfDlg::offOnMultibyte()
+{
+    const auto binaryOrHex = [](int base) { return base == 2 || base == 16; };
+    const bool offered = Drill::isWideRange(rangeMax) && (binaryOrHex(baseDestination) || binaryOrHex(baseSource));
+    multibyteGroup->setEnabled(offered);
+    if (!offered)
+        littleEndianRadio->setChecked(true);
+}
+
+void PresetConfDlg::keepBasesApart(QSpinBox *edited, QSpinBox *other)
+{
+    const int value = edited->value();
+    if (other->value() == value)
+        other->setValue(other->value() == other->maximum() ? value - 1 : value + 1);
+    offOnBinary();
+    offOnMultibyte();
+}
+
+void PresetConfDlg::warnNotWritten()
+{
+    QMessageBox::warning(this, tr("Preset file"),
+                         tr("The preset file %1 could not be written. Your presets there are unchanged.")
+                             .arg(QDir::toNativeSeparators(PresetFile::path())));
+}

@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#ifndef PRESETCONFDLG_H
+#define PRESETCONFDLG_H
+
+#include "drill.h"
+
+#include <QDialog>
+#include <QString>
+
+class QCheckBox;
+class QGridLayout;
+class QGroupBox;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QVBoxLayout;
+
+// Edits the drill settings live and saves or deletes named presets. The drill
+// settings themselves are one record per process, held here as static data.
+class PresetConfDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit PresetConfDlg(QWidget *parent = nullptr);
+
+    static int getBaseSource();
+    static int getBaseDestination();
+    static int getRangeMax();
+    static int getRangeMin();
+    static QString getName();
+    static bool getBinInverse();
+    static bool getEndianBig();
+    static int getMaxRangeValue();
+
+    // The settings in force, as one value for the drill rules.
+    static DrillSettings drillSettings();
+
+    static void onLoad(const QString &presetName);
+
+signals:
+    void updateList();
+
+private slots:
+    void onSave();
+    void onBaseSourceChanged(int value);
+    void onBaseSourceEdited();
+    void onBaseDestinationChanged(int value);
+    void onBaseDestinationEdited();
+    void onRangeMaxChanged(int value);
+    void onRangeMinChanged(int value);
+    void onBinInverseChanged(bool value);
+    void onEndianBigChanged();
+    void onDelete();
+
+private:
+    void setTitle();
+    void setValue();
+    void offOnBinary();
+    void offOnMultibyte();
+    void keepBasesApart(QSpinBox *edited, QSpinBox *other);
+    void warnNotWritten();
+
+    static int baseSource;
+    static int baseDestination;
+    static int rangeMin;
+    static int rangeMax;
+    static int maxRangeValue;
+    static bool binInverse;
+    static bool endianBig;
+    static QString name;
+
+    QGroupBox *generalGroup;
+    QGroupBox *binaryGroup;
+    QGroupBox *multibyteGroup;
+    QVBoxLayout *dialogLayout;
+    QGridLayout *generalLayout;
+    QGridLayout *binaryLayout;
+    QGridLayout *multibyteLayout;
+    QLabel *basesCaption;
+    QLabel *rangeCaption;
+    QSpinBox *baseSourceSpin;
+    QSpinBox *baseDestinationSpin;
+    QSpinBox *rangeMinSpin;
+    QSpinBox *rangeMaxSpin;
+    QCheckBox *binInverseCheck;
+    QRadioButton *bigEndianRadio;
+    QRadioButton *littleEndianRadio;
+    QHBoxLayout *buttonLayout;
+    QPushButton *saveAsButton;
+    QPushButton *deleteButton;
+    QPushButton *closeButton;
+};
+
+#endif // PRESETCONFDLG_H

@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "presetfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QVariantMap>
+
+namespace PresetFile {
+
+namespace {
+
+std::unique_ptr<QSettings> openAt(const QString &organization, const QString &application)
+{
+    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, organization, application);
+}
+
+bool sameContent(const QString &first, const QString &second)
+{
+    QFile a(first);
+    QFile b(second);
+    if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly))
+        return false;
+    return a.size() == b.size() && a.readAll() == b.readAll();
+}
+
+QVariantMap sectionValues(QSettings &settings, const QString &name)
+{
+    QVariantMap values;
+    settings.beginGroup(name);
+    const QStringList keys = settings.allKeys();
+    for (const QString &key : keys)
+        values.insert(key, settings.value(key));
+    settings.endGroup();
+    return values;
+}
+
+} // namespace
+
+std::unique_ptr<QSettings> open()
+{
+    return openAt(QStringLiteral("digitrain"), QStringLiteral("config"));
+}
+
+QString path()
+{
+    return open()->fileName();
+}
+
+QString legacyPath()
+{
+    return openAt(QStringLiteral("Ormwick"), QStringLiteral("digitrain"))->fileName();
+}
+
+bool migrateLegacy()
+{
+    const QString target = QFileInfo(path()).absoluteFilePath();
+    if (QFileInfo::exists(target))
+        return false;
+    const QString legacy = legacyPath();
+    if (!QFileInfo::exists(legacy))
+        return false;
+    if (!QDir().mkpath(QFileInfo(target).absolutePath()))
+        return false;
+    if (!QFile::copy(legacy, target) || !sameContent(legacy, target)) {
+        // A partial copy would stop every later start from trying again.
+        QFile::remove(target);
+        return false;
+    }
+    return QFile::remove(legacy);
+}
+
+bool isStorableName(const QString &name)
+{
+    return !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
+}
+
+bool changeSection(const QString &name, const std::function<void(QSettings &)> &change)
+{
+    const std::unique_ptr<QSettings> settings = open();
+    const QVariantMap before = sectionValues(*settings, name);
+    change(*settings);
+    settings->sync();
+    if (settings->status() == QSettings::NoError)
+        return true;
+
+    settings->remove(name);
+    settings->beginGroup(name);
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        settings->setValue(it.key(), it.value());
+    settings->endGroup();
+    return false;
+}
+
+} // namespace PresetFile

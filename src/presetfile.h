@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#ifndef PRESETFILE_H
+#define PRESETFILE_H
+
+#include <QSettings>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+// Where the presets live and the few rules about the file itself. Every
+// operation opens its own settings object and lets it go when it is done.
+namespace PresetFile {
+
+std::unique_ptr<QSettings> open();
+QString path();
+QString legacyPath();
+
+// Moves a preset file from the old location once, when there is no current
+// file. The old file goes only after an identical copy is in place.
+bool migrateLegacy();
+
+// A "/" or "\" in a name would nest groups that the menu can neither list nor load.
+bool isStorableName(const QString &name);
+
+// Applies a change to one preset's section and writes the file. When the write
+// fails, the section is put back as it was, so that every settings object in
+// this process goes on seeing what the file really holds.
+bool changeSection(const QString &name, const std::function<void(QSettings &)> &change);
+
+} // namespace PresetFile
+
+#endif // PRESETFILE_H
