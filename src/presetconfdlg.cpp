@@ -193,6 +193,17 @@ void PresetConfDlg::onLoad(const QString &presetName)
     name = presetName;
 }
 
+void PresetConfDlg::restoreDefaults()
+{
+    baseSource = 2;
+    baseDestination = 10;
+    rangeMax = 255;
+    rangeMin = 0;
+    name = QStringLiteral("Noname");
+    binInverse = false;
+    endianBig = false;
+}
+
 void PresetConfDlg::onSave()
 {
     bool accepted = false;
@@ -288,14 +299,7 @@ void PresetConfDlg::onDelete()
         return;
     }
 
-    baseSource = 2;
-    baseDestination = 10;
-    rangeMax = 255;
-    rangeMin = 0;
-    name = QStringLiteral("Noname");
-    binInverse = false;
-    endianBig = false;
-
+    restoreDefaults();
     setValue();
     offOnMultibyte();
     offOnBinary();

@@ -39,6 +39,8 @@ public:
     static DrillSettings drillSettings();
 
     static void onLoad(const QString &presetName);
+    // Back to the settings every start begins with.
+    static void restoreDefaults();
 
 signals:
     void updateList();
