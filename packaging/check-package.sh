@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the Debian package into a scratch directory, unpacks it into a scratch root and checks
+# what it would install. Exits 77 (skipped) when the Debian tools are missing.
+# Usage: check-package.sh CPACK CPACK_CONFIG SCRATCH_DIR APP_ID
+set -euo pipefail
+
+cpack=$1
+config=$2
+scratch=$3
+app_id=$4
+
+for tool in "$cpack" dpkg-deb dpkg-shlibdeps file; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIP: $tool not found"
+        exit 77
+    fi
+done
+
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+rm -rf "$scratch"
+mkdir -p "$scratch/out" "$scratch/root"
+"$cpack" -G DEB --config "$config" -B "$scratch/out" >"$scratch/cpack.log" 2>&1 ||
+    { cat "$scratch/cpack.log"; fail "cpack did not build the package"; }
+
+debs=("$scratch"/out/*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one .deb in $scratch/out, found: ${debs[*]}"
+deb=${debs[0]}
+echo "package: $(basename "$deb")"
+
+[ "$(dpkg-deb -f "$deb" Package)" = radixia ] || fail "package name is not radixia"
+[ "$(dpkg-deb -f "$deb" Version)" = 1.3 ] || fail "version is not 1.3"
+[ "$(dpkg-deb -f "$deb" Section)" = education ] || fail "section is not education"
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+[[ $depends == *libqt6widgets6* ]] || fail "Depends does not name libqt6widgets6"
+
+dpkg-deb -x "$deb" "$scratch/root"
+root=$scratch/root/usr
+
+[ -x "$root/bin/digitrain" ] || fail "usr/bin/digitrain missing or not executable"
+file -b "$root/bin/digitrain" | grep -q ELF || fail "usr/bin/digitrain is not an ELF executable"
+
+desktop=$root/share/applications/$app_id.desktop
+[ -f "$desktop" ] || fail "desktop entry missing"
+grep -qx 'Exec=digitrain' "$desktop" || fail "desktop entry does not start digitrain"
+grep -qx "Icon=$app_id" "$desktop" || fail "desktop entry does not name the icon $app_id"
+
+metainfo=$root/share/metainfo/$app_id.metainfo.xml
+[ -f "$metainfo" ] || fail "metainfo missing"
+grep -q "<id>$app_id</id>" "$metainfo" || fail "metainfo id is not $app_id"
+grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
+    fail "metainfo does not launch $app_id.desktop"
+
+icon=$root/share/icons/hicolor/48x48/apps/$app_id.png
+[ -f "$icon" ] || fail "48x48 icon missing"
+# PNG signature, then the IHDR width and height as 32-bit big-endian numbers.
+header=$(od -An -tx1 -N24 "$icon" | tr -d ' \n')
+[ "${header:0:16}" = 89504e470d0a1a0a ] || fail "icon is not a PNG"
+[ "${header:32:16}" = 0000003000000030 ] || fail "icon is not 48 by 48 pixels"
+
+# Nothing else: no library, test or tool from the build tree may end up in the package.
+expected="usr/bin/digitrain
+usr/share/applications/$app_id.desktop
+usr/share/doc/radixia/LICENSE
+usr/share/doc/radixia/README.md
+usr/share/icons/hicolor/48x48/apps/$app_id.png
+usr/share/metainfo/$app_id.metainfo.xml"
+actual=$(cd "$scratch/root" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
+[ "$actual" = "$expected" ] || fail "unexpected file list:
+$actual"
+
+# Checks that the installed metadata finds its launcher and icon under the same id.
+if command -v appstreamcli >/dev/null; then
+    appstreamcli validate-tree --no-net --strict "$scratch/root" || fail "the installed tree does not validate"
+fi
+
+echo "OK"
