@@ -26,7 +26,8 @@ int digitWidth(int base, bool wideRange)
 
 int inverseWord(int value)
 {
-    return ((value >> 8) & 0xFF) + ((value << 8) & 0xFFFF);
+    // Masking before the shift keeps a negative value from being shifted left.
+    return ((value >> 8) & 0xFF) + ((value & 0xFF) << 8);
 }
 
 QString inverse(const QString &text)

@@ -371,6 +371,10 @@ void MainWindow::retranslateUi()
     fitRowZero();
     settingsGroup->adjustSize();
     testGroup->adjustSize();
+    // The layouts between the panels and the window keep their size hints
+    // until a queued layout pass; adjusting the central widget renews them
+    // now, so that the window's own adjustment sees the new columns.
+    mainWidget->adjustSize();
     adjustSize();
     setMaximumSize(size());
     taskLabels[0]->setText(taskText);

@@ -1,0 +1,909 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "answers.h"
+#include "mainwindow.h"
+#include "testsupport.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+#include <QTranslator>
+
+#include <ctime>
+#include <functional>
+#include <memory>
+
+namespace {
+
+struct Preset
+{
+    QString name;
+    DrillSettings settings;
+};
+
+QByteArray presetSections(const QList<Preset> &presets)
+{
+    QByteArray content;
+    for (const Preset &preset : presets) {
+        const DrillSettings &s = preset.settings;
+        content += QStringLiteral("[%1]\nbaseSource=%2\nbaseDestination=%3\nrangeMin=%4\nrangeMax=%5\n"
+                                  "binInverse=%6\nendianBig=%7\n\n")
+                       .arg(preset.name)
+                       .arg(s.baseSource)
+                       .arg(s.baseDestination)
+                       .arg(s.rangeMin)
+                       .arg(s.rangeMax)
+                       .arg(s.binInverse ? "true" : "false")
+                       .arg(s.endianBig ? "true" : "false")
+                       .toUtf8();
+    }
+    return content;
+}
+
+// Stands in for a catalog whose words are much longer than the English ones.
+class LongWordsTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (qstrcmp(context, "MainWindow") != 0)
+            return QString();
+        if (qstrcmp(sourceText, "Start") == 0)
+            return QStringLiteral("Start a brand new drill now");
+        if (qstrcmp(sourceText, "not checking") == 0)
+            return QStringLiteral("not checked yet, a long long while");
+        return QString();
+    }
+    bool isEmpty() const override
+    {
+        return false;
+    }
+};
+
+QtMessageHandler defaultHandler = nullptr;
+
+// The offscreen platform cannot pass a window's size limits on and says so at
+// each setMaximumSize; that says nothing about the program.
+void quietOffscreen(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message == QLatin1String("This plugin does not support propagateSizeHints()"))
+        return;
+    defaultHandler(type, context, message);
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void constructedIdle();
+    void startCheckStopStates();
+    void focusAfterStart();
+    void tabOrderRunning();
+    void tabOrderIdle();
+    void score_data();
+    void score();
+    void stopLeavesTexts();
+    void nextStartClears();
+    void sameSecondSameTasks();
+    void menus();
+    void aboutBox();
+    void aboutQt();
+    void summary_data();
+    void summary();
+    void buttonsShareCheckWidth();
+    void rowZeroSurvivesRetranslate();
+    void rowZeroMinimumWidthsNeverShrink();
+    void secondRetranslateChangesNothing();
+    void centredOnScreen();
+    void destructionReleasesEverythingOnce();
+
+private:
+    void newWindow();
+    void usePresetFile(const QList<Preset> &presets);
+    void choosePreset(const QString &name);
+    void retranslate();
+    void deliverLanguageChange();
+
+    template<class T> T *widget(const QString &name) const
+    {
+        T *found = window->findChild<T *>(name);
+        if (!found)
+            qFatal("The window has no %s named %s", T::staticMetaObject.className(), qPrintable(name));
+        return found;
+    }
+    QPushButton *button(const char *name) const
+    {
+        return widget<QPushButton>(QLatin1String(name));
+    }
+    QLabel *taskLabel(int row) const
+    {
+        return widget<QLabel>(QStringLiteral("taskLabel%1").arg(row));
+    }
+    QLineEdit *answerEdit(int row) const
+    {
+        return widget<QLineEdit>(QStringLiteral("answerEdit%1").arg(row));
+    }
+    QLabel *resultLabel(int row) const
+    {
+        return widget<QLabel>(QStringLiteral("resultLabel%1").arg(row));
+    }
+    QMenu *presetMenu() const
+    {
+        return widget<QMenu>(QStringLiteral("presetMenu"));
+    }
+
+    void clickStart()
+    {
+        QTest::mouseClick(button("startButton"), Qt::LeftButton);
+    }
+    void clickStop()
+    {
+        QTest::mouseClick(button("stopButton"), Qt::LeftButton);
+    }
+    void check()
+    {
+        QTest::mouseClick(button("checkButton"), Qt::LeftButton);
+    }
+    void answerRow(int row, const QString &text)
+    {
+        QLineEdit *edit = answerEdit(row);
+        edit->clear();
+        QTest::keyClicks(edit, text);
+    }
+    QStringList taskTexts() const
+    {
+        QStringList texts;
+        for (int row = 0; row < Drill::taskCount; ++row)
+            texts << taskLabel(row)->text();
+        return texts;
+    }
+    QStringList answerTexts() const
+    {
+        QStringList texts;
+        for (int row = 0; row < Drill::taskCount; ++row)
+            texts << answerEdit(row)->text();
+        return texts;
+    }
+    QStringList resultTexts() const
+    {
+        QStringList texts;
+        for (int row = 0; row < Drill::taskCount; ++row)
+            texts << resultLabel(row)->text();
+        return texts;
+    }
+    QString label(const char *name) const
+    {
+        return widget<QLabel>(QLatin1String(name))->text();
+    }
+    QString rightAnswer(int row) const
+    {
+        const DrillSettings s = PresetConfDlg::drillSettings();
+        return Answers::rightAnswer(Answers::taskValue(taskLabel(row)->text(), s), s);
+    }
+    bool isRunning() const;
+    bool isIdle() const;
+    QWidget *tabFrom(QWidget *from);
+    void whenModalOpens(const std::function<void(QWidget *)> &act);
+
+    std::unique_ptr<ConfigRoot> root;
+    std::unique_ptr<MainWindow> window;
+};
+
+void TestMainWindow::initTestCase()
+{
+    // Wraps the test logger's own handler, which is in place by now.
+    defaultHandler = qInstallMessageHandler(quietOffscreen);
+}
+
+void TestMainWindow::cleanupTestCase()
+{
+    qInstallMessageHandler(defaultHandler);
+}
+
+void TestMainWindow::init()
+{
+    root = std::make_unique<ConfigRoot>();
+    newWindow();
+}
+
+void TestMainWindow::cleanup()
+{
+    window.reset();
+    root.reset();
+}
+
+void TestMainWindow::newWindow()
+{
+    window.reset();
+    window = std::make_unique<MainWindow>();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    // Let the queued layout pass run, as it has long before a user acts.
+    QCoreApplication::processEvents();
+}
+
+// The Preset menu is filled when the window is built, so a fresh window picks up the file.
+void TestMainWindow::usePresetFile(const QList<Preset> &presets)
+{
+    ConfigRoot::writeFile(root->presetFile(), presetSections(presets));
+    newWindow();
+}
+
+void TestMainWindow::choosePreset(const QString &name)
+{
+    QVERIFY2(presetMenu()->isEnabled(), "presets can only be chosen while no drill runs");
+    for (QAction *entry : presetMenu()->actions()) {
+        if (entry->text() == name) {
+            entry->trigger();
+            return;
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("no preset entry %1").arg(name)));
+}
+
+void TestMainWindow::retranslate()
+{
+    QEvent languageChange(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(window.get(), &languageChange);
+}
+
+// What the toolkit does after a catalog is installed or removed: the
+// application passes the change on to every window.
+void TestMainWindow::deliverLanguageChange()
+{
+    QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::LanguageChange);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
+bool TestMainWindow::isRunning() const
+{
+    return !button("startButton")->isEnabled() && button("checkButton")->isEnabled()
+        && button("stopButton")->isEnabled() && !presetMenu()->isEnabled() && !presetMenu()->menuAction()->isEnabled();
+}
+
+bool TestMainWindow::isIdle() const
+{
+    return button("startButton")->isEnabled() && !button("checkButton")->isEnabled()
+        && !button("stopButton")->isEnabled() && presetMenu()->isEnabled() && presetMenu()->menuAction()->isEnabled();
+}
+
+QWidget *TestMainWindow::tabFrom(QWidget *from)
+{
+    QTest::keyClick(from, Qt::Key_Tab);
+    return QApplication::focusWidget();
+}
+
+// Acts on the next modal window from inside its own event loop. Gives up
+// quietly when none opens, so that a missing box fails the test, not hangs it.
+void TestMainWindow::whenModalOpens(const std::function<void(QWidget *)> &act)
+{
+    auto *poll = new QTimer(this);
+    auto tries = std::make_shared<int>(0);
+    connect(poll, &QTimer::timeout, this, [poll, tries, act] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            poll->deleteLater();
+            poll->stop();
+            act(modal);
+        } else if (++*tries > 500) {
+            poll->deleteLater();
+            poll->stop();
+        }
+    });
+    poll->start(10);
+}
+
+void TestMainWindow::constructedIdle()
+{
+    QVERIFY(isIdle());
+    QVERIFY(window->isVisible());
+    for (int row = 0; row < Drill::taskCount; ++row) {
+        QVERIFY(taskLabel(row)->text().isEmpty());
+        QVERIFY(answerEdit(row)->text().isEmpty());
+        QVERIFY(resultLabel(row)->text().isEmpty());
+    }
+    QVERIFY(label("scoreLabel").isEmpty());
+    QVERIFY(label("percentLabel").isEmpty());
+    QCOMPARE(label("resultCaptionLabel"), QStringLiteral("Result:"));
+    QCOMPARE(button("startButton")->text(), QStringLiteral("Start"));
+    QCOMPARE(button("stopButton")->text(), QStringLiteral("Stop"));
+    QCOMPARE(button("checkButton")->text(), QStringLiteral("Check"));
+    QCOMPARE(widget<QGroupBox>(QStringLiteral("testGroup"))->title(), QStringLiteral("Test"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Radixia"));
+
+    // The summary has no title, and its four lines keep their cells even when empty.
+    auto *settingsGroup = widget<QGroupBox>(QStringLiteral("settingsGroup"));
+    QVERIFY(settingsGroup->title().isEmpty());
+    auto *grid = qobject_cast<QGridLayout *>(settingsGroup->layout());
+    QVERIFY(grid);
+    const auto cell = [grid](QWidget *w) {
+        int row = -1, column = -1, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(grid->indexOf(w), &row, &column, &rowSpan, &columnSpan);
+        return QPoint(column, row);
+    };
+    QCOMPARE(cell(widget<QLabel>(QStringLiteral("basesLabel"))), QPoint(0, 0));
+    QCOMPARE(cell(widget<QLabel>(QStringLiteral("endianLabel"))), QPoint(1, 0));
+    QCOMPARE(cell(widget<QLabel>(QStringLiteral("rangeLabel"))), QPoint(0, 1));
+    QCOMPARE(cell(widget<QLabel>(QStringLiteral("inverseLabel"))), QPoint(1, 1));
+
+    // The summary sits above the test panel.
+    QVERIFY(settingsGroup->geometry().bottom() < widget<QGroupBox>(QStringLiteral("testGroup"))->geometry().top());
+    QVERIFY(window->findChildren<QToolBar *>().isEmpty());
+    QVERIFY(!window->findChild<QStatusBar *>());
+}
+
+void TestMainWindow::startCheckStopStates()
+{
+    clickStart();
+    QVERIFY(isRunning());
+    for (const QString &task : taskTexts())
+        QVERIFY(!task.isEmpty());
+
+    check();
+    QVERIFY(isIdle());
+
+    clickStart();
+    QVERIFY(isRunning());
+    clickStop();
+    QVERIFY(isIdle());
+
+    // Answer fields stay editable after a run, without any effect.
+    answerRow(4, QStringLiteral("77"));
+    QCOMPARE(answerEdit(4)->text(), QStringLiteral("77"));
+    QVERIFY(isIdle());
+    QVERIFY(resultTexts().join(QString()).isEmpty());
+}
+
+void TestMainWindow::focusAfterStart()
+{
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    button("startButton")->setFocus();
+    QCOMPARE(QApplication::focusWidget(), button("startButton"));
+    clickStart();
+    QCOMPARE(QApplication::focusWidget(), answerEdit(0));
+}
+
+void TestMainWindow::tabOrderRunning()
+{
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    clickStart();
+    QWidget *focus = answerEdit(0);
+    focus->setFocus();
+    for (int row = 1; row < Drill::taskCount; ++row) {
+        focus = tabFrom(focus);
+        QCOMPARE(focus, answerEdit(row));
+    }
+    // Start is disabled during a run and Stop never takes the focus.
+    focus = tabFrom(focus);
+    QCOMPARE(focus, button("checkButton"));
+    focus = tabFrom(focus);
+    QCOMPARE(focus, answerEdit(0));
+}
+
+void TestMainWindow::tabOrderIdle()
+{
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QWidget *focus = answerEdit(0);
+    focus->setFocus();
+    for (int row = 1; row < Drill::taskCount; ++row) {
+        focus = tabFrom(focus);
+        QCOMPARE(focus, answerEdit(row));
+    }
+    focus = tabFrom(focus);
+    QCOMPARE(focus, button("startButton"));
+    focus = tabFrom(focus);
+    QCOMPARE(focus, answerEdit(0));
+
+    // Once Check is enabled it follows Start, and Stop is still passed over.
+    clickStart();
+    clickStop();
+    QVERIFY(!button("stopButton")->hasFocus());
+    for (int step = 0; step < 3 * (Drill::taskCount + 2); ++step) {
+        focus = tabFrom(focus);
+        QVERIFY(focus != button("stopButton"));
+    }
+    QCOMPARE(button("stopButton")->focusPolicy(), Qt::NoFocus);
+}
+
+void TestMainWindow::score_data()
+{
+    QTest::addColumn<DrillSettings>("settings");
+    QTest::addColumn<int>("right");
+    QTest::addColumn<QString>("scoreLine");
+    QTest::addColumn<QString>("percentLine");
+
+    QTest::newRow("none right") << DrillSettings() << 0 << "0 from 10"
+                                << "0 %";
+    QTest::newRow("seven right") << DrillSettings() << 7 << "7 from 10"
+                                 << "70 %";
+    QTest::newRow("all right") << DrillSettings() << 10 << "10 from 10"
+                               << "100 %";
+    QTest::newRow("seven right, hex big-endian to reversed binary")
+        << DrillSettings { 16, 2, 0, 65535, true, true } << 7 << "7 from 10"
+        << "70 %";
+    QTest::newRow("all right, decimal to reversed binary")
+        << DrillSettings { 10, 2, 0, 255, true, false } << 10 << "10 from 10"
+        << "100 %";
+    QTest::newRow("all right, binary big-endian to hex")
+        << DrillSettings { 2, 16, 0, 65535, false, true } << 10 << "10 from 10"
+        << "100 %";
+}
+
+void TestMainWindow::score()
+{
+    QFETCH(DrillSettings, settings);
+    QFETCH(int, right);
+    QFETCH(QString, scoreLine);
+    QFETCH(QString, percentLine);
+
+    usePresetFile({ { QStringLiteral("drill"), settings } });
+    choosePreset(QStringLiteral("drill"));
+    clickStart();
+
+    // The wrong rows alternate between another number and no number at all.
+    QStringList marks;
+    for (int row = 0; row < Drill::taskCount; ++row) {
+        const int value = Answers::taskValue(taskLabel(row)->text(), settings);
+        QVERIFY(value >= 0);
+        if (row < right) {
+            answerRow(row, Answers::rightAnswer(value, settings));
+            marks << QStringLiteral("Ok");
+        } else if (row % 2 == 0) {
+            answerRow(row, Answers::rightAnswer(value ^ 1, settings));
+            marks << QStringLiteral("No");
+        } else {
+            answerRow(row, row % 4 == 1 ? QString() : QStringLiteral("?"));
+            marks << QStringLiteral("Error");
+        }
+    }
+    check();
+
+    QCOMPARE(resultTexts(), marks);
+    QCOMPARE(label("scoreLabel"), scoreLine);
+    QCOMPARE(label("percentLabel"), percentLine);
+    QVERIFY(isIdle());
+}
+
+void TestMainWindow::stopLeavesTexts()
+{
+    clickStart();
+    for (int row = 0; row < Drill::taskCount; row += 2)
+        answerRow(row, rightAnswer(row));
+    const QStringList tasks = taskTexts();
+    const QStringList answers = answerTexts();
+
+    clickStop();
+    QVERIFY(isIdle());
+    QCOMPARE(taskTexts(), tasks);
+    QCOMPARE(answerTexts(), answers);
+    QCOMPARE(resultTexts(), QStringList(Drill::taskCount, QString()));
+    QVERIFY(label("scoreLabel").isEmpty());
+    QVERIFY(label("percentLabel").isEmpty());
+}
+
+void TestMainWindow::nextStartClears()
+{
+    clickStart();
+    for (int row = 0; row < Drill::taskCount; ++row)
+        answerRow(row, rightAnswer(row));
+    check();
+    QCOMPARE(label("scoreLabel"), QStringLiteral("10 from 10"));
+    const QStringList tasks = taskTexts();
+    const QStringList answers = answerTexts();
+
+    // Whatever Check showed stays until the next Start.
+    QCOMPARE(taskTexts(), tasks);
+    QCOMPARE(answerTexts(), answers);
+    QCOMPARE(resultTexts(), QStringList(Drill::taskCount, QStringLiteral("Ok")));
+
+    clickStart();
+    QCOMPARE(answerTexts(), QStringList(Drill::taskCount, QString()));
+    QCOMPARE(resultTexts(), QStringList(Drill::taskCount, QString()));
+    QVERIFY(label("scoreLabel").isEmpty());
+    QVERIFY(label("percentLabel").isEmpty());
+    for (const QString &task : taskTexts())
+        QCOMPARE(task.size(), 8);
+}
+
+void TestMainWindow::sameSecondSameTasks()
+{
+    // The wide range makes ten equal tasks by chance all but impossible.
+    usePresetFile({ { QStringLiteral("wide"), { 16, 10, 0, 65535, false, false } } });
+    choosePreset(QStringLiteral("wide"));
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        const std::time_t before = std::time(nullptr);
+        clickStart();
+        const QStringList first = taskTexts();
+        clickStop();
+        clickStart();
+        const QStringList second = taskTexts();
+        clickStop();
+        if (std::time(nullptr) != before)
+            continue;
+        QCOMPARE(second, first);
+        return;
+    }
+    QFAIL("the clock ticked over between the two Starts in every attempt");
+}
+
+void TestMainWindow::menus()
+{
+    const QList<QAction *> bar = window->menuBar()->actions();
+    QCOMPARE(bar.size(), 3);
+    QCOMPARE(bar[0]->menu<QMenu *>(), presetMenu());
+    QCOMPARE(bar[1]->menu<QMenu *>(), widget<QMenu>(QStringLiteral("languageMenu")));
+    QCOMPARE(bar[2]->menu<QMenu *>(), widget<QMenu>(QStringLiteral("aboutMenu")));
+    QCOMPARE(bar[0]->text(), QStringLiteral("Preset"));
+    QCOMPARE(bar[1]->text(), QStringLiteral("Language"));
+    QCOMPARE(bar[2]->text(), QStringLiteral("About"));
+
+    const QList<QAction *> about = widget<QMenu>(QStringLiteral("aboutMenu"))->actions();
+    QCOMPARE(about.size(), 2);
+    QCOMPARE(about[0], widget<QAction>(QStringLiteral("aboutAction")));
+    QCOMPARE(about[0]->text(), QStringLiteral("About..."));
+    QCOMPARE(about[1], widget<QAction>(QStringLiteral("aboutQtAction")));
+    QCOMPARE(about[1]->text(), QStringLiteral("About &Qt..."));
+
+    const QList<QAction *> preset = presetMenu()->actions();
+    QCOMPARE(preset.size(), 1);
+    QCOMPARE(preset[0], widget<QAction>(QStringLiteral("presetAction")));
+    QCOMPARE(preset[0]->text(), QStringLiteral("Preset..."));
+}
+
+void TestMainWindow::aboutBox()
+{
+    QString title;
+    QString text;
+    QWidget *parent = nullptr;
+    whenModalOpens([&](QWidget *modal) {
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            title = box->windowTitle();
+            text = box->text();
+            parent = box->parentWidget();
+        }
+        modal->close();
+    });
+    widget<QAction>(QStringLiteral("aboutAction"))->trigger();
+
+    QCOMPARE(title, QStringLiteral("About Radixia"));
+    QCOMPARE(parent, window.get());
+    const QStringList lines = text.split(QStringLiteral("<br>"));
+    QCOMPARE(lines.size(), 5);
+    QCOMPARE(lines[0], QStringLiteral("Simulator \"Radixia\" for bases between 2 and 36."));
+    QCOMPARE(lines[1], QStringLiteral("Version: 1.3"));
+    for (const QString &line : lines)
+        QVERIFY(!line.trimmed().isEmpty());
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestMainWindow::aboutQt()
+{
+    QString title;
+    QString text;
+    whenModalOpens([&](QWidget *modal) {
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            title = box->windowTitle();
+            text = box->text();
+        }
+        modal->close();
+    });
+    widget<QAction>(QStringLiteral("aboutQtAction"))->trigger();
+
+    QCOMPARE(title, QMessageBox::tr("About Qt"));
+    QVERIFY(text.contains(QStringLiteral("Qt")));
+    QVERIFY(!text.contains(QStringLiteral("Radixia")));
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestMainWindow::summary_data()
+{
+    QTest::addColumn<DrillSettings>("settings");
+    QTest::addColumn<QString>("bases");
+    QTest::addColumn<QString>("range");
+    QTest::addColumn<QString>("inverse");
+    QTest::addColumn<QString>("endian");
+
+    const QString little = QStringLiteral("Endianness: <b>little-endian</b>");
+    const QString big = QStringLiteral("Endianness: <b>big-endian</b>");
+    const QString inverse = QStringLiteral("Inverse byte order");
+    const auto bases = [](int source, int destination) {
+        return QStringLiteral("Bases (source/destination): <b>%1 / %2</b>").arg(source).arg(destination);
+    };
+    const auto range
+        = [](int min, int max) { return QStringLiteral("Numbers range (min/max): <b>%1 / %2</b>").arg(min).arg(max); };
+
+    QTest::newRow("default") << DrillSettings() << bases(2, 10) << range(0, 255) << ""
+                             << "";
+    QTest::newRow("16->10 wide") << DrillSettings { 16, 10, 0, 1000, false, false } << bases(16, 10) << range(0, 1000)
+                                 << "" << little;
+    QTest::newRow("16->10 wide, big-endian")
+        << DrillSettings { 16, 10, 0, 1000, false, true } << bases(16, 10) << range(0, 1000) << "" << big;
+    QTest::newRow("10->16 from 256") << DrillSettings { 10, 16, 100, 256, false, true } << bases(10, 16)
+                                     << range(100, 256) << "" << big;
+    QTest::newRow("10->2 wide") << DrillSettings { 10, 2, 0, 65535, false, false } << bases(10, 2) << range(0, 65535)
+                                << "" << little;
+    QTest::newRow("10->8 wide") << DrillSettings { 10, 8, 0, 65535, false, true } << bases(10, 8) << range(0, 65535)
+                                << ""
+                                << "";
+    QTest::newRow("16->2 narrow, big-endian")
+        << DrillSettings { 16, 2, 0, 255, false, true } << bases(16, 2) << range(0, 255) << ""
+        << "";
+    QTest::newRow("2->16 at 255, big-endian")
+        << DrillSettings { 2, 16, 200, 255, false, true } << bases(2, 16) << range(200, 255) << ""
+        << "";
+    QTest::newRow("binInverse 2->10") << DrillSettings { 2, 10, 0, 255, true, false } << bases(2, 10) << range(0, 255)
+                                      << inverse << "";
+    QTest::newRow("binInverse 36->2") << DrillSettings { 36, 2, 0, 255, true, false } << bases(36, 2) << range(0, 255)
+                                      << inverse << "";
+    QTest::newRow("binInverse 10->16") << DrillSettings { 10, 16, 0, 255, true, false } << bases(10, 16)
+                                       << range(0, 255) << ""
+                                       << "";
+    QTest::newRow("binInverse 10->2 wide")
+        << DrillSettings { 10, 2, 0, 1000, true, false } << bases(10, 2) << range(0, 1000) << inverse << little;
+}
+
+void TestMainWindow::summary()
+{
+    QFETCH(DrillSettings, settings);
+    QFETCH(QString, bases);
+    QFETCH(QString, range);
+    QFETCH(QString, inverse);
+    QFETCH(QString, endian);
+
+    usePresetFile({ { QStringLiteral("summary"), settings } });
+    choosePreset(QStringLiteral("summary"));
+
+    QCOMPARE(label("basesLabel"), bases);
+    QCOMPARE(label("rangeLabel"), range);
+    QCOMPARE(label("inverseLabel"), inverse);
+    QCOMPARE(label("endianLabel"), endian);
+}
+
+void TestMainWindow::buttonsShareCheckWidth()
+{
+    const auto checkWidths = [this] {
+        QPushButton *checkButton = button("checkButton");
+        QCOMPARE(checkButton->width(), checkButton->sizeHint().width());
+        for (const char *name : { "startButton", "stopButton" }) {
+            QCOMPARE(button(name)->width(), checkButton->width());
+            QCOMPARE(button(name)->minimumWidth(), checkButton->width());
+            QCOMPARE(button(name)->maximumWidth(), checkButton->width());
+        }
+    };
+    checkWidths();
+
+    // A caption of Start much longer than Check's does not widen the buttons.
+    LongWordsTranslator longWords;
+    QCoreApplication::installTranslator(&longWords);
+    deliverLanguageChange();
+    QCOMPARE(button("startButton")->text(), QStringLiteral("Start a brand new drill now"));
+    QVERIFY(button("startButton")->sizeHint().width() > button("checkButton")->width());
+    checkWidths();
+    QCoreApplication::removeTranslator(&longWords);
+    deliverLanguageChange();
+    checkWidths();
+}
+
+void TestMainWindow::rowZeroSurvivesRetranslate()
+{
+    usePresetFile({ { QStringLiteral("same"), DrillSettings() } });
+    clickStart();
+    answerRow(0, QStringLiteral("12"));
+    answerRow(5, QStringLiteral("34"));
+    const QStringList tasks = taskTexts();
+    const QStringList answers = answerTexts();
+
+    retranslate();
+    QVERIFY(isRunning());
+    QCOMPARE(taskTexts(), tasks);
+    QCOMPARE(answerTexts(), answers);
+    QCOMPARE(resultTexts(), QStringList(Drill::taskCount, QString()));
+
+    answerRow(0, rightAnswer(0));
+    check();
+    QCOMPARE(resultLabel(0)->text(), QStringLiteral("Ok"));
+    const QStringList answersAfterCheck = answerTexts();
+    const QStringList results = resultTexts();
+    const QString scoreLine = label("scoreLabel");
+
+    // Choosing a preset after the run re-texts the window as well.
+    choosePreset(QStringLiteral("same"));
+    QVERIFY(isIdle());
+    QCOMPARE(taskTexts(), tasks);
+    QCOMPARE(answerTexts(), answersAfterCheck);
+    QCOMPARE(resultTexts(), results);
+    QCOMPARE(label("scoreLabel"), scoreLine);
+}
+
+void TestMainWindow::rowZeroMinimumWidthsNeverShrink()
+{
+    usePresetFile({ { QStringLiteral("base36"), { 36, 10, 0, 65535, false, false } },
+        { QStringLiteral("binary"), { 2, 10, 0, 255, false, false } } });
+    const auto minimumWidths = [this] {
+        return QList<int> { taskLabel(0)->minimumWidth(), answerEdit(0)->minimumWidth(),
+            resultLabel(0)->minimumWidth() };
+    };
+    const QList<int> initial = minimumWidths();
+    for (int width : initial)
+        QVERIFY(width > 0);
+
+    choosePreset(QStringLiteral("base36"));
+    const QList<int> wide = minimumWidths();
+    // Twenty fill zeros and sixteen ones against eight ones.
+    QVERIFY(wide[0] > initial[0]);
+    QCOMPARE(wide[1], initial[1]);
+    QCOMPARE(wide[2], initial[2]);
+
+    choosePreset(QStringLiteral("binary"));
+    QCOMPARE(label("basesLabel"), QStringLiteral("Bases (source/destination): <b>2 / 10</b>"));
+    QCOMPARE(minimumWidths(), wide);
+    // The whole task column keeps that width, not just row 0.
+    auto *grid = qobject_cast<QGridLayout *>(widget<QGroupBox>(QStringLiteral("testGroup"))->layout());
+    QVERIFY(grid);
+    for (int row = 0; row < Drill::taskCount; ++row)
+        QVERIFY(grid->cellRect(row, 0).width() >= wide[0]);
+
+    // The result column keeps the width of the longest "not checking" shown so far.
+    LongWordsTranslator longWords;
+    QCoreApplication::installTranslator(&longWords);
+    deliverLanguageChange();
+    const QList<int> longWordsWidths = minimumWidths();
+    QVERIFY(longWordsWidths[2] > wide[2]);
+    QCoreApplication::removeTranslator(&longWords);
+    deliverLanguageChange();
+    QCOMPARE(minimumWidths(), longWordsWidths);
+}
+
+void TestMainWindow::secondRetranslateChangesNothing()
+{
+    const auto snapshot = [this] {
+        QStringList state;
+        for (const QLabel *l : window->findChildren<QLabel *>())
+            state << l->objectName() + QLatin1Char('=') + l->text() + QStringLiteral(" min %1").arg(l->minimumWidth());
+        for (const QLineEdit *e : window->findChildren<QLineEdit *>())
+            state << e->objectName() + QLatin1Char('=') + e->text() + QStringLiteral(" min %1").arg(e->minimumWidth());
+        for (const QPushButton *b : window->findChildren<QPushButton *>())
+            state << b->objectName() + QLatin1Char('=') + b->text()
+                    + QStringLiteral(" %1 %2").arg(b->width()).arg(b->isEnabled());
+        for (const QGroupBox *g : window->findChildren<QGroupBox *>())
+            state << g->objectName() + QLatin1Char('=') + g->title();
+        for (const QMenu *m : window->findChildren<QMenu *>())
+            state << m->objectName() + QLatin1Char('=') + m->title();
+        for (const QAction *a : window->findChildren<QAction *>())
+            state << a->objectName() + QLatin1Char('=') + a->text();
+        const QRect g = window->geometry();
+        state << window->windowTitle()
+              << QStringLiteral("geometry %1 %2 %3 %4").arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height())
+              << QStringLiteral("maximum %1 %2").arg(window->maximumWidth()).arg(window->maximumHeight());
+        return state;
+    };
+
+    clickStart();
+    answerRow(0, QStringLiteral("1"));
+    answerRow(9, QStringLiteral("9"));
+    retranslate();
+    const QStringList once = snapshot();
+    retranslate();
+    QCOMPARE(snapshot(), once);
+}
+
+void TestMainWindow::centredOnScreen()
+{
+    const auto expected = [this] {
+        return QStyle::alignedRect(
+            Qt::LeftToRight, Qt::AlignCenter, window->size(), QGuiApplication::primaryScreen()->availableGeometry());
+    };
+    QCOMPARE(window->geometry(), expected());
+
+    // A window the user moved jumps back after every re-texting.
+    window->move(0, 0);
+    QCOMPARE(window->pos(), QPoint(0, 0));
+    retranslate();
+    QCOMPARE(window->geometry(), expected());
+
+    // A preset that widens the task column by far more than the growth
+    // allowance: the window still takes its new size at once, and centred.
+    usePresetFile({ { QStringLiteral("base36"), { 36, 10, 0, 65535, false, false } } });
+    const QSize before = window->size();
+    window->move(3, 5);
+    choosePreset(QStringLiteral("base36"));
+    QCoreApplication::processEvents();
+    auto *testGroup = widget<QGroupBox>(QStringLiteral("testGroup"));
+    QVERIFY(testGroup->width() >= testGroup->minimumSizeHint().width());
+    QVERIFY(window->centralWidget()->rect().contains(testGroup->geometry()));
+    QVERIFY(window->width() > before.width() + 100);
+    QCOMPARE(window->geometry(), expected());
+    // The window cannot grow beyond what the last re-texting gave it.
+    QCOMPARE(window->maximumSize(), window->size());
+}
+
+void TestMainWindow::destructionReleasesEverythingOnce()
+{
+    // Preset entries and a finished run give the window all it ever makes.
+    ConfigRoot::writeFile(root->presetFile(),
+        presetSections({ { QStringLiteral("one"), DrillSettings() },
+            { QStringLiteral("two"), { 16, 2, 0, 65535, false, true } } }));
+    window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QWidgetList topLevelsBefore = QApplication::topLevelWidgets();
+
+    auto *doomed = new MainWindow;
+    doomed->show();
+    QVERIFY(QTest::qWaitForWindowExposed(doomed));
+    QTest::mouseClick(doomed->findChild<QPushButton *>(QStringLiteral("startButton")), Qt::LeftButton);
+    QTest::mouseClick(doomed->findChild<QPushButton *>(QStringLiteral("checkButton")), Qt::LeftButton);
+
+    const QList<QObject *> created = doomed->findChildren<QObject *>();
+    QStringList expectedNames = { QStringLiteral("mainWidget"), QStringLiteral("settingsGroup"),
+        QStringLiteral("testGroup"), QStringLiteral("presetMenu"), QStringLiteral("languageMenu"),
+        QStringLiteral("aboutMenu"), QStringLiteral("presetAction"), QStringLiteral("aboutAction"),
+        QStringLiteral("aboutQtAction"), QStringLiteral("presetGroup"), QStringLiteral("languageGroup") };
+    for (int row = 0; row < Drill::taskCount; ++row)
+        expectedNames << QStringLiteral("taskLabel%1").arg(row) << QStringLiteral("answerEdit%1").arg(row)
+                      << QStringLiteral("resultLabel%1").arg(row);
+    for (const QString &name : expectedNames)
+        QVERIFY2(doomed->findChild<QObject *>(name), qPrintable(name));
+    QCOMPARE(doomed->findChild<QActionGroup *>(QStringLiteral("presetGroup"))->actions().size(), 2);
+    QVERIFY(!doomed->findChildren<QLayout *>().isEmpty());
+
+    QHash<QObject *, int> destroyedCount;
+    QList<QPointer<QObject>> tracked;
+    for (QObject *object : created) {
+        tracked << QPointer<QObject>(object);
+        destroyedCount.insert(object, 0);
+        connect(object, &QObject::destroyed, this, [&destroyedCount](QObject *gone) { ++destroyedCount[gone]; });
+    }
+
+    delete doomed;
+    // Any deferred deletion still pending for one of them would strike now.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+
+    for (int i = 0; i < created.size(); ++i) {
+        QVERIFY2(tracked[i].isNull(), qPrintable(QString::number(i)));
+        QCOMPARE(destroyedCount.value(created[i]), 1);
+    }
+    QCOMPARE(destroyedCount.size(), created.size());
+    for (QWidget *topLevel : QApplication::topLevelWidgets())
+        QVERIFY(topLevelsBefore.contains(topLevel));
+}
+
+int main(int argc, char **argv)
+{
+    // The window picks its catalog from the system locale; the tests read the source texts.
+    qputenv("LC_ALL", "C");
+    // A root shell without a desktop session has no runtime directory of its own.
+    QTemporaryDir runtimeDir;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
+    QApplication app(argc, argv);
+    TestMainWindow test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_mainwindow.moc"
