@@ -334,11 +334,14 @@ void MainWindow::switchLanguage(QAction *action)
     QCoreApplication::removeTranslator(&qtTranslator);
     if (code == QLatin1String("en"))
         return;
-    QCoreApplication::installTranslator(&appTranslator);
-    QCoreApplication::installTranslator(&qtTranslator);
-    // The window re-texts itself once the queued language change arrives.
+    // Loading into an installed translator would queue a second language
+    // change after the one that the installation queues, so the catalogs are
+    // loaded while both translators are out of the application.
     loadCatalog(appTranslator, QStringLiteral("digitrain_") + code);
     loadCatalog(qtTranslator, QStringLiteral("qt_") + code);
+    // The window re-texts itself once the queued language change arrives.
+    QCoreApplication::installTranslator(&appTranslator);
+    QCoreApplication::installTranslator(&qtTranslator);
 }
 
 void MainWindow::retranslateUi()

@@ -1,182 +1,182 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="cs_CZ">
+<TS version="2.1" language="cs">
 <context>
     <name>MainWindow</name>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>český</translation>
     </message>
     <message>
         <source>Simulator &quot;Radixia&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulátor „Radixia“</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Správně</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Špatně</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba</translation>
     </message>
     <message>
         <source>%1 from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 z %2</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>%1 for bases between 2 and 36.&lt;br&gt;Version: %2&lt;br&gt;Copyright &amp;copy; 2026 the Radixia developers. Free software under the GNU General Public License, version 3 or later.&lt;br&gt;Written by the Radixia developers.&lt;br&gt;More about the program: the README and LICENSE files that come with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pro převody čísel mezi soustavami o základu 2 až 36.&lt;br&gt;Verze: %2&lt;br&gt;Copyright &amp;copy; 2026 vývojáři programu Radixia. Svobodný software šířený pod licencí GNU General Public License verze 3 nebo novější.&lt;br&gt;Autoři: vývojáři programu Radixia.&lt;br&gt;Více o programu najdete v souborech README a LICENSE, které jsou k němu přiloženy.</translation>
     </message>
     <message>
         <source>About Radixia</source>
-        <translation type="unfinished"></translation>
+        <translation>O programu Radixia</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>O programu</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Předvolby</translation>
     </message>
     <message>
         <source>About &amp;Qt...</source>
-        <translation type="unfinished"></translation>
+        <translation>O &amp;Qt...</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>O programu...</translation>
     </message>
     <message>
         <source>Preset...</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit předvolbu...</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazyk</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Přerušit</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkontrolovat</translation>
     </message>
     <message>
         <source>Result:</source>
-        <translation type="unfinished"></translation>
+        <translation>Výsledek:</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Začít</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Radixia</source>
-        <translation type="unfinished"></translation>
+        <translation>Radixia</translation>
     </message>
     <message>
         <source>Bases (source/destination): &lt;b&gt;%1 / %2&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Soustavy (výchozí/cílová): &lt;b&gt;%1 / %2&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Numbers range (min/max): &lt;b&gt;%1 / %2&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozsah čísel (min./max.): &lt;b&gt;%1 / %2&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Inverse byte order</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrácené pořadí číslic</translation>
     </message>
     <message>
         <source>Endianness: &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Pořadí bajtů: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
         <source>not checking</source>
-        <translation type="unfinished"></translation>
+        <translation>nezkontrolováno</translation>
     </message>
 </context>
 <context>
     <name>PresetConfDlg</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Obecné</translation>
     </message>
     <message>
         <source>Bases (sourece/destination) 2 - 36</source>
-        <translation type="unfinished"></translation>
+        <translation>Soustavy (výchozí/cílová) 2 až 36</translation>
     </message>
     <message>
         <source>Numbers range (min/max) 0 - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozsah čísel (min./max.) 0 až %1</translation>
     </message>
     <message>
         <source>Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Dvojková soustava</translation>
     </message>
     <message>
         <source>Inverse byte order</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrácené pořadí číslic</translation>
     </message>
     <message>
         <source>Multibyte</source>
-        <translation type="unfinished"></translation>
+        <translation>Vícebajtová čísla</translation>
     </message>
     <message>
         <source>Big-endian</source>
-        <translation type="unfinished"></translation>
+        <translation>Big-endian (vyšší bajt první)</translation>
     </message>
     <message>
         <source>Little-endian</source>
-        <translation type="unfinished"></translation>
+        <translation>Little-endian (nižší bajt první)</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit jako...</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít</translation>
     </message>
     <message>
         <source>Preset name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název předvolby</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název</translation>
     </message>
     <message>
         <source>A preset name cannot contain &quot;/&quot; or &quot;\&quot;. Please choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Název předvolby nesmí obsahovat „/“ ani „\“. Zvolte prosím jiný název.</translation>
     </message>
     <message>
         <source>Preset &quot;%1&quot;[*]</source>
-        <translation type="unfinished"></translation>
+        <translation>Předvolba „%1“[*]</translation>
     </message>
     <message>
         <source>Preset file</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor předvoleb</translation>
     </message>
     <message>
         <source>The preset file %1 could not be written. Your presets there are unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor předvoleb %1 se nepodařilo zapsat. Předvolby v něm uložené zůstaly beze změny.</translation>
     </message>
 </context>
 </TS>

@@ -1,31 +1,31 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="ru_RU">
+<TS version="2.1" language="ru">
 <context>
     <name>MainWindow</name>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Русский</translation>
     </message>
     <message>
         <source>Simulator &quot;Radixia&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Тренажёр «Radixia»</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Верно</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверно</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>%1 from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 из %2</translation>
     </message>
     <message>
         <source>%1 %</source>
@@ -33,150 +33,150 @@
     </message>
     <message>
         <source>%1 for bases between 2 and 36.&lt;br&gt;Version: %2&lt;br&gt;Copyright &amp;copy; 2026 the Radixia developers. Free software under the GNU General Public License, version 3 or later.&lt;br&gt;Written by the Radixia developers.&lt;br&gt;More about the program: the README and LICENSE files that come with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 для перевода чисел между системами счисления с основаниями от 2 до 36.&lt;br&gt;Версия: %2&lt;br&gt;Copyright &amp;copy; 2026 разработчики Radixia. Свободная программа, распространяется на условиях GNU General Public License версии 3 или более поздней.&lt;br&gt;Авторы: разработчики Radixia.&lt;br&gt;Подробнее о программе — в файлах README и LICENSE, которые поставляются вместе с ней.</translation>
     </message>
     <message>
         <source>About Radixia</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе Radixia</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Предустановки</translation>
     </message>
     <message>
         <source>About &amp;Qt...</source>
-        <translation type="unfinished"></translation>
+        <translation>О &amp;Qt...</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе...</translation>
     </message>
     <message>
         <source>Preset...</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить предустановку...</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Прервать</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверить</translation>
     </message>
     <message>
         <source>Result:</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат:</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест</translation>
     </message>
     <message>
         <source>Radixia</source>
-        <translation type="unfinished"></translation>
+        <translation>Radixia</translation>
     </message>
     <message>
         <source>Bases (source/destination): &lt;b&gt;%1 / %2&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Основания систем счисления (исходной/целевой): &lt;b&gt;%1 / %2&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Numbers range (min/max): &lt;b&gt;%1 / %2&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Диапазон чисел (мин./макс.): &lt;b&gt;%1 / %2&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Inverse byte order</source>
-        <translation type="unfinished"></translation>
+        <translation>Обратный порядок цифр</translation>
     </message>
     <message>
         <source>Endianness: &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Порядок байтов: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
         <source>not checking</source>
-        <translation type="unfinished"></translation>
+        <translation>не проверено</translation>
     </message>
 </context>
 <context>
     <name>PresetConfDlg</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие</translation>
     </message>
     <message>
         <source>Bases (sourece/destination) 2 - 36</source>
-        <translation type="unfinished"></translation>
+        <translation>Основания систем счисления (исходной/целевой) от 2 до 36</translation>
     </message>
     <message>
         <source>Numbers range (min/max) 0 - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Диапазон чисел (мин./макс.) от 0 до %1</translation>
     </message>
     <message>
         <source>Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Двоичная система</translation>
     </message>
     <message>
         <source>Inverse byte order</source>
-        <translation type="unfinished"></translation>
+        <translation>Обратный порядок цифр</translation>
     </message>
     <message>
         <source>Multibyte</source>
-        <translation type="unfinished"></translation>
+        <translation>Многобайтовые числа</translation>
     </message>
     <message>
         <source>Big-endian</source>
-        <translation type="unfinished"></translation>
+        <translation>Big-endian (старший байт первым)</translation>
     </message>
     <message>
         <source>Little-endian</source>
-        <translation type="unfinished"></translation>
+        <translation>Little-endian (младший байт первым)</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить как...</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Preset name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя предустановки</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>A preset name cannot contain &quot;/&quot; or &quot;\&quot;. Please choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя предустановки не может содержать «/» или «\». Выберите другое имя.</translation>
     </message>
     <message>
         <source>Preset &quot;%1&quot;[*]</source>
-        <translation type="unfinished"></translation>
+        <translation>Предустановка «%1»[*]</translation>
     </message>
     <message>
         <source>Preset file</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл предустановок</translation>
     </message>
     <message>
         <source>The preset file %1 could not be written. Your presets there are unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать файл предустановок %1. Сохранённые в нём предустановки не изменились.</translation>
     </message>
 </context>
 </TS>

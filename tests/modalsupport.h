@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#ifndef MODALSUPPORT_H
+#define MODALSUPPORT_H
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <functional>
+
+// Answers the next modal window of type T from inside its own event loop.
+// Without one after a few seconds it rejects whatever modal window is open,
+// so that a window that fails to appear fails the test instead of hanging it.
+template<class T>
+class ModalAnswer
+{
+public:
+    explicit ModalAnswer(std::function<void(T *)> answer)
+        : act(std::move(answer))
+    {
+        QObject::connect(&poll, &QTimer::timeout, [this] { look(); });
+        clock.start();
+        poll.start(10);
+    }
+    ModalAnswer(const ModalAnswer &) = delete;
+    ModalAnswer &operator=(const ModalAnswer &) = delete;
+
+    bool shown() const { return seen; }
+
+private:
+    void look()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (T *window = qobject_cast<T *>(modal); window && window->isVisible()) {
+            poll.stop();
+            seen = true;
+            act(window);
+        } else if (clock.hasExpired(5000)) {
+            poll.stop();
+            if (auto *dialog = qobject_cast<QDialog *>(modal))
+                dialog->reject();
+        }
+    }
+
+    std::function<void(T *)> act;
+    QTimer poll;
+    QElapsedTimer clock;
+    bool seen = false;
+};
+
+#endif // MODALSUPPORT_H

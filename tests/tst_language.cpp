@@ -1,0 +1,416 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "answers.h"
+#include "mainwindow.h"
+#include "modalsupport.h"
+#include "testsupport.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTranslator>
+
+#include <memory>
+
+namespace {
+
+const QString programName = QStringLiteral("Simulator \"Radixia\"");
+
+// The text a source text should show in a language: its catalog's
+// translation, or the source itself where the catalog has none.
+QString inLanguage(const QString &code, const char *context, const char *source)
+{
+    if (code != QLatin1String("cs") && code != QLatin1String("ru"))
+        return QString::fromUtf8(source);
+    QTranslator catalog;
+    if (!catalog.load(QStringLiteral("digitrain_") + code, QStringLiteral(":/trans")))
+        return QStringLiteral("<no catalog for %1>").arg(code);
+    const QString translated = catalog.translate(context, source);
+    return translated.isEmpty() ? QString::fromUtf8(source) : translated;
+}
+
+QString inLanguage(const QString &code, const char *source)
+{
+    return inLanguage(code, "MainWindow", source);
+}
+
+class LanguageChangeCounter : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::LanguageChange)
+            ++count;
+        return false;
+    }
+};
+
+// Language change notices travel through the event queue, and the
+// application passes them on to its windows in a later round.
+void settle()
+{
+    for (int round = 0; round < 5; ++round)
+        QCoreApplication::processEvents();
+}
+
+} // namespace
+
+class TestLanguage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startUp();
+    void languageMenu();
+    void switching_data();
+    void switching();
+    void checkedEntryAgain();
+    void englishTwice();
+    void marksKeepTheirLanguage_data();
+    void marksKeepTheirLanguage();
+    void aboutBox_data();
+    void aboutBox();
+    void nothingCutOff_data();
+    void nothingCutOff();
+
+private:
+    template<typename T> T *find(const char *name) const
+    {
+        return window->findChild<T *>(QString::fromLatin1(name));
+    }
+    QAction *entry(const QString &code) const;
+    QString checkedCode() const;
+    void choose(const QString &code);
+    QStringList wrongTexts(const QString &code) const;
+    QString aboutBoxTitleAndText();
+    void runAndCheck(const DrillSettings &settings = DrillSettings());
+
+    std::unique_ptr<ConfigRoot> root;
+    std::unique_ptr<MainWindow> window;
+    LanguageChangeCounter changes;
+};
+
+void TestLanguage::init()
+{
+    root = std::make_unique<ConfigRoot>();
+    window = std::make_unique<MainWindow>();
+    window->installEventFilter(&changes);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    settle();
+    changes.count = 0;
+}
+
+void TestLanguage::cleanup()
+{
+    window.reset();
+    root.reset();
+}
+
+QAction *TestLanguage::entry(const QString &code) const
+{
+    const QList<QAction *> entries = find<QMenu>("languageMenu")->actions();
+    for (QAction *action : entries) {
+        if (action->data().toString() == code)
+            return action;
+    }
+    return nullptr;
+}
+
+QString TestLanguage::checkedCode() const
+{
+    const QAction *checked = find<QActionGroup>("languageGroup")->checkedAction();
+    return checked ? checked->data().toString() : QStringLiteral("none");
+}
+
+void TestLanguage::choose(const QString &code)
+{
+    QAction *action = entry(code);
+    QVERIFY2(action, qPrintable(code));
+    action->trigger();
+    settle();
+}
+
+// The texts of the window that do not depend on a drill run, compared with
+// what they should read in the given language; empty when all agree.
+QStringList TestLanguage::wrongTexts(const QString &code) const
+{
+    const QList<QPair<QString, QString>> texts = {
+        { find<QMenu>("presetMenu")->title(), inLanguage(code, "Preset") },
+        { find<QMenu>("languageMenu")->title(), inLanguage(code, "Language") },
+        { find<QMenu>("aboutMenu")->title(), inLanguage(code, "About") },
+        { find<QAction>("presetAction")->text(), inLanguage(code, "Preset...") },
+        { find<QAction>("aboutAction")->text(), inLanguage(code, "About...") },
+        { find<QAction>("aboutQtAction")->text(), inLanguage(code, "About &Qt...") },
+        { find<QPushButton>("startButton")->text(), inLanguage(code, "Start") },
+        { find<QPushButton>("checkButton")->text(), inLanguage(code, "Check") },
+        { find<QPushButton>("stopButton")->text(), inLanguage(code, "Stop") },
+        { find<QLabel>("resultCaptionLabel")->text(), inLanguage(code, "Result:") },
+        { find<QGroupBox>("testGroup")->title(), inLanguage(code, "Test") },
+        { find<QLabel>("basesLabel")->text(),
+            inLanguage(code, "Bases (source/destination): <b>%1 / %2</b>").arg(2).arg(10) },
+        { find<QLabel>("rangeLabel")->text(),
+            inLanguage(code, "Numbers range (min/max): <b>%1 / %2</b>").arg(0).arg(255) },
+        { window->windowTitle(), inLanguage(code, "Radixia") },
+    };
+    QStringList wrong;
+    for (const auto &[shown, expected] : texts) {
+        if (shown != expected)
+            wrong.append(QStringLiteral("\"%1\" instead of \"%2\"").arg(shown, expected));
+    }
+    // Guards against a catalog that silently failed to load in both places.
+    if (code == QLatin1String("cs") || code == QLatin1String("ru")) {
+        if (find<QPushButton>("startButton")->text() == QLatin1String("Start"))
+            wrong.append(QStringLiteral("Start is not translated"));
+    }
+    return wrong;
+}
+
+// Run by CTest once per locale; RADIXIA_EXPECTED_LANGUAGE names the language
+// the window must start in, or "none" when no entry may be checked.
+void TestLanguage::startUp()
+{
+    const QString expected = qEnvironmentVariable("RADIXIA_EXPECTED_LANGUAGE");
+    if (expected.isEmpty())
+        QSKIP("needs RADIXIA_EXPECTED_LANGUAGE and a matching locale");
+
+    const QString context = QStringLiteral("system locale %1").arg(QLocale::system().name());
+    const QStringList wrong = wrongTexts(expected);
+    QVERIFY2(wrong.isEmpty(), qPrintable(context + QStringLiteral(": ") + wrong.join(QStringLiteral("; "))));
+    QCOMPARE(checkedCode(), expected);
+    QCOMPARE(QCoreApplication::applicationName(), programName);
+}
+
+void TestLanguage::languageMenu()
+{
+    QStringList labels;
+    QStringList codes;
+    const QList<QAction *> entries = find<QMenu>("languageMenu")->actions();
+    for (const QAction *action : entries) {
+        labels.append(action->text());
+        codes.append(action->data().toString());
+        QVERIFY(action->isCheckable());
+        QCOMPARE(action->actionGroup(), find<QActionGroup>("languageGroup"));
+    }
+    QCOMPARE(labels, QStringList({ QStringLiteral("English"), QStringLiteral("český"), QStringLiteral("Русский") }));
+    QCOMPARE(codes, QStringList({ QStringLiteral("en"), QStringLiteral("cs"), QStringLiteral("ru") }));
+    QVERIFY(find<QActionGroup>("languageGroup")->isExclusive());
+
+    // The entries keep their self-names in every language.
+    choose(QStringLiteral("ru"));
+    choose(QStringLiteral("cs"));
+    QCOMPARE(entry(QStringLiteral("ru"))->text(), QStringLiteral("Русский"));
+    QCOMPARE(entry(QStringLiteral("en"))->text(), QStringLiteral("English"));
+}
+
+void TestLanguage::switching_data()
+{
+    QTest::addColumn<QStringList>("codes");
+
+    QTest::newRow("Russian, English, Russian") << QStringList { "ru", "en", "ru" };
+    QTest::newRow("Czech, Russian, Czech") << QStringList { "cs", "ru", "cs" };
+    QTest::newRow("English, Czech, English") << QStringList { "en", "cs", "en" };
+}
+
+// Each switch re-texts the window through exactly one language change.
+void TestLanguage::switching()
+{
+    QFETCH(QStringList, codes);
+
+    for (const QString &code : codes) {
+        changes.count = 0;
+        choose(code);
+        const QStringList wrong = wrongTexts(code);
+        QVERIFY2(wrong.isEmpty(), qPrintable(code + QStringLiteral(": ") + wrong.join(QStringLiteral("; "))));
+        QCOMPARE(checkedCode(), code);
+        QCOMPARE(changes.count, 1);
+    }
+}
+
+void TestLanguage::checkedEntryAgain()
+{
+    choose(QStringLiteral("ru"));
+    const QPoint centred = window->pos();
+    window->move(centred + QPoint(37, 23));
+    QCOMPARE(window->pos(), centred + QPoint(37, 23));
+
+    changes.count = 0;
+    choose(QStringLiteral("ru"));
+    QCOMPARE(changes.count, 1);
+    QCOMPARE(checkedCode(), QStringLiteral("ru"));
+    const QStringList wrong = wrongTexts(QStringLiteral("ru"));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+    QCOMPARE(window->pos(), centred);
+}
+
+void TestLanguage::englishTwice()
+{
+    choose(QStringLiteral("ru"));
+    choose(QStringLiteral("en"));
+    const QPoint moved = window->pos() + QPoint(37, 23);
+    window->move(moved);
+    const QSize size = window->size();
+
+    changes.count = 0;
+    choose(QStringLiteral("en"));
+    QCOMPARE(changes.count, 0);
+    QCOMPARE(checkedCode(), QStringLiteral("en"));
+    QCOMPARE(window->pos(), moved);
+    QCOMPARE(window->size(), size);
+    const QStringList wrong = wrongTexts(QStringLiteral("en"));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+}
+
+void TestLanguage::marksKeepTheirLanguage_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+
+    QTest::newRow("Russian, then Czech") << QStringLiteral("ru") << QStringLiteral("cs");
+    QTest::newRow("Czech, then English") << QStringLiteral("cs") << QStringLiteral("en");
+    QTest::newRow("English, then Russian") << QStringLiteral("en") << QStringLiteral("ru");
+}
+
+void TestLanguage::marksKeepTheirLanguage()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+
+    const auto marks = [this] {
+        QStringList texts;
+        for (const char *name : { "resultLabel0", "resultLabel1", "resultLabel2", "scoreLabel", "percentLabel" })
+            texts.append(find<QLabel>(name)->text());
+        return texts;
+    };
+    const auto marksIn = [](const QString &code) {
+        return QStringList { inLanguage(code, "Ok"), inLanguage(code, "No"), inLanguage(code, "Error"),
+            inLanguage(code, "%1 from %2").arg(1).arg(10), inLanguage(code, "%1 %").arg(10) };
+    };
+
+    choose(first);
+    runAndCheck();
+    QCOMPARE(marks(), marksIn(first));
+
+    choose(second);
+    QCOMPARE(marks(), marksIn(first));
+    QStringList wrong = wrongTexts(second);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+
+    QTest::mouseClick(find<QPushButton>("startButton"), Qt::LeftButton);
+    QCOMPARE(marks(), QStringList(5, QString()));
+    QTest::mouseClick(find<QPushButton>("stopButton"), Qt::LeftButton);
+    runAndCheck();
+    QCOMPARE(marks(), marksIn(second));
+}
+
+// One run answered right in row 0, wrongly in row 1 and with no number in
+// row 2, then checked.
+void TestLanguage::runAndCheck(const DrillSettings &settings)
+{
+    QTest::mouseClick(find<QPushButton>("startButton"), Qt::LeftButton);
+    const auto valueOfTask = [&](const char *name) { return Answers::taskValue(find<QLabel>(name)->text(), settings); };
+    find<QLineEdit>("answerEdit0")->setText(Answers::rightAnswer(valueOfTask("taskLabel0"), settings));
+    find<QLineEdit>("answerEdit1")->setText(Answers::rightAnswer(valueOfTask("taskLabel1") + 1, settings));
+    find<QLineEdit>("answerEdit2")->setText(QStringLiteral("x!"));
+    QTest::mouseClick(find<QPushButton>("checkButton"), Qt::LeftButton);
+}
+
+QString TestLanguage::aboutBoxTitleAndText()
+{
+    QString seen;
+    ModalAnswer<QMessageBox> closeIt([&seen](QMessageBox *box) {
+        seen = box->windowTitle() + QLatin1Char('\n') + box->text();
+        box->done(0);
+    });
+    find<QAction>("aboutAction")->trigger();
+    if (!closeIt.shown())
+        return QStringLiteral("no About box");
+    return seen;
+}
+
+void TestLanguage::aboutBox_data()
+{
+    QTest::addColumn<QString>("code");
+
+    QTest::newRow("English") << QStringLiteral("en");
+    QTest::newRow("Czech") << QStringLiteral("cs");
+    QTest::newRow("Russian") << QStringLiteral("ru");
+}
+
+void TestLanguage::aboutBox()
+{
+    QFETCH(QString, code);
+
+    choose(QStringLiteral("en"));
+    const QString english = aboutBoxTitleAndText().section(QLatin1Char('\n'), 1);
+    QVERIFY(english.startsWith(programName + QStringLiteral(" for bases")));
+    QVERIFY(english.contains(QStringLiteral("Version: 1.3<br>")));
+
+    choose(code);
+    const QString seen = aboutBoxTitleAndText();
+    QCOMPARE(seen.section(QLatin1Char('\n'), 0, 0), inLanguage(code, "About Radixia"));
+    const QString text = seen.section(QLatin1Char('\n'), 1);
+    QVERIFY2(text.startsWith(programName + QLatin1Char(' ')), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("1.3")));
+    QCOMPARE(text == english, code == QLatin1String("en"));
+}
+
+void TestLanguage::nothingCutOff_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<DrillSettings>("settings");
+
+    const DrillSettings initial;
+    const DrillSettings hexWide { 16, 10, 0, 65535, false, true };
+    const DrillSettings reversed { 2, 10, 0, 255, true, false };
+    for (const char *code : { "en", "cs", "ru" }) {
+        QTest::addRow("%s, initial settings", code) << QString::fromLatin1(code) << initial;
+        QTest::addRow("%s, hexadecimal, wide range", code) << QString::fromLatin1(code) << hexWide;
+        QTest::addRow("%s, reversed binary", code) << QString::fromLatin1(code) << reversed;
+    }
+}
+
+// Every caption, summary line and mark gets at least its natural width.
+void TestLanguage::nothingCutOff()
+{
+    QFETCH(QString, code);
+    QFETCH(DrillSettings, settings);
+
+    useSettings(*root, settings);
+    choose(code);
+    runAndCheck(settings);
+    QCOMPARE(find<QLabel>("resultLabel0")->text(), inLanguage(code, "Ok"));
+    QCOMPARE(find<QLabel>("resultLabel1")->text(), inLanguage(code, "No"));
+    QCOMPARE(find<QLabel>("resultLabel2")->text(), inLanguage(code, "Error"));
+    settle();
+
+    QStringList cut;
+    const QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    for (QWidget *widget : widgets) {
+        const bool hasText = (qobject_cast<QLabel *>(widget) && !qobject_cast<QLabel *>(widget)->text().isEmpty())
+            || qobject_cast<QPushButton *>(widget);
+        if (!hasText || !widget->isVisible())
+            continue;
+        if (widget->width() < widget->sizeHint().width())
+            cut.append(QStringLiteral("%1 (%2 < %3)")
+                           .arg(widget->objectName())
+                           .arg(widget->width())
+                           .arg(widget->sizeHint().width()));
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
+}
+
+QTEST_MAIN(TestLanguage)
+
+#include "tst_language.moc"

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Takes the README's pictures of the window in English, Czech and Russian, each
+# after a checked drill, under a virtual X server and with a throw-away home.
+# Usage: tools/screenshots.sh [build directory]   (default: build)
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${1:-$root/build}"
+
+missing=()
+for package in xvfb xauth fonts-dejavu-core; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+done
+if ((${#missing[@]})); then
+    sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    "${sudo[@]}" apt-get update
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+cmake -S "$root" -B "$build" >/dev/null
+cmake --build "$build" --parallel --target screenshots
+
+home="$(mktemp -d)"
+trap 'rm -rf "$home"' EXIT
+mkdir -p "$root/doc"
+for language in en:en_US.UTF-8 cs:cs_CZ.UTF-8 ru:ru_RU.UTF-8; do
+    code="${language%%:*}"
+    locale="${language#*:}"
+    env -u LANGUAGE -u LC_MESSAGES HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$home" \
+        LANG="$locale" LC_ALL="$locale" QT_QPA_PLATFORM=xcb \
+        xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
+        "$build/screenshots" "$root/doc/window-$code.png"
+    echo "doc/window-$code.png"
+done
