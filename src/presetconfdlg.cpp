@@ -37,7 +37,9 @@ PresetConfDlg::PresetConfDlg(QWidget *parent)
     dialogLayout->addWidget(generalGroup);
 
     basesCaption = new QLabel(tr("Bases (sourece/destination) 2 - 36"));
+    basesCaption->setObjectName(QStringLiteral("basesCaption"));
     rangeCaption = new QLabel(tr("Numbers range (min/max) 0 - %1").arg(maxRangeValue));
+    rangeCaption->setObjectName(QStringLiteral("rangeCaption"));
 
     // The bases get their range before any slot listens, so that clamping the
     // initial 0 up to 2 does not overwrite the settings in force.

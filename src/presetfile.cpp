@@ -81,7 +81,13 @@ bool changeSection(const QString &name, const std::function<void(QSettings &)> &
     const QVariantMap before = sectionValues(*settings, name);
     change(*settings);
     settings->sync();
-    if (settings->status() == QSettings::NoError)
+    // A hand-edited line that the parser skips leaves FormatError behind even
+    // though the file was written; only AccessError means it was not. A status
+    // once set is never replaced, so after FormatError a new object on the file,
+    // which tries any change still unwritten once more, tells how the write went.
+    const QSettings::Status status = settings->status();
+    if (status == QSettings::NoError
+        || (status == QSettings::FormatError && open()->status() != QSettings::AccessError))
         return true;
 
     settings->remove(name);

@@ -12,8 +12,7 @@
 // Answers the next modal window of type T from inside its own event loop.
 // Without one after a few seconds it rejects whatever modal window is open,
 // so that a window that fails to appear fails the test instead of hanging it.
-template<class T>
-class ModalAnswer
+template<class T> class ModalAnswer
 {
 public:
     explicit ModalAnswer(std::function<void(T *)> answer)
@@ -26,7 +25,10 @@ public:
     ModalAnswer(const ModalAnswer &) = delete;
     ModalAnswer &operator=(const ModalAnswer &) = delete;
 
-    bool shown() const { return seen; }
+    bool shown() const
+    {
+        return seen;
+    }
 
 private:
     void look()
@@ -47,6 +49,38 @@ private:
     QTimer poll;
     QElapsedTimer clock;
     bool seen = false;
+};
+
+// Rejects every modal window still open after a long while, for windows that
+// no ModalAnswer expects: a test that opens one fails instead of hanging.
+class ModalWatchdog
+{
+public:
+    ModalWatchdog()
+    {
+        QObject::connect(&poll, &QTimer::timeout, [this] {
+            if (!clock.hasExpired(10000))
+                return;
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                fired = true;
+                dialog->reject();
+            }
+        });
+        clock.start();
+        poll.start(100);
+    }
+    ModalWatchdog(const ModalWatchdog &) = delete;
+    ModalWatchdog &operator=(const ModalWatchdog &) = delete;
+
+    bool hasFired() const
+    {
+        return fired;
+    }
+
+private:
+    QTimer poll;
+    QElapsedTimer clock;
+    bool fired = false;
 };
 
 #endif // MODALSUPPORT_H

@@ -1,0 +1,538 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "mainwindow.h"
+#include "modalsupport.h"
+#include "presetconfdlg.h"
+#include "testsupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QtMessageHandler defaultHandler = nullptr;
+
+// The offscreen platform cannot pass a window's size limits on and says so at
+// each setMaximumSize; that says nothing about the program.
+void quietOffscreen(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message == QLatin1String("This plugin does not support propagateSizeHints()"))
+        return;
+    defaultHandler(type, context, message);
+}
+
+DrillSettings record(int source, int destination, int min, int max, bool binInverse = false, bool endianBig = false)
+{
+    return { source, destination, min, max, binInverse, endianBig };
+}
+
+} // namespace
+
+class TestPresetDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void startUpSettings();
+    void afterWidePreset_data();
+    void afterWidePreset();
+    void basesKeptApart_data();
+    void basesKeptApart();
+    void steppingWaitsForFinishedEdit();
+    void raisingAndLoweringMaximum();
+    void maximumDownToMinimum_data();
+    void maximumDownToMinimum();
+    void typingMaximumOverMinimum();
+    void maximumZero_data();
+    void maximumZero();
+    void openedAtMaximumZero();
+    void deleteFromWideRange();
+    void deleteAppliesEnableRules();
+    void closingKeepsEdits_data();
+    void closingKeepsEdits();
+    void returnOnlyFinishesEdit();
+
+private:
+    void openDialog();
+    void openThroughWindow(const std::function<void(PresetConfDlg *)> &act);
+
+    template<class T> T *control(PresetConfDlg *in, const char *name) const
+    {
+        T *found = in->findChild<T *>(QLatin1String(name));
+        if (!found)
+            qFatal("The dialog has no %s named %s", T::staticMetaObject.className(), name);
+        return found;
+    }
+    template<class T> T *control(const char *name) const
+    {
+        return control<T>(dialog.get(), name);
+    }
+    QSpinBox *spin(const char *name) const
+    {
+        return control<QSpinBox>(name);
+    }
+    QGroupBox *group(const char *name) const
+    {
+        return control<QGroupBox>(name);
+    }
+
+    // What a user does: select the box's text and type over it.
+    static void typeInto(QSpinBox *box, const QString &text)
+    {
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    }
+    static void pressReturn(QSpinBox *box)
+    {
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+    static void moveFocusAway(QSpinBox *box, QWidget *to)
+    {
+        box->setFocus(Qt::OtherFocusReason);
+        QVERIFY(box->hasFocus());
+        to->setFocus(Qt::TabFocusReason);
+        QVERIFY(!box->hasFocus());
+    }
+
+    std::unique_ptr<ConfigRoot> root;
+    std::unique_ptr<ModalWatchdog> watchdog;
+    std::unique_ptr<PresetConfDlg> dialog;
+    std::unique_ptr<MainWindow> window;
+};
+
+void TestPresetDialog::initTestCase()
+{
+    defaultHandler = qInstallMessageHandler(quietOffscreen);
+}
+
+void TestPresetDialog::cleanupTestCase()
+{
+    qInstallMessageHandler(defaultHandler);
+}
+
+void TestPresetDialog::init()
+{
+    root = std::make_unique<ConfigRoot>();
+    watchdog = std::make_unique<ModalWatchdog>();
+}
+
+void TestPresetDialog::cleanup()
+{
+    const bool unexpectedModal = watchdog->hasFired();
+    watchdog.reset();
+    // Hidden first, as exec() leaves it: hiding moves the focus, and a spin box
+    // losing it would call the dialog's slots while ~QDialog is running.
+    if (dialog)
+        dialog->hide();
+    dialog.reset();
+    window.reset();
+    root.reset();
+    QVERIFY2(!unexpectedModal, "a modal window opened that the test did not expect");
+}
+
+// Shown and active, as a user meets it, so that the focus moves and the
+// dialog's own key handling takes part.
+void TestPresetDialog::openDialog()
+{
+    dialog = std::make_unique<PresetConfDlg>();
+    dialog->show();
+    QApplication::setActiveWindow(dialog.get());
+    QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+}
+
+// Opens the dialog the way the Preset menu does, acts in it, and returns once it is gone.
+void TestPresetDialog::openThroughWindow(const std::function<void(PresetConfDlg *)> &act)
+{
+    if (!window)
+        window = std::make_unique<MainWindow>();
+    // A check that fails inside leaves the dialog open; close it so that exec() returns.
+    ModalAnswer<PresetConfDlg> answer([&act](PresetConfDlg *shown) {
+        act(shown);
+        if (shown->isVisible())
+            shown->reject();
+    });
+    window->findChild<QAction *>(QStringLiteral("presetAction"))->trigger();
+    QVERIFY(answer.shown());
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestPresetDialog::startUpSettings()
+{
+    openDialog();
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Preset \"Noname\"[*]"));
+    QVERIFY(!dialog->isWindowModified());
+
+    QCOMPARE(control<QLabel>("basesCaption")->text(), QStringLiteral("Bases (sourece/destination) 2 - 36"));
+    QVERIFY(control<QLabel>("rangeCaption")->text().endsWith(QLatin1String("0 - 65535")));
+    QCOMPARE(spin("baseSourceSpin")->value(), 2);
+    QCOMPARE(spin("baseDestinationSpin")->value(), 10);
+    QCOMPARE(spin("rangeMinSpin")->value(), 0);
+    QCOMPARE(spin("rangeMaxSpin")->value(), 255);
+    QCOMPARE(spin("rangeMinSpin")->minimum(), 0);
+    QCOMPARE(spin("rangeMinSpin")->maximum(), 254);
+    QCOMPARE(spin("rangeMaxSpin")->minimum(), 0);
+    QCOMPARE(spin("rangeMaxSpin")->maximum(), 65535);
+
+    QVERIFY(group("binaryGroup")->isEnabled());
+    QVERIFY(!control<QCheckBox>("binInverseCheck")->isChecked());
+    QVERIFY(!group("multibyteGroup")->isEnabled());
+    QVERIFY(control<QRadioButton>("littleEndianRadio")->isChecked());
+
+    const QSize buttonSize = control<QPushButton>("saveAsButton")->size();
+    QCOMPARE(control<QPushButton>("deleteButton")->size(), buttonSize);
+    QCOMPARE(control<QPushButton>("closeButton")->size(), buttonSize);
+    QCOMPARE(dialog->minimumSize(), dialog->size());
+    QCOMPARE(dialog->maximumSize(), dialog->size());
+
+    // Opening the dialog writes nothing of its own into the settings.
+    QCOMPARE(PresetConfDlg::getBaseSource(), 2);
+    QCOMPARE(PresetConfDlg::getBaseDestination(), 10);
+    QCOMPARE(PresetConfDlg::getRangeMin(), 0);
+    QCOMPARE(PresetConfDlg::getRangeMax(), 255);
+}
+
+void TestPresetDialog::afterWidePreset_data()
+{
+    QTest::addColumn<bool>("endianBig");
+    QTest::newRow("little-endian") << false;
+    QTest::newRow("big-endian") << true;
+}
+
+void TestPresetDialog::afterWidePreset()
+{
+    QFETCH(bool, endianBig);
+    useSettings(*root, record(16, 10, 0, 300, false, endianBig), QStringLiteral("Wide"));
+    openDialog();
+
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Preset \"Wide\"[*]"));
+    QVERIFY(!dialog->isWindowModified());
+    QCOMPARE(spin("baseSourceSpin")->value(), 16);
+    QCOMPARE(spin("baseDestinationSpin")->value(), 10);
+    QCOMPARE(spin("rangeMinSpin")->value(), 0);
+    QCOMPARE(spin("rangeMaxSpin")->value(), 300);
+    QCOMPARE(spin("rangeMinSpin")->maximum(), 299);
+    QVERIFY(!group("binaryGroup")->isEnabled());
+    QVERIFY(!control<QCheckBox>("binInverseCheck")->isChecked());
+    QVERIFY(group("multibyteGroup")->isEnabled());
+    QCOMPARE(control<QRadioButton>("bigEndianRadio")->isChecked(), endianBig);
+    QCOMPARE(control<QRadioButton>("littleEndianRadio")->isChecked(), !endianBig);
+    QCOMPARE(PresetConfDlg::getEndianBig(), endianBig);
+}
+
+void TestPresetDialog::basesKeptApart_data()
+{
+    QTest::addColumn<int>("source");
+    QTest::addColumn<int>("destination");
+    QTest::addColumn<QString>("edited");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("withReturn");
+    QTest::addColumn<int>("newSource");
+    QTest::addColumn<int>("newDestination");
+
+    QTest::newRow("source onto 10, Return") << 2 << 10 << "baseSourceSpin"
+                                            << "10" << true << 10 << 11;
+    QTest::newRow("source onto 10, focus") << 2 << 10 << "baseSourceSpin"
+                                           << "10" << false << 10 << 11;
+    QTest::newRow("source onto 36") << 2 << 36 << "baseSourceSpin"
+                                    << "36" << true << 36 << 35;
+    QTest::newRow("destination onto 10, Return") << 10 << 2 << "baseDestinationSpin"
+                                                 << "10" << true << 11 << 10;
+    QTest::newRow("destination onto 10, focus") << 10 << 2 << "baseDestinationSpin"
+                                                << "10" << false << 11 << 10;
+    QTest::newRow("destination onto 36") << 36 << 10 << "baseDestinationSpin"
+                                         << "36" << false << 35 << 36;
+    QTest::newRow("different bases stay") << 2 << 10 << "baseSourceSpin"
+                                          << "16" << true << 16 << 10;
+}
+
+void TestPresetDialog::basesKeptApart()
+{
+    QFETCH(int, source);
+    QFETCH(int, destination);
+    QFETCH(QString, edited);
+    QFETCH(QString, typed);
+    QFETCH(bool, withReturn);
+    QFETCH(int, newSource);
+    QFETCH(int, newDestination);
+
+    useSettings(*root, record(source, destination, 0, 255));
+    openDialog();
+    QSpinBox *box = spin(qPrintable(edited));
+    box->setFocus(Qt::OtherFocusReason);
+    typeInto(box, typed);
+    if (withReturn)
+        pressReturn(box);
+    else
+        moveFocusAway(box, spin("rangeMaxSpin"));
+
+    QCOMPARE(spin("baseSourceSpin")->value(), newSource);
+    QCOMPARE(spin("baseDestinationSpin")->value(), newDestination);
+    QCOMPARE(PresetConfDlg::getBaseSource(), newSource);
+    QCOMPARE(PresetConfDlg::getBaseDestination(), newDestination);
+    QVERIFY(dialog->isWindowModified());
+}
+
+void TestPresetDialog::steppingWaitsForFinishedEdit()
+{
+    useSettings(*root, record(2, 10, 0, 255, true));
+    openDialog();
+    QSpinBox *source = spin("baseSourceSpin");
+    source->setFocus(Qt::OtherFocusReason);
+    QVERIFY(control<QCheckBox>("binInverseCheck")->isChecked());
+
+    for (int base = 3; base <= 8; ++base) {
+        QTest::keyClick(source, Qt::Key_Up);
+        QCOMPARE(PresetConfDlg::getBaseSource(), base);
+        QVERIFY(group("binaryGroup")->isEnabled());
+        QVERIFY(control<QCheckBox>("binInverseCheck")->isChecked());
+    }
+
+    pressReturn(source);
+    QVERIFY(!group("binaryGroup")->isEnabled());
+    QVERIFY(!control<QCheckBox>("binInverseCheck")->isChecked());
+    QVERIFY(!PresetConfDlg::getBinInverse());
+}
+
+void TestPresetDialog::raisingAndLoweringMaximum()
+{
+    useSettings(*root, record(2, 10, 0, 255, true));
+    openDialog();
+    QVERIFY(!dialog->isWindowModified());
+    QSpinBox *max = spin("rangeMaxSpin");
+    max->setFocus(Qt::OtherFocusReason);
+
+    typeInto(max, QStringLiteral("300"));
+    QCOMPARE(PresetConfDlg::getRangeMax(), 300);
+    QVERIFY(!group("binaryGroup")->isEnabled());
+    QVERIFY(!control<QCheckBox>("binInverseCheck")->isChecked());
+    QVERIFY(!PresetConfDlg::getBinInverse());
+    QVERIFY(group("multibyteGroup")->isEnabled());
+    QVERIFY(dialog->isWindowModified());
+
+    control<QRadioButton>("bigEndianRadio")->click();
+    QVERIFY(PresetConfDlg::getEndianBig());
+
+    typeInto(max, QStringLiteral("255"));
+    QCOMPARE(PresetConfDlg::getRangeMax(), 255);
+    QVERIFY(group("binaryGroup")->isEnabled());
+    QVERIFY(!control<QCheckBox>("binInverseCheck")->isChecked());
+    QVERIFY(!PresetConfDlg::getBinInverse());
+    QVERIFY(!group("multibyteGroup")->isEnabled());
+    QVERIFY(control<QRadioButton>("littleEndianRadio")->isChecked());
+    QVERIFY(!PresetConfDlg::getEndianBig());
+}
+
+void TestPresetDialog::maximumDownToMinimum_data()
+{
+    QTest::addColumn<int>("min");
+    QTest::addColumn<int>("newMax");
+    QTest::addColumn<int>("newMin");
+
+    QTest::newRow("onto the minimum") << 100 << 100 << 99;
+    QTest::newRow("below the minimum") << 100 << 50 << 49;
+    QTest::newRow("just above the minimum") << 100 << 101 << 100;
+    QTest::newRow("top of a narrow range") << 254 << 254 << 253;
+}
+
+void TestPresetDialog::maximumDownToMinimum()
+{
+    QFETCH(int, min);
+    QFETCH(int, newMax);
+    QFETCH(int, newMin);
+
+    useSettings(*root, record(2, 10, min, 255));
+    openDialog();
+    spin("rangeMaxSpin")->setValue(newMax);
+
+    QCOMPARE(PresetConfDlg::getRangeMax(), newMax);
+    QCOMPARE(PresetConfDlg::getRangeMin(), newMin);
+    QCOMPARE(spin("rangeMinSpin")->value(), newMin);
+    QCOMPARE(spin("rangeMinSpin")->maximum(), newMax - 1);
+}
+
+void TestPresetDialog::typingMaximumOverMinimum()
+{
+    useSettings(*root, record(2, 10, 100, 255));
+    openDialog();
+    QSignalSpy minimums(spin("rangeMinSpin"), &QSpinBox::valueChanged);
+    QSpinBox *max = spin("rangeMaxSpin");
+    max->setFocus(Qt::OtherFocusReason);
+
+    typeInto(max, QStringLiteral("300"));
+
+    // "3" already pulls the minimum down to 2; "30" and "300" leave it there.
+    QCOMPARE(minimums.count(), 1);
+    QCOMPARE(minimums.at(0).at(0).toInt(), 2);
+    QCOMPARE(PresetConfDlg::getRangeMax(), 300);
+    QCOMPARE(PresetConfDlg::getRangeMin(), 2);
+    QCOMPARE(spin("rangeMinSpin")->value(), 2);
+    QCOMPARE(spin("rangeMinSpin")->maximum(), 299);
+}
+
+void TestPresetDialog::maximumZero_data()
+{
+    QTest::addColumn<int>("min");
+    QTest::addColumn<int>("max");
+    QTest::newRow("typed over 255") << 5 << 255;
+    QTest::newRow("typed over 1") << 0 << 1;
+}
+
+void TestPresetDialog::maximumZero()
+{
+    QFETCH(int, min);
+    QFETCH(int, max);
+
+    useSettings(*root, record(2, 10, min, max));
+    openDialog();
+    QSpinBox *minBox = spin("rangeMinSpin");
+    QSignalSpy minimums(minBox, &QSpinBox::valueChanged);
+    QSpinBox *maxBox = spin("rangeMaxSpin");
+    maxBox->setFocus(Qt::OtherFocusReason);
+
+    typeInto(maxBox, QStringLiteral("0"));
+
+    QCOMPARE(PresetConfDlg::getRangeMax(), 0);
+    QCOMPARE(PresetConfDlg::getRangeMin(), 0);
+    QCOMPARE(minBox->value(), 0);
+    QCOMPARE(minBox->text(), QStringLiteral("0"));
+    QCOMPARE(minBox->minimum(), 0);
+    QCOMPARE(minBox->maximum(), 0);
+    for (const QList<QVariant> &change : minimums)
+        QVERIFY(change.at(0).toInt() >= 0);
+
+    typeInto(maxBox, QStringLiteral("10"));
+    QCOMPARE(PresetConfDlg::getRangeMin(), 0);
+    QCOMPARE(minBox->minimum(), 0);
+    QCOMPARE(minBox->maximum(), 9);
+}
+
+void TestPresetDialog::openedAtMaximumZero()
+{
+    useSettings(*root, record(2, 10, 0, 0));
+    openDialog();
+    QCOMPARE(spin("rangeMaxSpin")->value(), 0);
+    QCOMPARE(spin("rangeMinSpin")->value(), 0);
+    QCOMPARE(spin("rangeMinSpin")->minimum(), 0);
+    QCOMPARE(spin("rangeMinSpin")->maximum(), 0);
+    QCOMPARE(PresetConfDlg::getRangeMin(), 0);
+    QVERIFY(!dialog->isWindowModified());
+}
+
+void TestPresetDialog::deleteFromWideRange()
+{
+    useSettings(*root, record(2, 10, 280, 300), QStringLiteral("Wide"));
+    openDialog();
+    QSignalSpy updates(dialog.get(), &PresetConfDlg::updateList);
+    QCOMPARE(spin("rangeMinSpin")->value(), 280);
+
+    control<QPushButton>("deleteButton")->click();
+
+    QCOMPARE(PresetConfDlg::getRangeMin(), 0);
+    QCOMPARE(PresetConfDlg::getRangeMax(), 255);
+    QCOMPARE(spin("rangeMinSpin")->value(), 0);
+    QCOMPARE(spin("rangeMaxSpin")->value(), 255);
+    QCOMPARE(spin("rangeMinSpin")->maximum(), 254);
+    QCOMPARE(PresetConfDlg::getName(), QStringLiteral("Noname"));
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Preset \"Noname\"[*]"));
+    QVERIFY(!dialog->isWindowModified());
+    QCOMPARE(updates.count(), 1);
+    QVERIFY(!ConfigRoot::readFile(root->presetFile()).contains("Wide"));
+}
+
+void TestPresetDialog::deleteAppliesEnableRules()
+{
+    useSettings(*root, record(16, 10, 0, 255));
+    openDialog();
+    QVERIFY(!group("binaryGroup")->isEnabled());
+
+    control<QPushButton>("deleteButton")->click();
+
+    QCOMPARE(spin("baseSourceSpin")->value(), 2);
+    QCOMPARE(spin("baseDestinationSpin")->value(), 10);
+    QVERIFY(group("binaryGroup")->isEnabled());
+    QVERIFY(control<QCheckBox>("binInverseCheck")->isEnabled());
+    QVERIFY(!group("multibyteGroup")->isEnabled());
+    QVERIFY(control<QRadioButton>("littleEndianRadio")->isChecked());
+}
+
+void TestPresetDialog::closingKeepsEdits_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Close") << "close";
+    QTest::newRow("Escape") << "escape";
+    QTest::newRow("window close button") << "window";
+}
+
+void TestPresetDialog::closingKeepsEdits()
+{
+    QFETCH(QString, how);
+    window = std::make_unique<MainWindow>();
+    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("basesLabel"))->text(),
+        QStringLiteral("Bases (source/destination): <b>2 / 10</b>"));
+
+    openThroughWindow([this, how](PresetConfDlg *shown) {
+        QSpinBox *source = control<QSpinBox>(shown, "baseSourceSpin");
+        source->setFocus(Qt::OtherFocusReason);
+        typeInto(source, QStringLiteral("16"));
+        pressReturn(source);
+        typeInto(control<QSpinBox>(shown, "rangeMaxSpin"), QStringLiteral("300"));
+        if (how == QLatin1String("close"))
+            control<QPushButton>(shown, "closeButton")->click();
+        else if (how == QLatin1String("escape"))
+            QTest::keyClick(shown, Qt::Key_Escape);
+        else
+            shown->close();
+    });
+
+    QCOMPARE(PresetConfDlg::getBaseSource(), 16);
+    QCOMPARE(PresetConfDlg::getBaseDestination(), 10);
+    QCOMPARE(PresetConfDlg::getRangeMin(), 0);
+    QCOMPARE(PresetConfDlg::getRangeMax(), 300);
+    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("basesLabel"))->text(),
+        QStringLiteral("Bases (source/destination): <b>16 / 10</b>"));
+    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("rangeLabel"))->text(),
+        QStringLiteral("Numbers range (min/max): <b>0 / 300</b>"));
+    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("endianLabel"))->text(),
+        QStringLiteral("Endianness: <b>little-endian</b>"));
+}
+
+void TestPresetDialog::returnOnlyFinishesEdit()
+{
+    openThroughWindow([this](PresetConfDlg *shown) {
+        ModalAnswer<QInputDialog> prompt([](QInputDialog *asked) { asked->reject(); });
+        QSpinBox *source = control<QSpinBox>(shown, "baseSourceSpin");
+        source->setFocus(Qt::OtherFocusReason);
+        typeInto(source, QStringLiteral("10"));
+        pressReturn(source);
+        QCOMPARE(control<QSpinBox>(shown, "baseDestinationSpin")->value(), 11);
+
+        for (const char *name : { "baseDestinationSpin", "rangeMinSpin", "rangeMaxSpin" }) {
+            QSpinBox *box = control<QSpinBox>(shown, name);
+            box->setFocus(Qt::OtherFocusReason);
+            pressReturn(box);
+        }
+        QVERIFY(!prompt.shown());
+        QCOMPARE(QApplication::activeModalWidget(), shown);
+        QTest::keyClick(shown, Qt::Key_Escape);
+    });
+    QCOMPARE(PresetConfDlg::getBaseSource(), 10);
+    QCOMPARE(PresetConfDlg::getBaseDestination(), 11);
+}
+
+QTEST_MAIN(TestPresetDialog)
+#include "tst_presetdialog.moc"

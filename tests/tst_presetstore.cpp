@@ -1,0 +1,770 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "mainwindow.h"
+#include "modalsupport.h"
+#include "presetconfdlg.h"
+#include "testsupport.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QDir>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTest>
+
+#include <csignal>
+#include <memory>
+
+#include <sys/resource.h>
+
+Q_DECLARE_METATYPE(DrillSettings)
+
+namespace {
+
+QtMessageHandler defaultHandler = nullptr;
+
+// The offscreen platform cannot pass a window's size limits on and says so at
+// each setMaximumSize; that says nothing about the program.
+void quietOffscreen(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message == QLatin1String("This plugin does not support propagateSizeHints()"))
+        return;
+    defaultHandler(type, context, message);
+}
+
+DrillSettings record(int source, int destination, int min, int max, bool binInverse = false, bool endianBig = false)
+{
+    return { source, destination, min, max, binInverse, endianBig };
+}
+
+QString describe(const DrillSettings &s)
+{
+    return QStringLiteral("%1/%2 %3-%4 inverse %5 big-endian %6")
+        .arg(s.baseSource)
+        .arg(s.baseDestination)
+        .arg(s.rangeMin)
+        .arg(s.rangeMax)
+        .arg(s.binInverse)
+        .arg(s.endianBig);
+}
+
+std::unique_ptr<QSettings> presetSettings()
+{
+    return std::make_unique<QSettings>(
+        QSettings::IniFormat, QSettings::UserScope, QStringLiteral("digitrain"), QStringLiteral("config"));
+}
+
+// A disk that takes no more bytes: while it lasts every write into a file
+// fails, for root as well, which permission bits would not stop.
+class FullDisk
+{
+public:
+    FullDisk()
+    {
+        getrlimit(RLIMIT_FSIZE, &saved);
+        previous = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit none = saved;
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    FullDisk(const FullDisk &) = delete;
+    FullDisk &operator=(const FullDisk &) = delete;
+    ~FullDisk()
+    {
+        end();
+    }
+
+    void end()
+    {
+        if (!active)
+            return;
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previous);
+        active = false;
+    }
+
+private:
+    rlimit saved {};
+    void (*previous)(int) = nullptr;
+    bool active = true;
+};
+
+} // namespace
+
+class TestPresetStore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void savedSection();
+    void menuOrder();
+    void saveOverExisting();
+    void saveCancelledOrEmpty_data();
+    void saveCancelledOrEmpty();
+    void namesRoundTrip_data();
+    void namesRoundTrip();
+    void handWrittenNames_data();
+    void handWrittenNames();
+    void unstorableNameRefused_data();
+    void unstorableNameRefused();
+    void loadedValuesBounded_data();
+    void loadedValuesBounded();
+    void deleteRemovesPreset();
+    void deleteWithoutSection();
+    void migration_data();
+    void migration();
+    void legacyFileLaterIsLeft();
+    void failedSaveAs_data();
+    void failedSaveAs();
+    void failedDelete();
+    void unparsableLineDoesNotFailWrite_data();
+    void unparsableLineDoesNotFailWrite();
+
+private:
+    void startWindow();
+    QMenu *presetMenu() const
+    {
+        return window->findChild<QMenu *>(QStringLiteral("presetMenu"));
+    }
+    QStringList presetEntries() const;
+    void choosePreset(const QString &name);
+    void rebuildMenu();
+    void inDialog(const std::function<void(PresetConfDlg *)> &act);
+    static QString saveAs(PresetConfDlg *shown, const QString &text, bool confirm = true, FullDisk *fullDisk = nullptr);
+    static QString clickAndCatchWarning(QPushButton *button, FullDisk *fullDisk = nullptr);
+    static void finishedEdit(PresetConfDlg *shown, const char *box, const QString &text);
+    std::unique_ptr<QSettings> onDisk();
+
+    std::unique_ptr<ConfigRoot> root;
+    std::unique_ptr<ModalWatchdog> watchdog;
+    std::unique_ptr<QTemporaryDir> scratch;
+    std::unique_ptr<MainWindow> window;
+    int copies = 0;
+};
+
+void TestPresetStore::initTestCase()
+{
+    defaultHandler = qInstallMessageHandler(quietOffscreen);
+}
+
+void TestPresetStore::cleanupTestCase()
+{
+    qInstallMessageHandler(defaultHandler);
+}
+
+void TestPresetStore::init()
+{
+    root = std::make_unique<ConfigRoot>();
+    watchdog = std::make_unique<ModalWatchdog>();
+    scratch = std::make_unique<QTemporaryDir>();
+}
+
+void TestPresetStore::cleanup()
+{
+    const bool unexpectedModal = watchdog->hasFired();
+    watchdog.reset();
+    window.reset();
+    scratch.reset();
+    root.reset();
+    QVERIFY2(!unexpectedModal, "a modal window opened that the test did not expect");
+}
+
+// The window reads the preset file when it is built, so each test writes its
+// files first and starts the window after.
+void TestPresetStore::startWindow()
+{
+    window = std::make_unique<MainWindow>();
+}
+
+// The preset entries in menu order, after checking the fixed part around them.
+QStringList TestPresetStore::presetEntries() const
+{
+    const QList<QAction *> actions = presetMenu()->actions();
+    if (actions.isEmpty() || actions.first()->objectName() != QLatin1String("presetAction"))
+        return { QStringLiteral("<no Preset... first>") };
+    if (actions.size() == 1)
+        return {};
+    if (!actions.at(1)->isSeparator())
+        return { QStringLiteral("<no separator>") };
+    QStringList entries;
+    for (QAction *entry : actions.mid(2)) {
+        if (entry->data().toString() != entry->text())
+            return { QStringLiteral("<data differs from text>") };
+        entries << entry->text();
+    }
+    return entries;
+}
+
+void TestPresetStore::choosePreset(const QString &name)
+{
+    for (QAction *entry : presetMenu()->actions()) {
+        if (entry->text() == name) {
+            entry->trigger();
+            return;
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("no preset entry %1").arg(name)));
+}
+
+// What the next Save As or Delete would show in the menu.
+void TestPresetStore::rebuildMenu()
+{
+    QVERIFY(QMetaObject::invokeMethod(window.get(), "onUpdatePresets"));
+}
+
+// Opens the dialog the way the Preset menu does, acts in it, and returns once it is gone.
+void TestPresetStore::inDialog(const std::function<void(PresetConfDlg *)> &act)
+{
+    if (!window)
+        startWindow();
+    // A check that fails inside leaves the dialog open; close it so that exec() returns.
+    ModalAnswer<PresetConfDlg> answer([&act](PresetConfDlg *shown) {
+        act(shown);
+        if (shown->isVisible())
+            shown->reject();
+    });
+    window->findChild<QAction *>(QStringLiteral("presetAction"))->trigger();
+    QVERIFY(answer.shown());
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+// Answers the name prompt of Save As; returns the text of any warning that follows.
+QString TestPresetStore::saveAs(PresetConfDlg *shown, const QString &text, bool confirm, FullDisk *fullDisk)
+{
+    QString asking;
+    ModalAnswer<QInputDialog> prompt([&](QInputDialog *asked) {
+        asking = asked->windowTitle() + QLatin1Char('|') + asked->labelText() + QLatin1Char('|') + asked->textValue();
+        asked->setTextValue(text);
+        if (confirm)
+            asked->accept();
+        else
+            asked->reject();
+    });
+    const QString warning
+        = clickAndCatchWarning(shown->findChild<QPushButton *>(QStringLiteral("saveAsButton")), fullDisk);
+    // The prompt offers no name of its own.
+    if (asking != QLatin1String("Preset name|Name|"))
+        return QStringLiteral("<prompt: %1>").arg(asking);
+    return warning;
+}
+
+QString TestPresetStore::clickAndCatchWarning(QPushButton *button, FullDisk *fullDisk)
+{
+    QString warning;
+    ModalAnswer<QMessageBox> box([&](QMessageBox *shown) {
+        // Room on the disk again before anything else is written.
+        if (fullDisk)
+            fullDisk->end();
+        warning = shown->text();
+        shown->accept();
+    });
+    button->click();
+    if (fullDisk)
+        fullDisk->end();
+    return warning;
+}
+
+void TestPresetStore::finishedEdit(PresetConfDlg *shown, const char *box, const QString &text)
+{
+    auto *spin = shown->findChild<QSpinBox *>(QLatin1String(box));
+    spin->selectAll();
+    QTest::keyClicks(spin, text);
+    QTest::keyClick(spin, Qt::Key_Return);
+}
+
+// The file as it is on disk, read from a copy: settings objects on the file
+// itself would answer from what this process holds in memory.
+std::unique_ptr<QSettings> TestPresetStore::onDisk()
+{
+    const QString copy = scratch->filePath(QStringLiteral("copy%1.ini").arg(++copies));
+    QFile::copy(root->presetFile(), copy);
+    return std::make_unique<QSettings>(copy, QSettings::IniFormat);
+}
+
+void TestPresetStore::savedSection()
+{
+    inDialog([this](PresetConfDlg *shown) {
+        finishedEdit(shown, "baseSourceSpin", QStringLiteral("16"));
+        QCOMPARE(saveAs(shown, QStringLiteral("Hex")), QString());
+        QCOMPARE(shown->windowTitle(), QStringLiteral("Preset \"Hex\"[*]"));
+        QVERIFY(!shown->isWindowModified());
+        QCOMPARE(presetEntries(), QStringList { QStringLiteral("Hex") });
+    });
+
+    QCOMPARE(PresetConfDlg::getName(), QStringLiteral("Hex"));
+    // The toolkit orders the lines of a section by itself; each line is what counts.
+    const QList<QByteArray> lines = ConfigRoot::readFile(root->presetFile()).trimmed().split('\n');
+    QCOMPARE(lines.value(0), QByteArray("[Hex]"));
+    QList<QByteArray> keys = lines.mid(1);
+    std::sort(keys.begin(), keys.end());
+    const QList<QByteArray> expected { "baseDestination=10", "baseSource=16", "binInverse=false", "endianBig=false",
+        "rangeMax=255", "rangeMin=0" };
+    QCOMPARE(keys, expected);
+}
+
+void TestPresetStore::menuOrder()
+{
+    ConfigRoot::writeFile(root->presetFile(), "[alpha]\nbaseSource=8\n\n[Zeta]\nbaseSource=16\n");
+    startWindow();
+    QCOMPARE(presetEntries(), (QStringList { QStringLiteral("Zeta"), QStringLiteral("alpha") }));
+
+    choosePreset(QStringLiteral("alpha"));
+    QCOMPARE(PresetConfDlg::getBaseSource(), 8);
+    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("basesLabel"))->text(),
+        QStringLiteral("Bases (source/destination): <b>8 / 10</b>"));
+    // Loading leaves the menu as it was.
+    QCOMPARE(presetEntries(), (QStringList { QStringLiteral("Zeta"), QStringLiteral("alpha") }));
+}
+
+void TestPresetStore::saveOverExisting()
+{
+    ConfigRoot::writeFile(root->presetFile(),
+        "[Hex]\nbaseSource=16\nbaseDestination=10\nrangeMin=0\nrangeMax=255\n"
+        "binInverse=false\nendianBig=false\nnote=kept\n\n"
+        "[Other]\nbaseSource=8\n");
+    startWindow();
+    choosePreset(QStringLiteral("Hex"));
+    inDialog([this](PresetConfDlg *shown) {
+        finishedEdit(shown, "baseDestinationSpin", QStringLiteral("2"));
+        finishedEdit(shown, "rangeMaxSpin", QStringLiteral("300"));
+        QCOMPARE(saveAs(shown, QStringLiteral("Hex")), QString());
+    });
+
+    QCOMPARE(presetEntries(), (QStringList { QStringLiteral("Hex"), QStringLiteral("Other") }));
+    const std::unique_ptr<QSettings> disk = onDisk();
+    QCOMPARE(disk->childGroups(), (QStringList { QStringLiteral("Hex"), QStringLiteral("Other") }));
+    QCOMPARE(disk->value(QStringLiteral("Hex/baseSource")).toInt(), 16);
+    QCOMPARE(disk->value(QStringLiteral("Hex/baseDestination")).toInt(), 2);
+    QCOMPARE(disk->value(QStringLiteral("Hex/rangeMax")).toInt(), 300);
+    QCOMPARE(disk->value(QStringLiteral("Hex/note")).toString(), QStringLiteral("kept"));
+    QCOMPARE(disk->value(QStringLiteral("Other/baseSource")).toInt(), 8);
+}
+
+void TestPresetStore::saveCancelledOrEmpty_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("confirm");
+    QTest::newRow("cancelled") << "Typed" << false;
+    QTest::newRow("empty text") << "" << true;
+}
+
+void TestPresetStore::saveCancelledOrEmpty()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, confirm);
+    const QByteArray file = "[Hex]\nbaseSource=16\n";
+    ConfigRoot::writeFile(root->presetFile(), file);
+    startWindow();
+    choosePreset(QStringLiteral("Hex"));
+
+    inDialog([&](PresetConfDlg *shown) {
+        QSignalSpy updates(shown, &PresetConfDlg::updateList);
+        finishedEdit(shown, "baseDestinationSpin", QStringLiteral("8"));
+        QCOMPARE(saveAs(shown, text, confirm), QString());
+        QCOMPARE(shown->windowTitle(), QStringLiteral("Preset \"Hex\"[*]"));
+        QVERIFY(shown->isWindowModified());
+        QCOMPARE(updates.count(), 0);
+    });
+
+    QCOMPARE(PresetConfDlg::getName(), QStringLiteral("Hex"));
+    QCOMPARE(ConfigRoot::readFile(root->presetFile()), file);
+    QCOMPARE(presetEntries(), QStringList { QStringLiteral("Hex") });
+}
+
+void TestPresetStore::namesRoundTrip_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Cyrillic") << QStringLiteral("Двоичный режим");
+    QTest::newRow("Czech") << QStringLiteral("Šestnáctková soustava – příliš žluťoučký kůň");
+    QTest::newRow("ampersand") << QStringLiteral("Tom & Jerry");
+    QTest::newRow("blanks only") << QStringLiteral("   ");
+    QTest::newRow("General") << QStringLiteral("General");
+}
+
+void TestPresetStore::namesRoundTrip()
+{
+    QFETCH(QString, name);
+    inDialog([&](PresetConfDlg *shown) {
+        finishedEdit(shown, "baseSourceSpin", QStringLiteral("16"));
+        finishedEdit(shown, "rangeMaxSpin", QStringLiteral("300"));
+        QCOMPARE(saveAs(shown, name), QString());
+        QCOMPARE(shown->windowTitle(), QStringLiteral("Preset \"%1\"[*]").arg(name));
+    });
+    QCOMPARE(presetEntries(), QStringList { name });
+    QCOMPARE(onDisk()->childGroups(), QStringList { name });
+
+    PresetConfDlg::restoreDefaults();
+    choosePreset(name);
+    QCOMPARE(PresetConfDlg::getName(), name);
+    QCOMPARE(describe(PresetConfDlg::drillSettings()), describe(record(16, 10, 0, 300)));
+}
+
+void TestPresetStore::handWrittenNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("ampersand") << QStringLiteral("Tom&Jerry");
+    QTest::newRow("Cyrillic") << QStringLiteral("Шестнадцатеричный");
+    QTest::newRow("Czech") << QStringLiteral("Dvojková čísla");
+}
+
+// A user edits the file in UTF-8 and writes the names as they read.
+void TestPresetStore::handWrittenNames()
+{
+    QFETCH(QString, name);
+    ConfigRoot::writeFile(root->presetFile(), QStringLiteral("[%1]\nbaseSource=16\n").arg(name).toUtf8());
+    startWindow();
+    QCOMPARE(presetEntries(), QStringList { name });
+    choosePreset(name);
+    QCOMPARE(PresetConfDlg::getName(), name);
+    QCOMPARE(PresetConfDlg::getBaseSource(), 16);
+}
+
+void TestPresetStore::unstorableNameRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("slash") << QStringLiteral("x/y");
+    QTest::newRow("backslash") << QStringLiteral("x\\y");
+    QTest::newRow("leading slash") << QStringLiteral("/Hex");
+}
+
+void TestPresetStore::unstorableNameRefused()
+{
+    QFETCH(QString, name);
+    const QByteArray file = "[Hex]\nbaseSource=16\n";
+    ConfigRoot::writeFile(root->presetFile(), file);
+    startWindow();
+    choosePreset(QStringLiteral("Hex"));
+
+    inDialog([&](PresetConfDlg *shown) {
+        QSignalSpy updates(shown, &PresetConfDlg::updateList);
+        finishedEdit(shown, "baseDestinationSpin", QStringLiteral("8"));
+        const QString warning = saveAs(shown, name);
+        QVERIFY2(warning.contains(QLatin1Char('/')) && warning.contains(QLatin1Char('\\')), qPrintable(warning));
+        QCOMPARE(shown->windowTitle(), QStringLiteral("Preset \"Hex\"[*]"));
+        QVERIFY(shown->isWindowModified());
+        QCOMPARE(updates.count(), 0);
+    });
+
+    QCOMPARE(PresetConfDlg::getName(), QStringLiteral("Hex"));
+    QCOMPARE(ConfigRoot::readFile(root->presetFile()), file);
+    QCOMPARE(presetSettings()->childGroups(), QStringList { QStringLiteral("Hex") });
+    rebuildMenu();
+    QCOMPARE(presetEntries(), QStringList { QStringLiteral("Hex") });
+}
+
+void TestPresetStore::loadedValuesBounded_data()
+{
+    QTest::addColumn<QByteArray>("keys");
+    QTest::addColumn<DrillSettings>("current");
+    QTest::addColumn<DrillSettings>("loaded");
+
+    const DrillSettings defaults;
+    QTest::newRow("baseSource 0") << QByteArray("baseSource=0") << defaults << record(2, 10, 0, 255);
+    QTest::newRow("baseSource 1") << QByteArray("baseSource=1") << defaults << record(2, 10, 0, 255);
+    QTest::newRow("baseSource 37") << QByteArray("baseSource=37") << defaults << record(36, 10, 0, 255);
+    QTest::newRow("baseDestination -5") << QByteArray("baseDestination=-5") << defaults << record(2, 2, 0, 255);
+    QTest::newRow("baseDestination 99999") << QByteArray("baseDestination=99999") << defaults << record(2, 36, 0, 255);
+    QTest::newRow("rangeMax -1") << QByteArray("rangeMax=-1") << defaults << record(2, 10, 0, 0);
+    QTest::newRow("rangeMax 70000") << QByteArray("rangeMax=70000") << defaults << record(2, 10, 0, 65535);
+    QTest::newRow("rangeMax abc") << QByteArray("rangeMax=abc") << defaults << record(2, 10, 0, 0);
+    QTest::newRow("rangeMin -3") << QByteArray("rangeMin=-3") << defaults << record(2, 10, 0, 255);
+    QTest::newRow("rangeMin above rangeMax")
+        << QByteArray("rangeMin=400\nrangeMax=300") << defaults << record(2, 10, 300, 300);
+    QTest::newRow("rangeMin equal to rangeMax")
+        << QByteArray("rangeMin=300\nrangeMax=300") << defaults << record(2, 10, 300, 300);
+    QTest::newRow("in limits as they stand") << QByteArray("baseSource=36\nbaseDestination=2\nrangeMin=0\n"
+                                                           "rangeMax=65535\nbinInverse=true\nendianBig=TRUE")
+                                             << defaults << record(36, 2, 0, 65535, true, true);
+    QTest::newRow("missing keys keep the current values")
+        << QByteArray("rangeMax=1000") << record(16, 8, 5, 300, false, true) << record(16, 8, 5, 1000, false, true);
+    QTest::newRow("current minimum above a loaded maximum")
+        << QByteArray("rangeMax=3") << record(16, 8, 5, 300) << record(16, 8, 3, 3);
+}
+
+void TestPresetStore::loadedValuesBounded()
+{
+    QFETCH(QByteArray, keys);
+    QFETCH(DrillSettings, current);
+    QFETCH(DrillSettings, loaded);
+    useSettings(*root, current, QStringLiteral("current"));
+    ConfigRoot::writeFile(root->presetFile(), ConfigRoot::readFile(root->presetFile()) + "\n[edited]\n" + keys + '\n');
+    startWindow();
+
+    choosePreset(QStringLiteral("edited"));
+    QCOMPARE(describe(PresetConfDlg::drillSettings()), describe(loaded));
+    QCOMPARE(PresetConfDlg::getName(), QStringLiteral("edited"));
+    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("rangeLabel"))->text(),
+        QStringLiteral("Numbers range (min/max): <b>%1 / %2</b>").arg(loaded.rangeMin).arg(loaded.rangeMax));
+
+    // A drill deals from the loaded settings.
+    window->findChild<QPushButton *>(QStringLiteral("startButton"))->click();
+    for (int row = 0; row < Drill::taskCount; ++row) {
+        const QString task = window->findChild<QLabel *>(QStringLiteral("taskLabel%1").arg(row))->text();
+        QVERIFY(!task.isEmpty());
+        QVERIFY(!task.startsWith(QLatin1Char('-')));
+    }
+}
+
+void TestPresetStore::deleteRemovesPreset()
+{
+    ConfigRoot::writeFile(root->presetFile(), "[Hex]\nbaseSource=16\n\n[Other]\nbaseSource=8\n");
+    startWindow();
+    choosePreset(QStringLiteral("Hex"));
+    inDialog([this](PresetConfDlg *shown) {
+        QCOMPARE(clickAndCatchWarning(shown->findChild<QPushButton *>(QStringLiteral("deleteButton"))), QString());
+        QCOMPARE(presetEntries(), QStringList { QStringLiteral("Other") });
+        QCOMPARE(shown->windowTitle(), QStringLiteral("Preset \"Noname\"[*]"));
+    });
+    QCOMPARE(onDisk()->childGroups(), QStringList { QStringLiteral("Other") });
+    QCOMPARE(describe(PresetConfDlg::drillSettings()), describe(DrillSettings()));
+}
+
+void TestPresetStore::deleteWithoutSection()
+{
+    const QByteArray file = "[Hex]\nbaseSource=16\n";
+    ConfigRoot::writeFile(root->presetFile(), file);
+    startWindow();
+    inDialog([this](PresetConfDlg *shown) {
+        QSignalSpy updates(shown, &PresetConfDlg::updateList);
+        finishedEdit(shown, "baseSourceSpin", QStringLiteral("8"));
+        QCOMPARE(clickAndCatchWarning(shown->findChild<QPushButton *>(QStringLiteral("deleteButton"))), QString());
+        QCOMPARE(updates.count(), 1);
+        QVERIFY(!shown->isWindowModified());
+    });
+    QCOMPARE(ConfigRoot::readFile(root->presetFile()), file);
+    QCOMPARE(presetEntries(), QStringList { QStringLiteral("Hex") });
+    QCOMPARE(PresetConfDlg::getBaseSource(), 2);
+}
+
+void TestPresetStore::migration_data()
+{
+    QTest::addColumn<QByteArray>("legacy");
+    QTest::addColumn<QByteArray>("current");
+    QTest::addColumn<bool>("blocked");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QByteArray>("currentAfter");
+    QTest::addColumn<QByteArray>("legacyAfter");
+
+    const QByteArray legacy = "[alpha]\nbaseSource=8\n\n[Zeta]\nbaseSource=16\n";
+    const QByteArray current = "[New]\nbaseSource=3\n";
+    QTest::newRow("neither file") << QByteArray() << QByteArray() << false << QStringList() << QByteArray()
+                                  << QByteArray();
+    QTest::newRow("only the legacy file")
+        << legacy << QByteArray() << false << QStringList { QStringLiteral("Zeta"), QStringLiteral("alpha") } << legacy
+        << QByteArray();
+    QTest::newRow("both files") << legacy << current << false << QStringList { QStringLiteral("New") } << current
+                                << legacy;
+    QTest::newRow("copy fails") << legacy << QByteArray() << true << QStringList() << QByteArray() << legacy;
+}
+
+void TestPresetStore::migration()
+{
+    QFETCH(QByteArray, legacy);
+    QFETCH(QByteArray, current);
+    QFETCH(bool, blocked);
+    QFETCH(QStringList, entries);
+    QFETCH(QByteArray, currentAfter);
+    QFETCH(QByteArray, legacyAfter);
+
+    if (!legacy.isEmpty())
+        ConfigRoot::writeFile(root->legacyFile(), legacy);
+    if (!current.isEmpty())
+        ConfigRoot::writeFile(root->presetFile(), current);
+    // A plain file where the new configuration directory must go.
+    if (blocked)
+        ConfigRoot::writeFile(root->path() + QStringLiteral("/digitrain"), "not a directory");
+    const auto entriesOfRoot = [this] {
+        QStringList names = QDir(root->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        names.sort();
+        return names;
+    };
+    const QStringList before = entriesOfRoot();
+
+    startWindow();
+
+    QCOMPARE(presetEntries(), entries);
+    QCOMPARE(QFileInfo::exists(root->presetFile()), !currentAfter.isEmpty());
+    QCOMPARE(ConfigRoot::readFile(root->presetFile()), currentAfter);
+    QCOMPARE(QFileInfo::exists(root->legacyFile()), !legacyAfter.isEmpty());
+    QCOMPARE(ConfigRoot::readFile(root->legacyFile()), legacyAfter);
+    const QStringList after = entriesOfRoot();
+    if (!legacy.isEmpty() && current.isEmpty() && !blocked)
+        QCOMPARE(after, (QStringList { QStringLiteral("Ormwick"), QStringLiteral("digitrain") }));
+    else
+        QCOMPARE(after, before);
+}
+
+void TestPresetStore::legacyFileLaterIsLeft()
+{
+    startWindow();
+    const QByteArray legacy = "[old]\nbaseSource=8\n";
+    ConfigRoot::writeFile(root->legacyFile(), legacy);
+    inDialog([](PresetConfDlg *shown) { QCOMPARE(saveAs(shown, QStringLiteral("Hex")), QString()); });
+    QCOMPARE(presetEntries(), QStringList { QStringLiteral("Hex") });
+    QCOMPARE(ConfigRoot::readFile(root->legacyFile()), legacy);
+}
+
+void TestPresetStore::failedSaveAs_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("loaded");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("diskFull");
+    QTest::addColumn<bool>("holdOpen");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QByteArray>("editedLater");
+
+    const QByteArray twoPresets = "[Hex]\nbaseSource=16\nbaseDestination=10\n\n[Other]\nbaseSource=8\n";
+    const QStringList both { QStringLiteral("Hex"), QStringLiteral("Other") };
+    QTest::newRow("no config directory") << QByteArray() << "Noname"
+                                         << "Fresh" << false << false << QStringList() << QByteArray();
+    QTest::newRow("no config directory, file held open elsewhere")
+        << QByteArray() << "Noname"
+        << "Fresh" << false << true << QStringList() << QByteArray();
+    QTest::newRow("disk full, new name") << twoPresets << "Hex"
+                                         << "Fresh" << true << false << both << QByteArray();
+    QTest::newRow("disk full, same name") << twoPresets << "Hex"
+                                          << "Hex" << true << false << both << QByteArray();
+    // The toolkit's complaint about the edited line must not hide the failed write.
+    QTest::newRow("disk full, file since edited by hand")
+        << twoPresets << "Hex"
+        << "Fresh" << true << false << both
+        << QByteArray("[Hex\nbaseSource=16\nbaseDestination=10\n\n[Other]\nbaseSource=8\n");
+}
+
+void TestPresetStore::failedSaveAs()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, loaded);
+    QFETCH(QString, name);
+    QFETCH(bool, diskFull);
+    QFETCH(bool, holdOpen);
+    QFETCH(QStringList, entries);
+    QFETCH(QByteArray, editedLater);
+
+    const QString blocker = root->path() + QStringLiteral("/digitrain");
+    if (file.isEmpty())
+        ConfigRoot::writeFile(blocker, "not a directory");
+    else
+        ConfigRoot::writeFile(root->presetFile(), file);
+    startWindow();
+    if (loaded != QLatin1String("Noname"))
+        choosePreset(loaded);
+    if (!editedLater.isEmpty())
+        ConfigRoot::writeFile(root->presetFile(), editedLater);
+    // Another part of this process with the same file open shares its state in memory.
+    const std::unique_ptr<QSettings> elsewhere = holdOpen ? presetSettings() : nullptr;
+
+    inDialog([&](PresetConfDlg *shown) {
+        QSignalSpy updates(shown, &PresetConfDlg::updateList);
+        finishedEdit(shown, "baseDestinationSpin", QStringLiteral("2"));
+        std::unique_ptr<FullDisk> full = diskFull ? std::make_unique<FullDisk>() : nullptr;
+        const QString warning = saveAs(shown, name, true, full.get());
+        QVERIFY2(warning.contains(QDir::toNativeSeparators(root->presetFile())), qPrintable(warning));
+        QCOMPARE(shown->windowTitle(), QStringLiteral("Preset \"%1\"[*]").arg(loaded));
+        QVERIFY(shown->isWindowModified());
+        QCOMPARE(updates.count(), 0);
+        QCOMPARE(presetEntries(), entries);
+    });
+    QCOMPARE(PresetConfDlg::getName(), loaded);
+    QCOMPARE(PresetConfDlg::getBaseDestination(), 2);
+
+    if (elsewhere)
+        QCOMPARE(elsewhere->childGroups(), entries);
+    QCOMPARE(presetSettings()->childGroups(), entries);
+    rebuildMenu();
+    QCOMPARE(presetEntries(), entries);
+    if (file.isEmpty()) {
+        QFile::remove(blocker);
+        QCOMPARE(presetSettings()->childGroups(), QStringList());
+        QVERIFY(!QFileInfo::exists(blocker));
+    } else {
+        // Nothing that was refused reaches the disk later either.
+        QVERIFY(!ConfigRoot::readFile(root->presetFile()).contains("Fresh"));
+        const std::unique_ptr<QSettings> disk = onDisk();
+        QCOMPARE(disk->childGroups(), entries);
+        QCOMPARE(disk->value(QStringLiteral("Hex/baseDestination")).toInt(), 10);
+        QCOMPARE(presetSettings()->value(QStringLiteral("Hex/baseDestination")).toInt(), 10);
+    }
+}
+
+void TestPresetStore::failedDelete()
+{
+    const QByteArray file = "[Hex]\nbaseSource=16\nbaseDestination=10\n\n[Other]\nbaseSource=8\n";
+    ConfigRoot::writeFile(root->presetFile(), file);
+    startWindow();
+    choosePreset(QStringLiteral("Hex"));
+
+    inDialog([&](PresetConfDlg *shown) {
+        QSignalSpy updates(shown, &PresetConfDlg::updateList);
+        finishedEdit(shown, "baseDestinationSpin", QStringLiteral("2"));
+        FullDisk full;
+        const QString warning
+            = clickAndCatchWarning(shown->findChild<QPushButton *>(QStringLiteral("deleteButton")), &full);
+        QVERIFY2(warning.contains(QDir::toNativeSeparators(root->presetFile())), qPrintable(warning));
+        QCOMPARE(shown->windowTitle(), QStringLiteral("Preset \"Hex\"[*]"));
+        QVERIFY(shown->isWindowModified());
+        QCOMPARE(updates.count(), 0);
+        QCOMPARE(shown->findChild<QSpinBox *>(QStringLiteral("baseSourceSpin"))->value(), 16);
+        QCOMPARE(shown->findChild<QSpinBox *>(QStringLiteral("baseDestinationSpin"))->value(), 2);
+    });
+
+    QCOMPARE(PresetConfDlg::getName(), QStringLiteral("Hex"));
+    QCOMPARE(describe(PresetConfDlg::drillSettings()), describe(record(16, 2, 0, 255)));
+    QCOMPARE(ConfigRoot::readFile(root->presetFile()), file);
+    rebuildMenu();
+    QCOMPARE(presetEntries(), (QStringList { QStringLiteral("Hex"), QStringLiteral("Other") }));
+    QCOMPARE(presetSettings()->value(QStringLiteral("Hex/baseSource")).toInt(), 16);
+    QCOMPARE(onDisk()->childGroups(), (QStringList { QStringLiteral("Hex"), QStringLiteral("Other") }));
+}
+
+void TestPresetStore::unparsableLineDoesNotFailWrite_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("deleting");
+    QTest::addColumn<QStringList>("entries");
+
+    const QByteArray strayLine = "[Hex]\nbaseSource=16\na note without a value\n\n[Other]\nbaseSource=8\n";
+    const QByteArray openHeader = "[Hex\nbaseSource=16\n\n[Other]\nbaseSource=8\n";
+    const QStringList saved { QStringLiteral("Fresh"), QStringLiteral("Hex"), QStringLiteral("Other") };
+    const QStringList deleted { QStringLiteral("Other") };
+    QTest::newRow("Save As, stray line") << strayLine << false << saved;
+    QTest::newRow("Delete, stray line") << strayLine << true << deleted;
+    QTest::newRow("Save As, unclosed section") << openHeader << false << saved;
+    QTest::newRow("Delete, unclosed section") << openHeader << true << deleted;
+}
+
+// A hand-edited line that the toolkit cannot parse says nothing about whether a write succeeded.
+void TestPresetStore::unparsableLineDoesNotFailWrite()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, deleting);
+    QFETCH(QStringList, entries);
+    ConfigRoot::writeFile(root->presetFile(), "[Hex]\nbaseSource=16\n\n[Other]\nbaseSource=8\n");
+    startWindow();
+    choosePreset(QStringLiteral("Hex"));
+    // The user edits the file while the program runs.
+    ConfigRoot::writeFile(root->presetFile(), file);
+
+    inDialog([&](PresetConfDlg *shown) {
+        const QString warning = deleting
+            ? clickAndCatchWarning(shown->findChild<QPushButton *>(QStringLiteral("deleteButton")))
+            : saveAs(shown, QStringLiteral("Fresh"));
+        QCOMPARE(warning, QString());
+        QCOMPARE(presetEntries(), entries);
+    });
+    QCOMPARE(onDisk()->childGroups(), entries);
+}
+
+QTEST_MAIN(TestPresetStore)
+#include "tst_presetstore.moc"
