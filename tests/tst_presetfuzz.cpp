@@ -1,0 +1,354 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "drill.h"
+#include "mainwindow.h"
+#include "presetconfdlg.h"
+#include "testsupport.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QTest>
+#include <QTimer>
+
+#include <iterator>
+
+namespace {
+
+// Fixed, so that a failure can be replayed; the counts keep a run to a few seconds.
+constexpr quint32 seed = 20261218;
+constexpr int fileCount = 2000;
+// Every file is listed in a fresh window; a file with more presets than this
+// has a random sample of them loaded.
+constexpr int loadsPerFile = 4;
+// The dialog and a drill are the slow part; every fourth file goes through them.
+constexpr int dialogEvery = 4;
+
+const char32_t scriptRanges[][2] = {
+    { 0x20, 0x7E }, // ASCII, brackets, "=", ";", "%", "&", "/" and "\" included
+    { 0xC0, 0x24F }, // Latin with diacritics
+    { 0x370, 0x3FF }, // Greek
+    { 0x400, 0x4FF }, // Cyrillic
+    { 0x531, 0x587 }, // Armenian
+    { 0x5D0, 0x5EA }, // Hebrew
+    { 0x620, 0x64A }, // Arabic
+    { 0x900, 0x97F }, // Devanagari
+    { 0xE01, 0xE5B }, // Thai
+    { 0x10A0, 0x10FF }, // Georgian
+    { 0x3041, 0x3096 }, // Hiragana
+    { 0x4E00, 0x9FFF }, // CJK ideographs
+    { 0xAC00, 0xD7A3 }, // Hangul
+    { 0x300, 0x36F }, // combining marks
+    { 0x1F600, 0x1F64F }, // emoji, outside the basic plane
+    { 0xFFF0, 0xFFFD }, // specials
+};
+
+const char *const keys[] = { "baseSource", "baseDestination", "rangeMin", "rangeMax", "binInverse", "endianBig" };
+
+class Generator
+{
+public:
+    explicit Generator(quint32 seed)
+        : rng(seed)
+    {
+    }
+
+    int below(int n)
+    {
+        return int(rng.bounded(quint32(n)));
+    }
+    bool chance(int percent)
+    {
+        return below(100) < percent;
+    }
+
+    QString name()
+    {
+        int length = 1 + below(16);
+        if (chance(5))
+            length = 0;
+        else if (chance(5))
+            length = 200 + below(3000);
+        QString text;
+        const auto &range = scriptRanges[below(int(std::size(scriptRanges)))];
+        for (int i = 0; i < length; ++i) {
+            const auto &r = chance(80) ? range : scriptRanges[below(int(std::size(scriptRanges)))];
+            const char32_t c = r[0] + char32_t(below(int(r[1] - r[0] + 1)));
+            text += QString::fromUcs4(&c, 1);
+        }
+        return text;
+    }
+
+    QByteArray number()
+    {
+        static const char *const odd[] = { "", "-1", "-2147483648", "2147483647", "2147483648", "-99999999",
+            "99999999999999999999999", "4294967296", "65535", "65536", "0x10", "1e9", "  7 ", "abc", "36", "37", "1",
+            "0", "+5", "nan", "true", "@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x1)" };
+        switch (below(4)) {
+        case 0:
+            return QByteArray::number(below(40));
+        case 1:
+            return QByteArray::number(below(70000));
+        case 2:
+            return odd[below(int(std::size(odd)))];
+        default:
+            return QByteArray::number(qint64(rng.generate64()));
+        }
+    }
+
+    QByteArray boolean()
+    {
+        static const char *const words[] = { "true", "false", "TRUE", "False", "1", "0", "", "yes", "no", "2", "-1" };
+        return words[below(int(std::size(words)))];
+    }
+
+    QByteArray section()
+    {
+        QByteArray text = "[" + name().toUtf8() + "]\n";
+        const int lines = below(9);
+        for (int i = 0; i < lines; ++i) {
+            const int key = below(int(std::size(keys)) + 1);
+            if (key == int(std::size(keys))) {
+                text += name().toUtf8() + "=" + number() + "\n";
+                continue;
+            }
+            text += keys[key];
+            text += "=";
+            text += key < 4 ? number() : boolean();
+            text += "\n";
+        }
+        return text;
+    }
+
+    QByteArray noise(int length)
+    {
+        QByteArray bytes(length, '\0');
+        for (char &b : bytes)
+            b = char(below(256));
+        return bytes;
+    }
+
+    QByteArray file()
+    {
+        if (chance(3))
+            return QByteArray();
+        if (chance(3))
+            return noise(below(4096));
+
+        QList<QByteArray> sections;
+        const int count = chance(10) ? 50 + below(200) : below(8);
+        for (int i = 0; i < count; ++i)
+            sections.append(section());
+        // The same section twice, once as it was and once changed.
+        if (!sections.isEmpty() && chance(20))
+            sections.append(sections[below(int(sections.size()))]);
+        if (chance(10))
+            sections.prepend("baseSource=" + number() + "\n");
+        QByteArray text = sections.join(chance(10) ? "\r\n" : "\n");
+
+        const int mutations = chance(50) ? 0 : 1 + below(6);
+        for (int i = 0; i < mutations && !text.isEmpty(); ++i) {
+            const int at = below(int(text.size()));
+            switch (below(5)) {
+            case 0:
+                text[at] = char(text[at] ^ (1 << below(8)));
+                break;
+            case 1:
+                text.insert(at, noise(1 + below(64)));
+                break;
+            case 2:
+                text.remove(at, 1 + below(64));
+                break;
+            case 3:
+                text.truncate(at);
+                break;
+            default:
+                text.insert(at, text.mid(below(int(text.size())), 1 + below(200)));
+                break;
+            }
+        }
+        return text;
+    }
+
+private:
+    QRandomGenerator rng;
+};
+
+template<typename T> T *child(QObject *parent, const QString &name)
+{
+    T *found = parent->findChild<T *>(name);
+    if (!found)
+        qFatal("no child %s", qPrintable(name));
+    return found;
+}
+
+// Garbage input makes the toolkit complain (unknown variant types, empty keys,
+// fonts without a script); those complaints are expected and only counted, so
+// that the test's own failure messages stay readable.
+int toolkitComplaints = 0;
+QtMessageHandler previousHandler = nullptr;
+
+void countComplaint(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg || type == QtDebugMsg) {
+        ++toolkitComplaints;
+        return;
+    }
+    previousHandler(type, context, message);
+}
+
+} // namespace
+
+class TestPresetFuzz : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void anyFileKeepsTheDrillSound();
+
+private:
+    // Each returns what went wrong, or an empty text.
+    static QString settingsProblem();
+    static QString presetDialogProblem(MainWindow &window, bool pressDelete);
+    static QString drillProblem(MainWindow &window, Generator &generator);
+};
+
+QString TestPresetFuzz::settingsProblem()
+{
+    const int source = PresetConfDlg::getBaseSource();
+    const int destination = PresetConfDlg::getBaseDestination();
+    const int rangeMin = PresetConfDlg::getRangeMin();
+    const int rangeMax = PresetConfDlg::getRangeMax();
+    const auto isBase = [](int base) { return base >= Drill::minBase && base <= Drill::maxBase; };
+    if (isBase(source) && isBase(destination) && rangeMin >= 0 && rangeMin <= rangeMax
+        && rangeMax <= Drill::wideFullScale)
+        return QString();
+    return QStringLiteral("settings out of limits: bases %1/%2, range %3..%4")
+        .arg(source)
+        .arg(destination)
+        .arg(rangeMin)
+        .arg(rangeMax);
+}
+
+// Opens the dialog the way the Preset... entry does and closes it from inside its
+// own event loop. The file lies in a writable directory, so Delete must not
+// bring up a warning; one that comes is closed and reported.
+QString TestPresetFuzz::presetDialogProblem(MainWindow &window, bool pressDelete)
+{
+    bool sawDialog = false;
+    QString otherWindow;
+    QTimer closer;
+    closer.setInterval(0);
+    connect(&closer, &QTimer::timeout, &closer, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        // Queued, so that this handler has returned before a nested box
+        // opens: a timer does not fire again while its handler runs.
+        if (auto *dialog = qobject_cast<PresetConfDlg *>(modal)) {
+            const bool deleteFirst = pressDelete && !sawDialog;
+            sawDialog = true;
+            auto *button = child<QPushButton>(
+                dialog, deleteFirst ? QStringLiteral("deleteButton") : QStringLiteral("closeButton"));
+            QMetaObject::invokeMethod(button, &QPushButton::click, Qt::QueuedConnection);
+            return;
+        }
+        if (otherWindow.isEmpty()) {
+            const auto *box = qobject_cast<QMessageBox *>(modal);
+            otherWindow = box ? box->text() : modal->windowTitle();
+        }
+        QMetaObject::invokeMethod(modal, &QWidget::close, Qt::QueuedConnection);
+    });
+    closer.start();
+    child<QAction>(&window, QStringLiteral("presetAction"))->trigger();
+    closer.stop();
+    if (!sawDialog)
+        return QStringLiteral("the preset dialog did not open");
+    if (QApplication::activeModalWidget())
+        return QStringLiteral("a modal window stayed open");
+    if (!otherWindow.isEmpty())
+        return QStringLiteral("the dialog brought up \"%1\"").arg(otherWindow);
+    return QString();
+}
+
+QString TestPresetFuzz::drillProblem(MainWindow &window, Generator &generator)
+{
+    child<QPushButton>(&window, QStringLiteral("startButton"))->click();
+    const int base = PresetConfDlg::getBaseSource();
+    for (int row = 0; row < Drill::taskCount; ++row) {
+        const QString task = child<QLabel>(&window, QStringLiteral("taskLabel%1").arg(row))->text();
+        bool read = false;
+        const uint value = task.toUInt(&read, base);
+        if (!read || value > uint(Drill::wideFullScale))
+            return QStringLiteral("task %1 \"%2\" is no number in base %3").arg(row).arg(task).arg(base);
+        const QString answer = generator.chance(50)
+            ? QString::number(generator.below(70000), PresetConfDlg::getBaseDestination())
+            : generator.name();
+        child<QLineEdit>(&window, QStringLiteral("answerEdit%1").arg(row))->setText(answer);
+    }
+
+    child<QPushButton>(&window, QStringLiteral("checkButton"))->click();
+    const QStringList marks = { QCoreApplication::translate("MainWindow", "Ok"),
+        QCoreApplication::translate("MainWindow", "No"), QCoreApplication::translate("MainWindow", "Error") };
+    for (int row = 0; row < Drill::taskCount; ++row) {
+        const QString mark = child<QLabel>(&window, QStringLiteral("resultLabel%1").arg(row))->text();
+        if (!marks.contains(mark))
+            return QStringLiteral("row %1 marked \"%2\"").arg(row).arg(mark);
+    }
+    return QString();
+}
+
+void TestPresetFuzz::anyFileKeepsTheDrillSound()
+{
+    Generator generator(seed);
+    int presetsLoaded = 0;
+    previousHandler = qInstallMessageHandler(countComplaint);
+    const auto restoreHandler = qScopeGuard([] { qInstallMessageHandler(previousHandler); });
+    for (int fileIndex = 0; fileIndex < fileCount; ++fileIndex) {
+        const auto failure = [fileIndex](const QString &problem) {
+            return QStringLiteral("file %1: %2").arg(fileIndex).arg(problem).toLocal8Bit();
+        };
+        // A new root per file: the settings cache would take a rewrite of the
+        // same size within the same millisecond for the file it has read.
+        ConfigRoot root;
+        const QByteArray content = generator.file();
+        // Some files come in through the move from the old location.
+        ConfigRoot::writeFile(generator.chance(10) ? root.legacyFile() : root.presetFile(), content);
+
+        MainWindow window;
+        const QList<QAction *> entries = child<QActionGroup>(&window, QStringLiteral("presetGroup"))->actions();
+        const QList<QAction *> menu = child<QMenu>(&window, QStringLiteral("presetMenu"))->actions();
+        QVERIFY2(menu.value(0) == child<QAction>(&window, QStringLiteral("presetAction")), failure("menu").constData());
+        QVERIFY2(menu.size() == (entries.isEmpty() ? 1 : entries.size() + 2), failure("menu").constData());
+
+        for (int i = 0; i < qMin(int(entries.size()), loadsPerFile); ++i) {
+            QAction *entry
+                = entries.size() <= loadsPerFile ? entries[i] : entries[generator.below(int(entries.size()))];
+            entry->trigger();
+            ++presetsLoaded;
+            QVERIFY2(PresetConfDlg::getName() == entry->data().toString(), failure("name not taken").constData());
+            const QString problem = settingsProblem();
+            QVERIFY2(problem.isEmpty(), failure(problem).constData());
+        }
+
+        if (fileIndex % dialogEvery != 0)
+            continue;
+        QString problem = presetDialogProblem(window, generator.chance(15));
+        QVERIFY2(problem.isEmpty(), failure(problem).constData());
+        problem = settingsProblem();
+        QVERIFY2(problem.isEmpty(), failure(problem).constData());
+        problem = drillProblem(window, generator);
+        QVERIFY2(problem.isEmpty(), failure(problem).constData());
+    }
+    qInstallMessageHandler(previousHandler);
+    qInfo("%d preset files tried, %d presets loaded, %d toolkit warnings", fileCount, presetsLoaded, toolkitComplaints);
+}
+
+QTEST_MAIN(TestPresetFuzz)
+#include "tst_presetfuzz.moc"
