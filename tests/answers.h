@@ -4,12 +4,9 @@
 
 #include "drill.h"
 
-#include <QMetaType>
 #include <QString>
 
 #include <algorithm>
-
-Q_DECLARE_METATYPE(DrillSettings)
 
 // The drill's rules worked out again the way a learner applies them, so that
 // tests can answer tasks without asking the code under test what is right.

@@ -2,9 +2,14 @@
 #ifndef MODALSUPPORT_H
 #define MODALSUPPORT_H
 
+#include "mainwindow.h"
+#include "presetconfdlg.h"
+
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -82,5 +87,20 @@ private:
     QElapsedTimer clock;
     bool fired = false;
 };
+
+// Opens the preset dialog the way the Preset menu does, acts in it, and
+// returns once it is gone.
+inline void inPresetDialog(MainWindow &window, const std::function<void(PresetConfDlg *)> &act)
+{
+    // A check that fails inside leaves the dialog open; close it so that exec() returns.
+    ModalAnswer<PresetConfDlg> answer([&act](PresetConfDlg *shown) {
+        act(shown);
+        if (shown->isVisible())
+            shown->reject();
+    });
+    window.findChild<QAction *>(QStringLiteral("presetAction"))->trigger();
+    QVERIFY(answer.shown());
+    QVERIFY(!QApplication::activeModalWidget());
+}
 
 #endif // MODALSUPPORT_H

@@ -7,11 +7,52 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMetaType>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+
+Q_DECLARE_METATYPE(DrillSettings)
+
+inline DrillSettings record(
+    int source, int destination, int min = 0, int max = 255, bool binInverse = false, bool endianBig = false)
+{
+    return { source, destination, min, max, binInverse, endianBig };
+}
+
+// The offscreen platform cannot pass a window's size limits on and says so at
+// each setMaximumSize; that says nothing about the program. Make one in
+// initTestCase(), when the test logger's own handler is in place to be wrapped,
+// and drop it in cleanupTestCase().
+class QuietOffscreen
+{
+public:
+    QuietOffscreen()
+    {
+        wrapped() = qInstallMessageHandler(filter);
+    }
+    QuietOffscreen(const QuietOffscreen &) = delete;
+    QuietOffscreen &operator=(const QuietOffscreen &) = delete;
+    ~QuietOffscreen()
+    {
+        qInstallMessageHandler(wrapped());
+    }
+
+private:
+    static QtMessageHandler &wrapped()
+    {
+        static QtMessageHandler handler = nullptr;
+        return handler;
+    }
+    static void filter(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (type == QtWarningMsg && message == QLatin1String("This plugin does not support propagateSizeHints()"))
+            return;
+        wrapped()(type, context, message);
+    }
+};
 
 // A fresh configuration root for one test: QSettings computes its default
 // paths once per process, so every test points them at a new directory.
@@ -48,21 +89,26 @@ private:
     QTemporaryDir dir;
 };
 
+// A preset file section holding a record, as a user would write it by hand.
+inline QByteArray presetSection(const QString &name, const DrillSettings &s)
+{
+    return QStringLiteral("[%1]\nbaseSource=%2\nbaseDestination=%3\nrangeMin=%4\nrangeMax=%5\n"
+                          "binInverse=%6\nendianBig=%7\n")
+        .arg(name)
+        .arg(s.baseSource)
+        .arg(s.baseDestination)
+        .arg(s.rangeMin)
+        .arg(s.rangeMax)
+        .arg(s.binInverse ? "true" : "false")
+        .arg(s.endianBig ? "true" : "false")
+        .toUtf8();
+}
+
 // Puts a record into the drill settings the way a user would: through a
 // preset file section and the loader.
 inline void useSettings(const ConfigRoot &root, const DrillSettings &s, const QString &presetName = QStringLiteral("test"))
 {
-    const QByteArray section = QStringLiteral("[%1]\nbaseSource=%2\nbaseDestination=%3\nrangeMin=%4\nrangeMax=%5\n"
-                                              "binInverse=%6\nendianBig=%7\n")
-                                   .arg(presetName)
-                                   .arg(s.baseSource)
-                                   .arg(s.baseDestination)
-                                   .arg(s.rangeMin)
-                                   .arg(s.rangeMax)
-                                   .arg(s.binInverse ? "true" : "false")
-                                   .arg(s.endianBig ? "true" : "false")
-                                   .toUtf8();
-    ConfigRoot::writeFile(root.presetFile(), section);
+    ConfigRoot::writeFile(root.presetFile(), presetSection(presetName, s));
     PresetConfDlg::onLoad(presetName);
 }
 

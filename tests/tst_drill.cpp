@@ -2,6 +2,7 @@
 #include "answers.h"
 #include "drill.h"
 #include "mainwindow.h"
+#include "testsupport.h"
 
 #include <QSet>
 #include <QTest>
@@ -28,12 +29,6 @@ char *toString(Mark mark)
 Q_DECLARE_METATYPE(Drill::Mark)
 
 namespace {
-
-DrillSettings settings(
-    int source, int destination, int rangeMin = 0, int rangeMax = 255, bool binInverse = false, bool endianBig = false)
-{
-    return { source, destination, rangeMin, rangeMax, binInverse, endianBig };
-}
 
 bool isDigitOf(QChar c, int base)
 {
@@ -145,10 +140,10 @@ void TestDrill::digitWidth()
     QCOMPARE(Drill::digitWidth(base, false), narrow);
     QCOMPARE(Drill::digitWidth(base, true), wide);
     // The width depends on the full scale only, never on the value itself.
-    QCOMPARE(Drill::taskText(0, settings(base, base == 10 ? 16 : 10, 0, 255)).size(), narrow);
-    QCOMPARE(Drill::taskText(0, settings(base, base == 10 ? 16 : 10, 0, 256)).size(), wide);
-    QCOMPARE(Drill::taskText(255, settings(base, base == 10 ? 16 : 10, 0, 255)).size(), narrow);
-    QCOMPARE(Drill::taskText(65535, settings(base, base == 10 ? 16 : 10, 0, 65535)).size(), wide);
+    QCOMPARE(Drill::taskText(0, record(base, base == 10 ? 16 : 10, 0, 255)).size(), narrow);
+    QCOMPARE(Drill::taskText(0, record(base, base == 10 ? 16 : 10, 0, 256)).size(), wide);
+    QCOMPARE(Drill::taskText(255, record(base, base == 10 ? 16 : 10, 0, 255)).size(), narrow);
+    QCOMPARE(Drill::taskText(65535, record(base, base == 10 ? 16 : 10, 0, 65535)).size(), wide);
 }
 
 void TestDrill::wideRange_data()
@@ -198,25 +193,25 @@ void TestDrill::taskAndMark_data()
     QTest::newRow("2->10: 5, beyond 32 bits") << initial << 5 << "00000101"
                                               << "99999999999" << Mark::Error;
 
-    const DrillSettings hexToDec = settings(16, 10);
+    const DrillSettings hexToDec = record(16, 10);
     QTest::newRow("16->10: 10") << hexToDec << 10 << "0a"
                                 << "10" << Mark::Ok;
     QTest::newRow("16->10: 10, typed in hex") << hexToDec << 10 << "0a"
                                               << "0a" << Mark::Error;
 
-    const DrillSettings decToHex = settings(10, 16);
+    const DrillSettings decToHex = record(10, 16);
     QTest::newRow("10->16: 255, lower case") << decToHex << 255 << "255"
                                              << "ff" << Mark::Ok;
     QTest::newRow("10->16: 255, upper case") << decToHex << 255 << "255"
                                              << "FF" << Mark::Ok;
 
-    const DrillSettings binInverseToDec = settings(2, 10, 0, 255, true);
+    const DrillSettings binInverseToDec = record(2, 10, 0, 255, true);
     QTest::newRow("2->10 inverse: 12") << binInverseToDec << 12 << "00110000"
                                        << "12" << Mark::Ok;
     QTest::newRow("2->10 inverse: 12, decimal reversed") << binInverseToDec << 12 << "00110000"
                                                          << "21" << Mark::No;
 
-    const DrillSettings decToBinInverse = settings(10, 2, 0, 255, true);
+    const DrillSettings decToBinInverse = record(10, 2, 0, 255, true);
     QTest::newRow("10->2 inverse: 6") << decToBinInverse << 6 << "006"
                                       << "011" << Mark::Ok;
     QTest::newRow("10->2 inverse: 6, fill zeros") << decToBinInverse << 6 << "006"
@@ -226,13 +221,13 @@ void TestDrill::taskAndMark_data()
     QTest::newRow("10->2 inverse: 6, digit 2") << decToBinInverse << 6 << "006"
                                                << "012" << Mark::Error;
 
-    const DrillSettings hexBigToDec = settings(16, 10, 0, 1000, false, true);
+    const DrillSettings hexBigToDec = record(16, 10, 0, 1000, false, true);
     QTest::newRow("16->10 big: 500") << hexBigToDec << 500 << "f401"
                                      << "500" << Mark::Ok;
     QTest::newRow("16->10 big: 500, swapped") << hexBigToDec << 500 << "f401"
                                               << "62465" << Mark::No;
 
-    const DrillSettings decToHexBig = settings(10, 16, 0, 65535, false, true);
+    const DrillSettings decToHexBig = record(10, 16, 0, 65535, false, true);
     QTest::newRow("10->16 big: 4660") << decToHexBig << 4660 << "04660"
                                       << "3412" << Mark::Ok;
     QTest::newRow("10->16 big: 4660, not swapped") << decToHexBig << 4660 << "04660"
@@ -240,34 +235,34 @@ void TestDrill::taskAndMark_data()
     QTest::newRow("10->16 big: 4660, bit above 16") << decToHexBig << 4660 << "04660"
                                                     << "13412" << Mark::Ok;
 
-    const DrillSettings binBigToHex = settings(2, 16, 0, 65535, false, true);
+    const DrillSettings binBigToHex = record(2, 16, 0, 65535, false, true);
     QTest::newRow("2->16 big: 4660") << binBigToHex << 4660 << "0011010000010010"
                                      << "3412" << Mark::Ok;
     QTest::newRow("2->16 big: 4660, not swapped") << binBigToHex << 4660 << "0011010000010010"
                                                   << "1234" << Mark::No;
 
-    const DrillSettings binBigToDec = settings(2, 10, 0, 65535, false, true);
+    const DrillSettings binBigToDec = record(2, 10, 0, 65535, false, true);
     QTest::newRow("2->10 big: 1") << binBigToDec << 1 << "0000000100000000"
                                   << "1" << Mark::Ok;
     QTest::newRow("2->10 big: 1, swapped") << binBigToDec << 1 << "0000000100000000"
                                            << "256" << Mark::No;
 
     // endianBig has no effect in a narrow range.
-    const DrillSettings hexBigNarrow = settings(16, 10, 0, 255, false, true);
+    const DrillSettings hexBigNarrow = record(16, 10, 0, 255, false, true);
     QTest::newRow("16->10 big, narrow: 1") << hexBigNarrow << 1 << "01"
                                            << "1" << Mark::Ok;
 
-    QTest::newRow("8 wide: 8") << settings(8, 10, 0, 65535) << 8 << "000010"
+    QTest::newRow("8 wide: 8") << record(8, 10, 0, 65535) << 8 << "000010"
                                << "8" << Mark::Ok;
-    QTest::newRow("36 narrow: 35") << settings(36, 10) << 35 << "0z"
+    QTest::newRow("36 narrow: 35") << record(36, 10) << 35 << "0z"
                                    << "35" << Mark::Ok;
-    QTest::newRow("36 wide: 35") << settings(36, 10, 0, 65535) << 35 << "000z"
+    QTest::newRow("36 wide: 35") << record(36, 10, 0, 65535) << 35 << "000z"
                                  << "35" << Mark::Ok;
-    QTest::newRow("36 wide: 35, off by one") << settings(36, 10, 0, 65535) << 35 << "000z"
+    QTest::newRow("36 wide: 35, off by one") << record(36, 10, 0, 65535) << 35 << "000z"
                                              << "36" << Mark::No;
-    QTest::newRow("10 to 100: 42") << settings(10, 16, 0, 100) << 42 << "042"
+    QTest::newRow("10 to 100: 42") << record(10, 16, 0, 100) << 42 << "042"
                                    << "2a" << Mark::Ok;
-    QTest::newRow("10 to 1000: 437") << settings(10, 16, 0, 1000) << 437 << "00437"
+    QTest::newRow("10 to 1000: 437") << record(10, 16, 0, 1000) << 437 << "00437"
                                      << "1B5" << Mark::Ok;
 }
 
@@ -287,16 +282,16 @@ void TestDrill::negativeTaskCannotBeRead()
 {
     // Only a record outside the limits yields a negative value; its task shows
     // the unsigned bits, which do not read back as a signed number.
-    const DrillSettings decimal = settings(10, 16);
+    const DrillSettings decimal = record(10, 16);
     QCOMPARE(Drill::taskText(-1, decimal), QStringLiteral("4294967295"));
     QCOMPARE(Drill::markAnswer(QStringLiteral("4294967295"), QStringLiteral("ffffffff"), decimal), Drill::Mark::Error);
-    QCOMPARE(Drill::taskText(-1, settings(16, 10)), QStringLiteral("ffffffff"));
-    QCOMPARE(Drill::markAnswer(QStringLiteral("ffffffff"), QStringLiteral("-1"), settings(16, 10)), Drill::Mark::Error);
+    QCOMPARE(Drill::taskText(-1, record(16, 10)), QStringLiteral("ffffffff"));
+    QCOMPARE(Drill::markAnswer(QStringLiteral("ffffffff"), QStringLiteral("-1"), record(16, 10)), Drill::Mark::Error);
 }
 
 void TestDrill::dealSameSeed()
 {
-    const DrillSettings wide = settings(16, 10, 0, 65535);
+    const DrillSettings wide = record(16, 10, 0, 65535);
     const QList<int> first = Drill::dealValues(1700000000u, wide);
     QCOMPARE(first.size(), Drill::taskCount);
     QCOMPARE(Drill::dealValues(1700000000u, wide), first);
@@ -307,10 +302,10 @@ void TestDrill::dealWithinRange_data()
 {
     QTest::addColumn<DrillSettings>("settings");
     QTest::newRow("initial") << DrillSettings();
-    QTest::newRow("100..200") << settings(10, 2, 100, 200);
-    QTest::newRow("full") << settings(16, 2, 0, 65535);
-    QTest::newRow("top end") << settings(16, 2, 65534, 65535);
-    QTest::newRow("255..256") << settings(2, 16, 255, 256, false, true);
+    QTest::newRow("100..200") << record(10, 2, 100, 200);
+    QTest::newRow("full") << record(16, 2, 0, 65535);
+    QTest::newRow("top end") << record(16, 2, 65534, 65535);
+    QTest::newRow("255..256") << record(2, 16, 255, 256, false, true);
 }
 
 void TestDrill::dealWithinRange()
@@ -328,7 +323,7 @@ void TestDrill::dealWithinRange()
 void TestDrill::dealRangeOfOne()
 {
     for (int only : { 0, 7, 255, 65535 }) {
-        const QList<int> values = Drill::dealValues(12345u, settings(10, 16, only, only));
+        const QList<int> values = Drill::dealValues(12345u, record(10, 16, only, only));
         QCOMPARE(values, QList<int>(Drill::taskCount, only));
     }
 }
@@ -337,7 +332,7 @@ void TestDrill::dealRangeZeroToOne()
 {
     QSet<int> seen;
     for (quint32 seed = 0; seed < 20; ++seed) {
-        for (int value : Drill::dealValues(seed, settings(2, 10, 0, 1))) {
+        for (int value : Drill::dealValues(seed, record(2, 10, 0, 1))) {
             QVERIFY(value == 0 || value == 1);
             seen.insert(value);
         }
@@ -348,23 +343,23 @@ void TestDrill::dealRangeZeroToOne()
 void TestDrill::boundedRecordRuns_data()
 {
     QTest::addColumn<DrillSettings>("raw");
-    QTest::newRow("within limits") << settings(16, 2, 10, 1000, false, true);
-    QTest::newRow("rangeMin above rangeMax") << settings(2, 10, 200, 100);
-    QTest::newRow("rangeMax 0") << settings(2, 10, 0, 0);
-    QTest::newRow("source base 0") << settings(0, 10);
-    QTest::newRow("source base 40") << settings(40, 10);
-    QTest::newRow("destination base 0") << settings(10, 0);
-    QTest::newRow("destination base 40") << settings(10, 40);
-    QTest::newRow("bases 1 and 37") << settings(1, 37, 0, 65535);
-    QTest::newRow("negative rangeMin") << settings(16, 10, -50, 100);
-    QTest::newRow("negative range") << settings(16, 10, -50, -5);
-    QTest::newRow("rangeMax above 65535") << settings(16, 2, 0, 70000, false, true);
-    QTest::newRow("both twists, wide") << settings(2, 16, 0, 65535, true, true);
-    QTest::newRow("both twists, narrow") << settings(16, 2, 0, 255, true, true);
-    QTest::newRow("INT_MIN") << settings(INT_MIN, INT_MIN, INT_MIN, INT_MIN, true, true);
-    QTest::newRow("INT_MAX") << settings(INT_MAX, INT_MAX, INT_MAX, INT_MAX, true, true);
-    QTest::newRow("INT_MIN to INT_MAX") << settings(2, 16, INT_MIN, INT_MAX, false, true);
-    QTest::newRow("INT_MAX to INT_MIN") << settings(16, 2, INT_MAX, INT_MIN, true, false);
+    QTest::newRow("within limits") << record(16, 2, 10, 1000, false, true);
+    QTest::newRow("rangeMin above rangeMax") << record(2, 10, 200, 100);
+    QTest::newRow("rangeMax 0") << record(2, 10, 0, 0);
+    QTest::newRow("source base 0") << record(0, 10);
+    QTest::newRow("source base 40") << record(40, 10);
+    QTest::newRow("destination base 0") << record(10, 0);
+    QTest::newRow("destination base 40") << record(10, 40);
+    QTest::newRow("bases 1 and 37") << record(1, 37, 0, 65535);
+    QTest::newRow("negative rangeMin") << record(16, 10, -50, 100);
+    QTest::newRow("negative range") << record(16, 10, -50, -5);
+    QTest::newRow("rangeMax above 65535") << record(16, 2, 0, 70000, false, true);
+    QTest::newRow("both twists, wide") << record(2, 16, 0, 65535, true, true);
+    QTest::newRow("both twists, narrow") << record(16, 2, 0, 255, true, true);
+    QTest::newRow("INT_MIN") << record(INT_MIN, INT_MIN, INT_MIN, INT_MIN, true, true);
+    QTest::newRow("INT_MAX") << record(INT_MAX, INT_MAX, INT_MAX, INT_MAX, true, true);
+    QTest::newRow("INT_MIN to INT_MAX") << record(2, 16, INT_MIN, INT_MAX, false, true);
+    QTest::newRow("INT_MAX to INT_MIN") << record(16, 2, INT_MAX, INT_MIN, true, false);
 }
 
 void TestDrill::boundedRecordRuns()

@@ -68,6 +68,8 @@ class TestLanguage : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -96,10 +98,21 @@ private:
     QString aboutBoxTitleAndText();
     void runAndCheck(const DrillSettings &settings = DrillSettings());
 
+    std::unique_ptr<QuietOffscreen> quiet;
     std::unique_ptr<ConfigRoot> root;
     std::unique_ptr<MainWindow> window;
     LanguageChangeCounter changes;
 };
+
+void TestLanguage::initTestCase()
+{
+    quiet = std::make_unique<QuietOffscreen>();
+}
+
+void TestLanguage::cleanupTestCase()
+{
+    quiet.reset();
+}
 
 void TestLanguage::init()
 {

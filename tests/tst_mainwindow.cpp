@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "answers.h"
 #include "mainwindow.h"
+#include "modalsupport.h"
 #include "testsupport.h"
 
 #include <QAction>
@@ -19,12 +20,10 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
-#include <QTimer>
 #include <QToolBar>
 #include <QTranslator>
 
 #include <ctime>
-#include <functional>
 #include <memory>
 
 namespace {
@@ -38,19 +37,8 @@ struct Preset
 QByteArray presetSections(const QList<Preset> &presets)
 {
     QByteArray content;
-    for (const Preset &preset : presets) {
-        const DrillSettings &s = preset.settings;
-        content += QStringLiteral("[%1]\nbaseSource=%2\nbaseDestination=%3\nrangeMin=%4\nrangeMax=%5\n"
-                                  "binInverse=%6\nendianBig=%7\n\n")
-                       .arg(preset.name)
-                       .arg(s.baseSource)
-                       .arg(s.baseDestination)
-                       .arg(s.rangeMin)
-                       .arg(s.rangeMax)
-                       .arg(s.binInverse ? "true" : "false")
-                       .arg(s.endianBig ? "true" : "false")
-                       .toUtf8();
-    }
+    for (const Preset &preset : presets)
+        content += presetSection(preset.name, preset.settings) + '\n';
     return content;
 }
 
@@ -74,17 +62,6 @@ public:
     }
 };
 
-QtMessageHandler defaultHandler = nullptr;
-
-// The offscreen platform cannot pass a window's size limits on and says so at
-// each setMaximumSize; that says nothing about the program.
-void quietOffscreen(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type == QtWarningMsg && message == QLatin1String("This plugin does not support propagateSizeHints()"))
-        return;
-    defaultHandler(type, context, message);
-}
-
 } // namespace
 
 class TestMainWindow : public QObject
@@ -100,8 +77,9 @@ private slots:
     void constructedIdle();
     void startCheckStopStates();
     void focusAfterStart();
-    void tabOrderRunning();
-    void tabOrderIdle();
+    void tabOrder_data();
+    void tabOrder();
+    void stopNeverTakesFocus();
     void score_data();
     void score();
     void stopLeavesTexts();
@@ -205,21 +183,20 @@ private:
     bool isRunning() const;
     bool isIdle() const;
     QWidget *tabFrom(QWidget *from);
-    void whenModalOpens(const std::function<void(QWidget *)> &act);
 
+    std::unique_ptr<QuietOffscreen> quiet;
     std::unique_ptr<ConfigRoot> root;
     std::unique_ptr<MainWindow> window;
 };
 
 void TestMainWindow::initTestCase()
 {
-    // Wraps the test logger's own handler, which is in place by now.
-    defaultHandler = qInstallMessageHandler(quietOffscreen);
+    quiet = std::make_unique<QuietOffscreen>();
 }
 
 void TestMainWindow::cleanupTestCase()
 {
-    qInstallMessageHandler(defaultHandler);
+    quiet.reset();
 }
 
 void TestMainWindow::init()
@@ -295,25 +272,6 @@ QWidget *TestMainWindow::tabFrom(QWidget *from)
     return QApplication::focusWidget();
 }
 
-// Acts on the next modal window from inside its own event loop. Gives up
-// quietly when none opens, so that a missing box fails the test, not hangs it.
-void TestMainWindow::whenModalOpens(const std::function<void(QWidget *)> &act)
-{
-    auto *poll = new QTimer(this);
-    auto tries = std::make_shared<int>(0);
-    connect(poll, &QTimer::timeout, this, [poll, tries, act] {
-        if (QWidget *modal = QApplication::activeModalWidget()) {
-            poll->deleteLater();
-            poll->stop();
-            act(modal);
-        } else if (++*tries > 500) {
-            poll->deleteLater();
-            poll->stop();
-        }
-    });
-    poll->start(10);
-}
-
 void TestMainWindow::constructedIdle()
 {
     QVERIFY(isIdle());
@@ -385,40 +343,43 @@ void TestMainWindow::focusAfterStart()
     QCOMPARE(QApplication::focusWidget(), answerEdit(0));
 }
 
-void TestMainWindow::tabOrderRunning()
+void TestMainWindow::tabOrder_data()
 {
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<QString>("afterAnswers");
+    // Start is disabled during a run and Stop never takes the focus.
+    QTest::newRow("running") << true << "checkButton";
+    QTest::newRow("idle") << false << "startButton";
+}
+
+void TestMainWindow::tabOrder()
+{
+    QFETCH(bool, running);
+    QFETCH(QString, afterAnswers);
+
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    clickStart();
+    if (running)
+        clickStart();
     QWidget *focus = answerEdit(0);
     focus->setFocus();
     for (int row = 1; row < Drill::taskCount; ++row) {
         focus = tabFrom(focus);
         QCOMPARE(focus, answerEdit(row));
     }
-    // Start is disabled during a run and Stop never takes the focus.
     focus = tabFrom(focus);
-    QCOMPARE(focus, button("checkButton"));
+    QCOMPARE(focus, button(qPrintable(afterAnswers)));
     focus = tabFrom(focus);
     QCOMPARE(focus, answerEdit(0));
 }
 
-void TestMainWindow::tabOrderIdle()
+// After a run as well, tabbing passes Stop over.
+void TestMainWindow::stopNeverTakesFocus()
 {
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     QWidget *focus = answerEdit(0);
     focus->setFocus();
-    for (int row = 1; row < Drill::taskCount; ++row) {
-        focus = tabFrom(focus);
-        QCOMPARE(focus, answerEdit(row));
-    }
-    focus = tabFrom(focus);
-    QCOMPARE(focus, button("startButton"));
-    focus = tabFrom(focus);
-    QCOMPARE(focus, answerEdit(0));
-
-    // Once Check is enabled it follows Start, and Stop is still passed over.
     clickStart();
     clickStop();
     QVERIFY(!button("stopButton")->hasFocus());
@@ -579,15 +540,14 @@ void TestMainWindow::aboutBox()
     QString title;
     QString text;
     QWidget *parent = nullptr;
-    whenModalOpens([&](QWidget *modal) {
-        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-            title = box->windowTitle();
-            text = box->text();
-            parent = box->parentWidget();
-        }
-        modal->close();
+    ModalAnswer<QMessageBox> answer([&](QMessageBox *box) {
+        title = box->windowTitle();
+        text = box->text();
+        parent = box->parentWidget();
+        box->close();
     });
     widget<QAction>(QStringLiteral("aboutAction"))->trigger();
+    QVERIFY(answer.shown());
 
     QCOMPARE(title, QStringLiteral("About Radixia"));
     QCOMPARE(parent, window.get());
@@ -604,14 +564,13 @@ void TestMainWindow::aboutQt()
 {
     QString title;
     QString text;
-    whenModalOpens([&](QWidget *modal) {
-        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-            title = box->windowTitle();
-            text = box->text();
-        }
-        modal->close();
+    ModalAnswer<QMessageBox> answer([&](QMessageBox *box) {
+        title = box->windowTitle();
+        text = box->text();
+        box->close();
     });
     widget<QAction>(QStringLiteral("aboutQtAction"))->trigger();
+    QVERIFY(answer.shown());
 
     QCOMPARE(title, QMessageBox::tr("About Qt"));
     QVERIFY(text.contains(QStringLiteral("Qt")));

@@ -18,26 +18,6 @@
 
 #include <memory>
 
-namespace {
-
-QtMessageHandler defaultHandler = nullptr;
-
-// The offscreen platform cannot pass a window's size limits on and says so at
-// each setMaximumSize; that says nothing about the program.
-void quietOffscreen(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type == QtWarningMsg && message == QLatin1String("This plugin does not support propagateSizeHints()"))
-        return;
-    defaultHandler(type, context, message);
-}
-
-DrillSettings record(int source, int destination, int min, int max, bool binInverse = false, bool endianBig = false)
-{
-    return { source, destination, min, max, binInverse, endianBig };
-}
-
-} // namespace
-
 class TestPresetDialog : public QObject
 {
     Q_OBJECT
@@ -109,6 +89,7 @@ private:
         QVERIFY(!box->hasFocus());
     }
 
+    std::unique_ptr<QuietOffscreen> quiet;
     std::unique_ptr<ConfigRoot> root;
     std::unique_ptr<ModalWatchdog> watchdog;
     std::unique_ptr<PresetConfDlg> dialog;
@@ -117,12 +98,12 @@ private:
 
 void TestPresetDialog::initTestCase()
 {
-    defaultHandler = qInstallMessageHandler(quietOffscreen);
+    quiet = std::make_unique<QuietOffscreen>();
 }
 
 void TestPresetDialog::cleanupTestCase()
 {
-    qInstallMessageHandler(defaultHandler);
+    quiet.reset();
 }
 
 void TestPresetDialog::init()
@@ -155,20 +136,11 @@ void TestPresetDialog::openDialog()
     QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
 }
 
-// Opens the dialog the way the Preset menu does, acts in it, and returns once it is gone.
 void TestPresetDialog::openThroughWindow(const std::function<void(PresetConfDlg *)> &act)
 {
     if (!window)
         window = std::make_unique<MainWindow>();
-    // A check that fails inside leaves the dialog open; close it so that exec() returns.
-    ModalAnswer<PresetConfDlg> answer([&act](PresetConfDlg *shown) {
-        act(shown);
-        if (shown->isVisible())
-            shown->reject();
-    });
-    window->findChild<QAction *>(QStringLiteral("presetAction"))->trigger();
-    QVERIFY(answer.shown());
-    QVERIFY(!QApplication::activeModalWidget());
+    inPresetDialog(*window, act);
 }
 
 void TestPresetDialog::startUpSettings()

@@ -17,30 +17,13 @@
 #include <QSpinBox>
 #include <QTest>
 
+#include <algorithm>
 #include <csignal>
 #include <memory>
 
 #include <sys/resource.h>
 
-Q_DECLARE_METATYPE(DrillSettings)
-
 namespace {
-
-QtMessageHandler defaultHandler = nullptr;
-
-// The offscreen platform cannot pass a window's size limits on and says so at
-// each setMaximumSize; that says nothing about the program.
-void quietOffscreen(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type == QtWarningMsg && message == QLatin1String("This plugin does not support propagateSizeHints()"))
-        return;
-    defaultHandler(type, context, message);
-}
-
-DrillSettings record(int source, int destination, int min, int max, bool binInverse = false, bool endianBig = false)
-{
-    return { source, destination, min, max, binInverse, endianBig };
-}
 
 QString describe(const DrillSettings &s)
 {
@@ -109,18 +92,17 @@ private slots:
     void savedSection();
     void menuOrder();
     void saveOverExisting();
-    void saveCancelledOrEmpty_data();
-    void saveCancelledOrEmpty();
+    void saveAsWritesNothing_data();
+    void saveAsWritesNothing();
     void namesRoundTrip_data();
     void namesRoundTrip();
     void handWrittenNames_data();
     void handWrittenNames();
-    void unstorableNameRefused_data();
-    void unstorableNameRefused();
     void loadedValuesBounded_data();
     void loadedValuesBounded();
     void deleteRemovesPreset();
     void deleteWithoutSection();
+    void rebuildsKeepMenuAndGroupAlike();
     void migration_data();
     void migration();
     void legacyFileLaterIsLeft();
@@ -137,6 +119,7 @@ private:
         return window->findChild<QMenu *>(QStringLiteral("presetMenu"));
     }
     QStringList presetEntries() const;
+    QString entriesProblem() const;
     void choosePreset(const QString &name);
     void rebuildMenu();
     void inDialog(const std::function<void(PresetConfDlg *)> &act);
@@ -145,6 +128,7 @@ private:
     static void finishedEdit(PresetConfDlg *shown, const char *box, const QString &text);
     std::unique_ptr<QSettings> onDisk();
 
+    std::unique_ptr<QuietOffscreen> quiet;
     std::unique_ptr<ConfigRoot> root;
     std::unique_ptr<ModalWatchdog> watchdog;
     std::unique_ptr<QTemporaryDir> scratch;
@@ -154,12 +138,12 @@ private:
 
 void TestPresetStore::initTestCase()
 {
-    defaultHandler = qInstallMessageHandler(quietOffscreen);
+    quiet = std::make_unique<QuietOffscreen>();
 }
 
 void TestPresetStore::cleanupTestCase()
 {
-    qInstallMessageHandler(defaultHandler);
+    quiet.reset();
 }
 
 void TestPresetStore::init()
@@ -205,6 +189,35 @@ QStringList TestPresetStore::presetEntries() const
     return entries;
 }
 
+// What is wrong with the entries beyond their names: the group must hold the
+// very entries of the menu in the same order, each the window's own, and no
+// entry of an earlier rebuild may be left behind.
+QString TestPresetStore::entriesProblem() const
+{
+    const QList<QAction *> actions = presetMenu()->actions();
+    const QList<QAction *> inMenu = actions.mid(actions.size() > 1 ? 2 : 1);
+    const QList<QAction *> grouped = window->findChild<QActionGroup *>(QStringLiteral("presetGroup"))->actions();
+    // QList's own comparison hands memcmp() the null data of an empty list.
+    if (!std::equal(grouped.cbegin(), grouped.cend(), inMenu.cbegin(), inMenu.cend()))
+        return QStringLiteral("the group differs from the menu");
+    const auto separators = std::count_if(actions.cbegin(), actions.cend(), [](QAction *a) { return a->isSeparator(); });
+    if (separators != (inMenu.isEmpty() ? 0 : 1))
+        return QStringLiteral("%1 separators").arg(separators);
+    for (QAction *entry : inMenu) {
+        if (entry->parent() != window.get() || entry->isCheckable())
+            return QStringLiteral("entry %1 is not a plain entry of the window").arg(entry->text());
+    }
+    // Named actions and language entries aside, the window's actions are the preset entries.
+    qsizetype ownEntries = 0;
+    for (QAction *action : window->findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (action->objectName().isEmpty() && !action->isCheckable())
+            ++ownEntries;
+    }
+    if (ownEntries != inMenu.size())
+        return QStringLiteral("the window holds %1 entries for %2 presets").arg(ownEntries).arg(inMenu.size());
+    return QString();
+}
+
 void TestPresetStore::choosePreset(const QString &name)
 {
     for (QAction *entry : presetMenu()->actions()) {
@@ -222,20 +235,11 @@ void TestPresetStore::rebuildMenu()
     QVERIFY(QMetaObject::invokeMethod(window.get(), "onUpdatePresets"));
 }
 
-// Opens the dialog the way the Preset menu does, acts in it, and returns once it is gone.
 void TestPresetStore::inDialog(const std::function<void(PresetConfDlg *)> &act)
 {
     if (!window)
         startWindow();
-    // A check that fails inside leaves the dialog open; close it so that exec() returns.
-    ModalAnswer<PresetConfDlg> answer([&act](PresetConfDlg *shown) {
-        act(shown);
-        if (shown->isVisible())
-            shown->reject();
-    });
-    window->findChild<QAction *>(QStringLiteral("presetAction"))->trigger();
-    QVERIFY(answer.shown());
-    QVERIFY(!QApplication::activeModalWidget());
+    inPresetDialog(*window, act);
 }
 
 // Answers the name prompt of Save As; returns the text of any warning that follows.
@@ -350,18 +354,24 @@ void TestPresetStore::saveOverExisting()
     QCOMPARE(disk->value(QStringLiteral("Other/baseSource")).toInt(), 8);
 }
 
-void TestPresetStore::saveCancelledOrEmpty_data()
+void TestPresetStore::saveAsWritesNothing_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("confirm");
-    QTest::newRow("cancelled") << "Typed" << false;
-    QTest::newRow("empty text") << "" << true;
+    // Refused with a warning that names both separators, or else dropped without a word.
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("cancelled") << "Typed" << false << false;
+    QTest::newRow("empty text") << "" << true << false;
+    QTest::newRow("slash") << "x/y" << true << true;
+    QTest::newRow("backslash") << "x\\y" << true << true;
+    QTest::newRow("leading slash") << "/Hex" << true << true;
 }
 
-void TestPresetStore::saveCancelledOrEmpty()
+void TestPresetStore::saveAsWritesNothing()
 {
     QFETCH(QString, text);
     QFETCH(bool, confirm);
+    QFETCH(bool, refused);
     const QByteArray file = "[Hex]\nbaseSource=16\n";
     ConfigRoot::writeFile(root->presetFile(), file);
     startWindow();
@@ -370,7 +380,11 @@ void TestPresetStore::saveCancelledOrEmpty()
     inDialog([&](PresetConfDlg *shown) {
         QSignalSpy updates(shown, &PresetConfDlg::updateList);
         finishedEdit(shown, "baseDestinationSpin", QStringLiteral("8"));
-        QCOMPARE(saveAs(shown, text, confirm), QString());
+        const QString warning = saveAs(shown, text, confirm);
+        if (refused)
+            QVERIFY2(warning.contains(QLatin1Char('/')) && warning.contains(QLatin1Char('\\')), qPrintable(warning));
+        else
+            QCOMPARE(warning, QString());
         QCOMPARE(shown->windowTitle(), QStringLiteral("Preset \"Hex\"[*]"));
         QVERIFY(shown->isWindowModified());
         QCOMPARE(updates.count(), 0);
@@ -378,6 +392,9 @@ void TestPresetStore::saveCancelledOrEmpty()
 
     QCOMPARE(PresetConfDlg::getName(), QStringLiteral("Hex"));
     QCOMPARE(ConfigRoot::readFile(root->presetFile()), file);
+    QCOMPARE(presetEntries(), QStringList { QStringLiteral("Hex") });
+    QCOMPARE(presetSettings()->childGroups(), QStringList { QStringLiteral("Hex") });
+    rebuildMenu();
     QCOMPARE(presetEntries(), QStringList { QStringLiteral("Hex") });
 }
 
@@ -427,39 +444,6 @@ void TestPresetStore::handWrittenNames()
     choosePreset(name);
     QCOMPARE(PresetConfDlg::getName(), name);
     QCOMPARE(PresetConfDlg::getBaseSource(), 16);
-}
-
-void TestPresetStore::unstorableNameRefused_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::newRow("slash") << QStringLiteral("x/y");
-    QTest::newRow("backslash") << QStringLiteral("x\\y");
-    QTest::newRow("leading slash") << QStringLiteral("/Hex");
-}
-
-void TestPresetStore::unstorableNameRefused()
-{
-    QFETCH(QString, name);
-    const QByteArray file = "[Hex]\nbaseSource=16\n";
-    ConfigRoot::writeFile(root->presetFile(), file);
-    startWindow();
-    choosePreset(QStringLiteral("Hex"));
-
-    inDialog([&](PresetConfDlg *shown) {
-        QSignalSpy updates(shown, &PresetConfDlg::updateList);
-        finishedEdit(shown, "baseDestinationSpin", QStringLiteral("8"));
-        const QString warning = saveAs(shown, name);
-        QVERIFY2(warning.contains(QLatin1Char('/')) && warning.contains(QLatin1Char('\\')), qPrintable(warning));
-        QCOMPARE(shown->windowTitle(), QStringLiteral("Preset \"Hex\"[*]"));
-        QVERIFY(shown->isWindowModified());
-        QCOMPARE(updates.count(), 0);
-    });
-
-    QCOMPARE(PresetConfDlg::getName(), QStringLiteral("Hex"));
-    QCOMPARE(ConfigRoot::readFile(root->presetFile()), file);
-    QCOMPARE(presetSettings()->childGroups(), QStringList { QStringLiteral("Hex") });
-    rebuildMenu();
-    QCOMPARE(presetEntries(), QStringList { QStringLiteral("Hex") });
 }
 
 void TestPresetStore::loadedValuesBounded_data()
@@ -544,6 +528,59 @@ void TestPresetStore::deleteWithoutSection()
     QCOMPARE(ConfigRoot::readFile(root->presetFile()), file);
     QCOMPARE(presetEntries(), QStringList { QStringLiteral("Hex") });
     QCOMPARE(PresetConfDlg::getBaseSource(), 2);
+}
+
+// Each rebuild puts new presets in their place among the others, wherever they
+// sort, and takes deleted ones out, in the menu and the group alike.
+void TestPresetStore::rebuildsKeepMenuAndGroupAlike()
+{
+    ConfigRoot::writeFile(root->presetFile(), "[B]\nbaseSource=3\n\n[D]\nbaseSource=4\n\n[F]\nbaseSource=5\n");
+    startWindow();
+    QCOMPARE(presetEntries(), (QStringList { "B", "D", "F" }));
+    QCOMPARE(entriesProblem(), QString());
+
+    inDialog([this](PresetConfDlg *shown) {
+        const QList<std::pair<QString, QStringList>> saves {
+            { "A", { "A", "B", "D", "F" } },
+            { "C", { "A", "B", "C", "D", "F" } },
+            { "G", { "A", "B", "C", "D", "F", "G" } },
+            { "D", { "A", "B", "C", "D", "F", "G" } },
+        };
+        for (const auto &[name, entries] : saves) {
+            QCOMPARE(saveAs(shown, name), QString());
+            QCOMPARE(presetEntries(), entries);
+            QCOMPARE(entriesProblem(), QString());
+        }
+        QCOMPARE(clickAndCatchWarning(shown->findChild<QPushButton *>(QStringLiteral("deleteButton"))), QString());
+        QCOMPARE(presetEntries(), (QStringList { "A", "B", "C", "F", "G" }));
+        QCOMPARE(entriesProblem(), QString());
+    });
+    choosePreset(QStringLiteral("B"));
+    QCOMPARE(PresetConfDlg::getBaseSource(), 3);
+
+    // Rewritten by another program, with a different size so that this process notices.
+    ConfigRoot::writeFile(root->presetFile(), "[B]\nbaseSource=6\n\n[E]\nbaseSource=7\n\n[H]\nbaseSource=8\n\n[I]\nbaseSource=2\n");
+    inDialog([this](PresetConfDlg *shown) {
+        QCOMPARE(saveAs(shown, QStringLiteral("A")), QString());
+        QCOMPARE(presetEntries(), (QStringList { "A", "B", "E", "H", "I" }));
+        QCOMPARE(entriesProblem(), QString());
+    });
+    choosePreset(QStringLiteral("B"));
+    QCOMPARE(PresetConfDlg::getBaseSource(), 6);
+
+    // The last preset deleted takes the separator along; the next one brings it back.
+    ConfigRoot::writeFile(root->presetFile(), "[B]\nbaseSource=9\n");
+    rebuildMenu();
+    QCOMPARE(presetEntries(), QStringList { "B" });
+    choosePreset(QStringLiteral("B"));
+    inDialog([this](PresetConfDlg *shown) {
+        QCOMPARE(clickAndCatchWarning(shown->findChild<QPushButton *>(QStringLiteral("deleteButton"))), QString());
+        QCOMPARE(presetEntries(), QStringList());
+        QCOMPARE(entriesProblem(), QString());
+        QCOMPARE(saveAs(shown, QStringLiteral("Z")), QString());
+        QCOMPARE(presetEntries(), QStringList { "Z" });
+        QCOMPARE(entriesProblem(), QString());
+    });
 }
 
 void TestPresetStore::migration_data()
