@@ -2,7 +2,9 @@
 // One Save As through the preset dialog into a file of n presets, against one
 // into an empty file. The time runs from the click on Save As, through the
 // name prompt (answered at once) and the write, to the end of the Preset menu
-// rebuild that the save sets off.
+// rebuild that the save sets off. The new name goes once where it sorts
+// before every preset in the file and once where it sorts after all of them:
+// the Preset menu's rebuild costs most when the new entry comes first.
 //
 //   bench_saveas [--runs N] [--presets 100,1000,10000]
 #include "benchsupport.h"
@@ -18,9 +20,14 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
-double timeOneSaveAs(int presetCount)
+// The offscreen platform's remarks on every dialog would only bury the figures.
+void quiet(QtMsgType, const QMessageLogContext &, const QString &) { }
+
+double timeOneSaveAs(int presetCount, const QString &name)
 {
     QTemporaryDir root;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, root.path());
@@ -29,13 +36,13 @@ double timeOneSaveAs(int presetCount)
     MainWindow window;
 
     double milliseconds = -1;
-    QTimer::singleShot(0, &window, [&milliseconds] {
+    QTimer::singleShot(0, &window, [&milliseconds, &name] {
         auto *dialog = qobject_cast<PresetConfDlg *>(QApplication::activeModalWidget());
         if (!dialog)
             return;
-        QTimer::singleShot(0, dialog, [] {
+        QTimer::singleShot(0, dialog, [&name] {
             if (auto *prompt = qobject_cast<QInputDialog *>(QApplication::activeModalWidget())) {
-                prompt->setTextValue(QStringLiteral("Saved by the benchmark"));
+                prompt->setTextValue(name);
                 prompt->accept();
             }
         });
@@ -56,6 +63,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    qInstallMessageHandler(quiet);
     QStringList args = QCoreApplication::arguments().mid(1);
     int runs = 9;
     QList<int> counts = { 100, 1000, 10000 };
@@ -74,23 +82,31 @@ int main(int argc, char **argv)
     }
 
     std::printf("platform %s, %d runs each, medians\n", qgetenv("QT_QPA_PLATFORM").constData(), runs);
+    // The presets of the file are named "Preset 000000" onwards.
+    const std::pair<const char *, QString> places[] = {
+        { "first", QStringLiteral("A preset") },
+        { "last", QStringLiteral("Saved by the benchmark") },
+    };
     for (int count : counts) {
-        QList<double> full;
-        QList<double> empty;
-        for (int round = -1; round < runs; ++round) {
-            const double intoFull = timeOneSaveAs(count);
-            const double intoEmpty = timeOneSaveAs(0);
-            if (intoFull < 0 || intoEmpty < 0) {
-                std::fprintf(stderr, "the preset dialog did not open\n");
-                return 1;
+        for (const auto &[place, name] : places) {
+            QList<double> full;
+            QList<double> empty;
+            for (int round = -1; round < runs; ++round) {
+                const double intoFull = timeOneSaveAs(count, name);
+                const double intoEmpty = timeOneSaveAs(0, name);
+                if (intoFull < 0 || intoEmpty < 0) {
+                    std::fprintf(stderr, "the preset dialog did not open\n");
+                    return 1;
+                }
+                if (round >= 0) {
+                    full.append(intoFull);
+                    empty.append(intoEmpty);
+                }
             }
-            if (round >= 0) {
-                full.append(intoFull);
-                empty.append(intoEmpty);
-            }
+            const QByteArray what
+                = QByteArray("Save As into ") + QByteArray::number(count) + " presets, sorting " + place + ", vs empty";
+            Bench::printRow(what.constData(), Bench::median(full), Bench::median(empty), "ms ");
         }
-        const QByteArray what = QByteArray("Save As into ") + QByteArray::number(count) + " presets vs empty";
-        Bench::printRow(what.constData(), Bench::median(full), Bench::median(empty), "ms ");
     }
     return 0;
 }

@@ -42,7 +42,7 @@ inline bool writePresetFile(const QString &fileName, int count)
 
 inline void printRow(const char *what, double figure, double reference, const char *unit)
 {
-    std::printf("%-44s %10.2f %s   reference %10.2f %s   ratio %.2f\n", what, figure, unit, reference, unit,
+    std::printf("%-52s %10.2f %s   reference %10.2f %s   ratio %.2f\n", what, figure, unit, reference, unit,
         reference > 0 ? figure / reference : 0.0);
 }
 

@@ -12,6 +12,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -23,6 +24,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <ctime>
 
 namespace {
@@ -299,25 +301,95 @@ void MainWindow::onConfig()
     dialog->deleteLater();
 }
 
+// A menu or an action group looks for each action it takes in or gives up among
+// all the actions it holds, so building every entry anew would take time in the
+// square of the number of presets at each Save As and Delete. An entry whose
+// preset is still listed stays in place; only the entries of new presets are
+// made, and only those of presets that are gone are deleted.
 void MainWindow::onUpdatePresets(bool checkOld)
 {
-    presetMenu->clear();
-    // Nothing holds the entries of the last rebuild any more.
-    qDeleteAll(presetGroup->actions());
-    presetMenu->addAction(presetAction);
-
     if (checkOld)
         PresetFile::migrateLegacy();
-
     const QStringList names = PresetFile::open()->childGroups();
-    if (names.isEmpty())
+
+    QHash<QString, QAction *> gone;
+    const QList<QAction *> previous = presetGroup->actions();
+    gone.reserve(previous.size());
+    for (QAction *entry : previous)
+        gone.insert(entry->data().toString(), entry);
+    QList<QAction *> entries(names.size(), nullptr);
+    QList<QAction *> kept;
+    kept.reserve(previous.size());
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        entries[i] = gone.take(names[i]);
+        if (entries[i])
+            kept.append(entries[i]);
+    }
+    // Each of them leaves the menu and the group as it goes.
+    qDeleteAll(gone);
+
+    const QList<QAction *> shown = presetMenu->actions();
+    QAction *separator = shown.size() > 1 && shown[1]->isSeparator() ? shown[1] : nullptr;
+    const QList<QAction *> grouped = presetGroup->actions();
+    // QList's own comparison hands memcmp() the null data of an empty list.
+    const bool asBefore = shown.value(0) == presetAction
+        && std::equal(shown.cbegin() + (separator ? 2 : 1), shown.cend(), kept.cbegin(), kept.cend())
+        && std::equal(grouped.cbegin(), grouped.cend(), kept.cbegin(), kept.cend());
+    if (!asBefore) {
+        // Not the menu of an earlier rebuild: everything starts afresh.
+        presetMenu->clear();
+        qDeleteAll(kept);
+        kept.clear();
+        entries.fill(nullptr);
+        separator = nullptr;
+        presetMenu->addAction(presetAction);
+    }
+    if (entries.isEmpty()) {
+        delete separator;
         return;
-    presetMenu->addSeparator();
-    for (const QString &presetName : names) {
+    }
+
+    const auto newEntry = [this](const QString &presetName) {
         auto *entry = new QAction(presetName, this);
         entry->setData(presetName);
-        presetMenu->addAction(entry);
-        presetGroup->addAction(entry);
+        return entry;
+    };
+    // The group can only append, so the entries that follow the first new one
+    // go back in after it.
+    const qsizetype firstNew = entries.indexOf(nullptr);
+    if (firstNew >= 0) {
+        for (qsizetype i = entries.size() - 1; i > firstNew; --i) {
+            if (entries[i])
+                presetGroup->removeAction(entries[i]);
+        }
+    }
+    // Each entry goes in before the one that follows it. A menu finds the end
+    // of its list only by searching all of it, and the front at once; so on a
+    // menu without entries "Preset..." and the separator join after them.
+    QAction *next = nullptr;
+    if (kept.isEmpty()) {
+        presetMenu->removeAction(presetAction);
+        delete separator;
+        for (qsizetype i = entries.size() - 1; i >= 0; --i) {
+            entries[i] = newEntry(names[i]);
+            presetMenu->insertAction(next, entries[i]);
+            next = entries[i];
+        }
+        presetMenu->insertAction(presetMenu->insertSeparator(next), presetAction);
+    } else {
+        if (!separator)
+            presetMenu->insertSeparator(kept.first());
+        for (qsizetype i = entries.size() - 1; i >= 0; --i) {
+            if (!entries[i]) {
+                entries[i] = newEntry(names[i]);
+                presetMenu->insertAction(next, entries[i]);
+            }
+            next = entries[i];
+        }
+    }
+    if (firstNew >= 0) {
+        for (qsizetype i = firstNew; i < entries.size(); ++i)
+            presetGroup->addAction(entries[i]);
     }
 }
 

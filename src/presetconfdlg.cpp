@@ -226,16 +226,14 @@ void PresetConfDlg::onSave()
         settings.setValue(QStringLiteral("%1/rangeMax").arg(text), rangeMax);
         settings.setValue(QStringLiteral("%1/binInverse").arg(text), binInverse);
         settings.setValue(QStringLiteral("%1/endianBig").arg(text), endianBig);
+    }, [this, &text] {
+        name = text;
+        setWindowModified(false);
+        setTitle();
+        emit updateList();
     });
-    if (!written) {
+    if (!written)
         warnNotWritten();
-        return;
-    }
-
-    name = text;
-    setWindowModified(false);
-    setTitle();
-    emit updateList();
 }
 
 void PresetConfDlg::onBaseSourceChanged(int value)
@@ -293,21 +291,20 @@ void PresetConfDlg::onEndianBigChanged()
 
 void PresetConfDlg::onDelete()
 {
+    const auto toDefaults = [this] {
+        restoreDefaults();
+        setValue();
+        offOnMultibyte();
+        offOnBinary();
+        setTitle();
+        setWindowModified(false);
+        emit updateList();
+    };
     // An empty group would stand for the whole file.
-    const bool written = name.isEmpty()
-        || PresetFile::changeSection(name, [](QSettings &settings) { settings.remove(name); });
-    if (!written) {
+    if (name.isEmpty())
+        toDefaults();
+    else if (!PresetFile::changeSection(name, [](QSettings &settings) { settings.remove(name); }, toDefaults))
         warnNotWritten();
-        return;
-    }
-
-    restoreDefaults();
-    setValue();
-    offOnMultibyte();
-    offOnBinary();
-    setTitle();
-    setWindowModified(false);
-    emit updateList();
 }
 
 void PresetConfDlg::setTitle()

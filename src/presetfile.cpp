@@ -75,7 +75,8 @@ bool isStorableName(const QString &name)
     return !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
 }
 
-bool changeSection(const QString &name, const std::function<void(QSettings &)> &change)
+bool changeSection(const QString &name, const std::function<void(QSettings &)> &change,
+                   const std::function<void()> &whileOpen)
 {
     const std::unique_ptr<QSettings> settings = open();
     const QVariantMap before = sectionValues(*settings, name);
@@ -87,8 +88,11 @@ bool changeSection(const QString &name, const std::function<void(QSettings &)> &
     // which tries any change still unwritten once more, tells how the write went.
     const QSettings::Status status = settings->status();
     if (status == QSettings::NoError
-        || (status == QSettings::FormatError && open()->status() != QSettings::AccessError))
+        || (status == QSettings::FormatError && open()->status() != QSettings::AccessError)) {
+        if (whileOpen)
+            whileOpen();
         return true;
+    }
 
     settings->remove(name);
     settings->beginGroup(name);

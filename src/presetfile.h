@@ -25,8 +25,12 @@ bool isStorableName(const QString &name);
 
 // Applies a change to one preset's section and writes the file. When the write
 // fails, the section is put back as it was, so that every settings object in
-// this process goes on seeing what the file really holds.
-bool changeSection(const QString &name, const std::function<void(QSettings &)> &change);
+// this process goes on seeing what the file really holds. After a write that
+// went through, whileOpen runs before the settings object is let go: settings
+// objects opened meanwhile on the file share what this one has read instead of
+// reading the whole file again.
+bool changeSection(const QString &name, const std::function<void(QSettings &)> &change,
+                   const std::function<void()> &whileOpen = {});
 
 } // namespace PresetFile
 
