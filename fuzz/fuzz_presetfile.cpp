@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// libFuzzer target for the preset file: each input is written as the preset
+// file of a fresh configuration root, a window lists it in its Preset menu,
+// every listed preset is loaded, and a drill is started and checked. Anything
+// out of its limits afterwards aborts, so that libFuzzer keeps the input.
+#include "drill.h"
+#include "mainwindow.h"
+#include "presetconfdlg.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// A file with thousands of sections makes each input slow without reaching new code.
+constexpr int loadsPerInput = 64;
+
+void quiet(QtMsgType, const QMessageLogContext &, const QString &) { }
+
+[[noreturn]] void fail(const QString &problem)
+{
+    std::fprintf(stderr, "preset file fuzzer: %s\n", qPrintable(problem));
+    std::abort();
+}
+
+template<typename T>
+T *child(QObject *parent, const QString &name)
+{
+    T *found = parent->findChild<T *>(name);
+    if (!found)
+        fail(QStringLiteral("no %1").arg(name));
+    return found;
+}
+
+void checkSettings(const char *when)
+{
+    const int source = PresetConfDlg::getBaseSource();
+    const int destination = PresetConfDlg::getBaseDestination();
+    const int rangeMin = PresetConfDlg::getRangeMin();
+    const int rangeMax = PresetConfDlg::getRangeMax();
+    const auto isBase = [](int base) { return base >= Drill::minBase && base <= Drill::maxBase; };
+    if (!isBase(source) || !isBase(destination) || rangeMin < 0 || rangeMin > rangeMax
+        || rangeMax > Drill::wideFullScale) {
+        fail(QStringLiteral("%1: bases %2/%3, range %4..%5")
+                 .arg(QLatin1String(when))
+                 .arg(source)
+                 .arg(destination)
+                 .arg(rangeMin)
+                 .arg(rangeMax));
+    }
+}
+
+void checkMenu(MainWindow &window)
+{
+    const QList<QAction *> entries = child<QActionGroup>(&window, QStringLiteral("presetGroup"))->actions();
+    const QList<QAction *> menu = child<QMenu>(&window, QStringLiteral("presetMenu"))->actions();
+    if (menu.value(0) != child<QAction>(&window, QStringLiteral("presetAction")))
+        fail(QStringLiteral("\"Preset...\" is not the first entry"));
+    if (entries.isEmpty() ? menu.size() != 1 : (menu.size() < 2 || !menu[1]->isSeparator() || menu.mid(2) != entries))
+        fail(QStringLiteral("the menu and the group differ"));
+    for (QAction *entry : entries) {
+        if (entry->parent() != &window || entry->text() != entry->data().toString())
+            fail(QStringLiteral("entry \"%1\" is not as it was listed").arg(entry->text()));
+    }
+}
+
+void runDrill(MainWindow &window)
+{
+    child<QPushButton>(&window, QStringLiteral("startButton"))->click();
+    const int base = PresetConfDlg::getBaseSource();
+    for (int row = 0; row < Drill::taskCount; ++row) {
+        const QString task = child<QLabel>(&window, QStringLiteral("taskLabel%1").arg(row))->text();
+        bool read = false;
+        const uint value = task.toUInt(&read, base);
+        if (!read || value > uint(Drill::wideFullScale))
+            fail(QStringLiteral("task \"%1\" is no number in base %2").arg(task).arg(base));
+        // Every other row gets the task itself back, which is seldom the right answer.
+        child<QLineEdit>(&window, QStringLiteral("answerEdit%1").arg(row))->setText(row % 2 ? task : QString());
+    }
+    child<QPushButton>(&window, QStringLiteral("checkButton"))->click();
+    const QStringList marks = { QStringLiteral("Ok"), QStringLiteral("No"), QStringLiteral("Error") };
+    for (int row = 0; row < Drill::taskCount; ++row) {
+        const QString mark = child<QLabel>(&window, QStringLiteral("resultLabel%1").arg(row))->text();
+        if (!marks.contains(mark))
+            fail(QStringLiteral("row %1 marked \"%2\"").arg(row).arg(mark));
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size);
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // English texts, whatever the caller's locale, so that the marks read as above.
+    qputenv("LANG", "C");
+    qputenv("LC_ALL", "C");
+    qInstallMessageHandler(quiet);
+    static int applicationArgc = 1;
+    static char *applicationArgv[] = { (*argv)[0], nullptr };
+    Q_UNUSED(argc)
+    // Lives as long as the process; libFuzzer ends it with exit().
+    new QApplication(applicationArgc, applicationArgv);
+    // Fontconfig sets up some of its data at the first use of a font and
+    // keeps it where the per-input leak check cannot see it; one window
+    // before the first input does that once.
+    const char warmUp[] = "[Warm]\nbaseSource=16\n";
+    LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t *>(warmUp), sizeof warmUp - 1);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    // A fresh root per input: the settings cache could take a rewrite of the
+    // same size within the same second for the file it has already read.
+    QTemporaryDir root;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, root.path());
+    QDir(root.path()).mkpath(QStringLiteral("digitrain"));
+    QFile file(root.filePath(QStringLiteral("digitrain/config.ini")));
+    if (!file.open(QIODevice::WriteOnly) || file.write(reinterpret_cast<const char *>(data), qint64(size)) != qint64(size))
+        fail(QStringLiteral("cannot write %1").arg(file.fileName()));
+    file.close();
+    PresetConfDlg::restoreDefaults();
+
+    MainWindow window;
+    checkMenu(window);
+    const QList<QAction *> entries = child<QActionGroup>(&window, QStringLiteral("presetGroup"))->actions();
+    for (int i = 0; i < qMin(int(entries.size()), loadsPerInput); ++i) {
+        entries[i]->trigger();
+        if (PresetConfDlg::getName() != entries[i]->data().toString())
+            fail(QStringLiteral("preset \"%1\" not taken").arg(entries[i]->data().toString()));
+        checkSettings("after loading");
+    }
+    runDrill(window);
+    checkSettings("after the drill");
+    return 0;
+}
