@@ -25,7 +25,9 @@
 namespace {
 
 // The offscreen platform's remarks on every dialog would only bury the figures.
-void quiet(QtMsgType, const QMessageLogContext &, const QString &) { }
+void quiet(QtMsgType, const QMessageLogContext &, const QString &)
+{
+}
 
 double timeOneSaveAs(int presetCount, const QString &name)
 {

@@ -28,7 +28,9 @@ namespace {
 // A file with thousands of sections makes each input slow without reaching new code.
 constexpr int loadsPerInput = 64;
 
-void quiet(QtMsgType, const QMessageLogContext &, const QString &) { }
+void quiet(QtMsgType, const QMessageLogContext &, const QString &)
+{
+}
 
 [[noreturn]] void fail(const QString &problem)
 {
@@ -36,8 +38,7 @@ void quiet(QtMsgType, const QMessageLogContext &, const QString &) { }
     std::abort();
 }
 
-template<typename T>
-T *child(QObject *parent, const QString &name)
+template<typename T> T *child(QObject *parent, const QString &name)
 {
     T *found = parent->findChild<T *>(name);
     if (!found)
@@ -131,7 +132,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, root.path());
     QDir(root.path()).mkpath(QStringLiteral("digitrain"));
     QFile file(root.filePath(QStringLiteral("digitrain/config.ini")));
-    if (!file.open(QIODevice::WriteOnly) || file.write(reinterpret_cast<const char *>(data), qint64(size)) != qint64(size))
+    if (!file.open(QIODevice::WriteOnly)
+        || file.write(reinterpret_cast<const char *>(data), qint64(size)) != qint64(size))
         fail(QStringLiteral("cannot write %1").arg(file.fileName()));
     file.close();
     PresetConfDlg::restoreDefaults();

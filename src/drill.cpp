@@ -80,8 +80,8 @@ QString taskText(int value, const DrillSettings &settings)
         value = inverseWord(value);
     // A negative value has no digits of its own; write its 32 bits instead.
     const QString digits = QString::number(uint(value), base);
-    const QString text = QStringLiteral("%1").arg(digits, digitWidth(base, isWideRange(settings.rangeMax)),
-                                                  QLatin1Char('0'));
+    const QString text
+        = QStringLiteral("%1").arg(digits, digitWidth(base, isWideRange(settings.rangeMax)), QLatin1Char('0'));
     return reversesDigits(base, settings) ? inverse(text) : text;
 }
 

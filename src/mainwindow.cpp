@@ -213,7 +213,7 @@ void MainWindow::fillLanguageMenu(const QString &systemCode)
 
     // "English" names the source texts and stays as it is in every language.
     addEntry(QStringLiteral("English"), QStringLiteral("en"));
-    const QStringList catalogs = QDir(catalogDirectory).entryList({QStringLiteral("digitrain_*.qm")});
+    const QStringList catalogs = QDir(catalogDirectory).entryList({ QStringLiteral("digitrain_*.qm") });
     for (const QString &fileName : catalogs) {
         QTranslator catalog;
         loadCatalog(catalog, fileName);
@@ -465,16 +465,17 @@ void MainWindow::retranslateSummary()
     const int source = PresetConfDlg::getBaseSource();
     const int destination = PresetConfDlg::getBaseDestination();
     basesLabel->setText(tr("Bases (source/destination): <b>%1 / %2</b>").arg(source).arg(destination));
-    rangeLabel->setText(
-        tr("Numbers range (min/max): <b>%1 / %2</b>").arg(PresetConfDlg::getRangeMin()).arg(PresetConfDlg::getRangeMax()));
+    rangeLabel->setText(tr("Numbers range (min/max): <b>%1 / %2</b>")
+                            .arg(PresetConfDlg::getRangeMin())
+                            .arg(PresetConfDlg::getRangeMax()));
 
     const bool binary = source == 2 || destination == 2;
     inverseLabel->setText(PresetConfDlg::getBinInverse() && binary ? tr("Inverse byte order") : QString());
 
     const bool binaryOrHex = binary || source == 16 || destination == 16;
     if (binaryOrHex && Drill::isWideRange(PresetConfDlg::getRangeMax())) {
-        const QString order = PresetConfDlg::getEndianBig() ? QStringLiteral("big-endian")
-                                                            : QStringLiteral("little-endian");
+        const QString order
+            = PresetConfDlg::getEndianBig() ? QStringLiteral("big-endian") : QStringLiteral("little-endian");
         endianLabel->setText(tr("Endianness: <b>%1</b>").arg(order));
     } else {
         endianLabel->clear();
@@ -491,12 +492,12 @@ void MainWindow::fitRowZero()
         widget->setMinimumWidth(widget->width());
     };
 
-    taskLabels[0]->setText(QStringLiteral("%1").arg(QString::number(fullScale, 2), PresetConfDlg::getBaseSource(),
-                                                    QLatin1Char('0')));
+    taskLabels[0]->setText(
+        QStringLiteral("%1").arg(QString::number(fullScale, 2), PresetConfDlg::getBaseSource(), QLatin1Char('0')));
     fit(taskLabels[0]);
     resultLabels[0]->setText(tr("not checking"));
     fit(resultLabels[0]);
-    answerEdits[0]->setText(QStringLiteral("%1").arg(QString::number(PresetConfDlg::getMaxRangeValue(), 2), 8,
-                                                     QLatin1Char('0')));
+    answerEdits[0]->setText(
+        QStringLiteral("%1").arg(QString::number(PresetConfDlg::getMaxRangeValue(), 2), 8, QLatin1Char('0')));
     fit(answerEdits[0]);
 }

@@ -107,7 +107,7 @@ PresetConfDlg::PresetConfDlg(QWidget *parent)
     closeButton->setObjectName(QStringLiteral("closeButton"));
     connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
     // Return finishes an edit in a spin box; it must not also press a button.
-    for (QPushButton *button : {saveAsButton, deleteButton, closeButton}) {
+    for (QPushButton *button : { saveAsButton, deleteButton, closeButton }) {
         button->setAutoDefault(false);
         buttonLayout->addWidget(button, 0, Qt::AlignRight);
     }
@@ -168,7 +168,7 @@ int PresetConfDlg::getMaxRangeValue()
 
 DrillSettings PresetConfDlg::drillSettings()
 {
-    return {getBaseSource(), getBaseDestination(), getRangeMin(), getRangeMax(), getBinInverse(), getEndianBig()};
+    return { getBaseSource(), getBaseDestination(), getRangeMin(), getRangeMax(), getBinInverse(), getEndianBig() };
 }
 
 void PresetConfDlg::onLoad(const QString &presetName)
@@ -209,29 +209,32 @@ void PresetConfDlg::restoreDefaults()
 void PresetConfDlg::onSave()
 {
     bool accepted = false;
-    const QString text = QInputDialog::getText(this, tr("Preset name"), tr("Name"), QLineEdit::Normal, QString(),
-                                               &accepted);
+    const QString text
+        = QInputDialog::getText(this, tr("Preset name"), tr("Name"), QLineEdit::Normal, QString(), &accepted);
     if (!accepted || text.isEmpty())
         return;
     if (!PresetFile::isStorableName(text)) {
-        QMessageBox::warning(this, tr("Preset name"),
-                             tr("A preset name cannot contain \"/\" or \"\\\". Please choose another name."));
+        QMessageBox::warning(
+            this, tr("Preset name"), tr("A preset name cannot contain \"/\" or \"\\\". Please choose another name."));
         return;
     }
 
-    const bool written = PresetFile::changeSection(text, [&text](QSettings &settings) {
-        settings.setValue(QStringLiteral("%1/baseSource").arg(text), baseSource);
-        settings.setValue(QStringLiteral("%1/baseDestination").arg(text), baseDestination);
-        settings.setValue(QStringLiteral("%1/rangeMin").arg(text), rangeMin);
-        settings.setValue(QStringLiteral("%1/rangeMax").arg(text), rangeMax);
-        settings.setValue(QStringLiteral("%1/binInverse").arg(text), binInverse);
-        settings.setValue(QStringLiteral("%1/endianBig").arg(text), endianBig);
-    }, [this, &text] {
-        name = text;
-        setWindowModified(false);
-        setTitle();
-        emit updateList();
-    });
+    const bool written = PresetFile::changeSection(
+        text,
+        [&text](QSettings &settings) {
+            settings.setValue(QStringLiteral("%1/baseSource").arg(text), baseSource);
+            settings.setValue(QStringLiteral("%1/baseDestination").arg(text), baseDestination);
+            settings.setValue(QStringLiteral("%1/rangeMin").arg(text), rangeMin);
+            settings.setValue(QStringLiteral("%1/rangeMax").arg(text), rangeMax);
+            settings.setValue(QStringLiteral("%1/binInverse").arg(text), binInverse);
+            settings.setValue(QStringLiteral("%1/endianBig").arg(text), endianBig);
+        },
+        [this, &text] {
+            name = text;
+            setWindowModified(false);
+            setTitle();
+            emit updateList();
+        });
     if (!written)
         warnNotWritten();
 }
@@ -303,7 +306,8 @@ void PresetConfDlg::onDelete()
     // An empty group would stand for the whole file.
     if (name.isEmpty())
         toDefaults();
-    else if (!PresetFile::changeSection(name, [](QSettings &settings) { settings.remove(name); }, toDefaults))
+    else if (!PresetFile::changeSection(
+                 name, [](QSettings &settings) { settings.remove(name); }, toDefaults))
         warnNotWritten();
 }
 
@@ -360,6 +364,6 @@ void PresetConfDlg::keepBasesApart(QSpinBox *edited, QSpinBox *other)
 void PresetConfDlg::warnNotWritten()
 {
     QMessageBox::warning(this, tr("Preset file"),
-                         tr("The preset file %1 could not be written. Your presets there are unchanged.")
-                             .arg(QDir::toNativeSeparators(PresetFile::path())));
+        tr("The preset file %1 could not be written. Your presets there are unchanged.")
+            .arg(QDir::toNativeSeparators(PresetFile::path())));
 }

@@ -75,8 +75,8 @@ bool isStorableName(const QString &name)
     return !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
 }
 
-bool changeSection(const QString &name, const std::function<void(QSettings &)> &change,
-                   const std::function<void()> &whileOpen)
+bool changeSection(
+    const QString &name, const std::function<void(QSettings &)> &change, const std::function<void()> &whileOpen)
 {
     const std::unique_ptr<QSettings> settings = open();
     const QVariantMap before = sectionValues(*settings, name);

@@ -29,8 +29,8 @@ bool isStorableName(const QString &name);
 // went through, whileOpen runs before the settings object is let go: settings
 // objects opened meanwhile on the file share what this one has read instead of
 // reading the whole file again.
-bool changeSection(const QString &name, const std::function<void(QSettings &)> &change,
-                   const std::function<void()> &whileOpen = {});
+bool changeSection(
+    const QString &name, const std::function<void(QSettings &)> &change, const std::function<void()> &whileOpen = {});
 
 } // namespace PresetFile
 

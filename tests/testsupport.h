@@ -66,9 +66,18 @@ public:
         PresetConfDlg::restoreDefaults();
     }
 
-    QString path() const { return dir.path(); }
-    QString presetFile() const { return dir.filePath(QStringLiteral("digitrain/config.ini")); }
-    QString legacyFile() const { return dir.filePath(QStringLiteral("Ormwick/digitrain.ini")); }
+    QString path() const
+    {
+        return dir.path();
+    }
+    QString presetFile() const
+    {
+        return dir.filePath(QStringLiteral("digitrain/config.ini"));
+    }
+    QString legacyFile() const
+    {
+        return dir.filePath(QStringLiteral("Ormwick/digitrain.ini"));
+    }
 
     // Writes a hand-made file, creating its directory.
     static void writeFile(const QString &fileName, const QByteArray &content)
@@ -106,7 +115,8 @@ inline QByteArray presetSection(const QString &name, const DrillSettings &s)
 
 // Puts a record into the drill settings the way a user would: through a
 // preset file section and the loader.
-inline void useSettings(const ConfigRoot &root, const DrillSettings &s, const QString &presetName = QStringLiteral("test"))
+inline void useSettings(
+    const ConfigRoot &root, const DrillSettings &s, const QString &presetName = QStringLiteral("test"))
 {
     ConfigRoot::writeFile(root.presetFile(), presetSection(presetName, s));
     PresetConfDlg::onLoad(presetName);

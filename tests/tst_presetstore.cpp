@@ -200,7 +200,8 @@ QString TestPresetStore::entriesProblem() const
     // QList's own comparison hands memcmp() the null data of an empty list.
     if (!std::equal(grouped.cbegin(), grouped.cend(), inMenu.cbegin(), inMenu.cend()))
         return QStringLiteral("the group differs from the menu");
-    const auto separators = std::count_if(actions.cbegin(), actions.cend(), [](QAction *a) { return a->isSeparator(); });
+    const auto separators
+        = std::count_if(actions.cbegin(), actions.cend(), [](QAction *a) { return a->isSeparator(); });
     if (separators != (inMenu.isEmpty() ? 0 : 1))
         return QStringLiteral("%1 separators").arg(separators);
     for (QAction *entry : inMenu) {
@@ -559,7 +560,8 @@ void TestPresetStore::rebuildsKeepMenuAndGroupAlike()
     QCOMPARE(PresetConfDlg::getBaseSource(), 3);
 
     // Rewritten by another program, with a different size so that this process notices.
-    ConfigRoot::writeFile(root->presetFile(), "[B]\nbaseSource=6\n\n[E]\nbaseSource=7\n\n[H]\nbaseSource=8\n\n[I]\nbaseSource=2\n");
+    ConfigRoot::writeFile(
+        root->presetFile(), "[B]\nbaseSource=6\n\n[E]\nbaseSource=7\n\n[H]\nbaseSource=8\n\n[I]\nbaseSource=2\n");
     inDialog([this](PresetConfDlg *shown) {
         QCOMPARE(saveAs(shown, QStringLiteral("A")), QString());
         QCOMPARE(presetEntries(), (QStringList { "A", "B", "E", "H", "I" }));
