@@ -301,19 +301,23 @@ void MainWindow::onConfig()
     dialog->deleteLater();
 }
 
-// A menu or an action group looks for each action it takes in or gives up among
-// all the actions it holds, so building every entry anew would take time in the
-// square of the number of presets at each Save As and Delete. An entry whose
-// preset is still listed stays in place; only the entries of new presets are
-// made, and only those of presets that are gone are deleted.
 void MainWindow::onUpdatePresets(bool checkOld)
 {
     if (checkOld)
         PresetFile::migrateLegacy();
     const QStringList names = PresetFile::open()->childGroups();
+    placePresetEntries(names, reusablePresetEntries(names));
+}
 
-    QHash<QString, QAction *> gone;
+// A menu or an action group looks for each action it takes in or gives up among
+// all the actions it holds, so making every entry anew would take time in the
+// square of the number of presets at each rebuild. The entries of presets still
+// listed are kept, in the order of names, with nullptr where a preset needs a
+// new entry; the entries of presets that are gone are deleted.
+QList<QAction *> MainWindow::reusablePresetEntries(const QStringList &names)
+{
     const QList<QAction *> previous = presetGroup->actions();
+    QHash<QString, QAction *> gone;
     gone.reserve(previous.size());
     for (QAction *entry : previous)
         gone.insert(entry->data().toString(), entry);
@@ -329,21 +333,28 @@ void MainWindow::onUpdatePresets(bool checkOld)
     qDeleteAll(gone);
 
     const QList<QAction *> shown = presetMenu->actions();
-    QAction *separator = shown.size() > 1 && shown[1]->isSeparator() ? shown[1] : nullptr;
     const QList<QAction *> grouped = presetGroup->actions();
+    const qsizetype firstShownEntry = shown.size() > 1 && shown[1]->isSeparator() ? 2 : 1;
     // QList's own comparison hands memcmp() the null data of an empty list.
     const bool asBefore = shown.value(0) == presetAction
-        && std::equal(shown.cbegin() + (separator ? 2 : 1), shown.cend(), kept.cbegin(), kept.cend())
+        && std::equal(shown.cbegin() + firstShownEntry, shown.cend(), kept.cbegin(), kept.cend())
         && std::equal(grouped.cbegin(), grouped.cend(), kept.cbegin(), kept.cend());
     if (!asBefore) {
         // Not the menu of an earlier rebuild: everything starts afresh.
         presetMenu->clear();
         qDeleteAll(kept);
-        kept.clear();
         entries.fill(nullptr);
-        separator = nullptr;
         presetMenu->addAction(presetAction);
     }
+    return entries;
+}
+
+// Puts "Preset...", a separator when there are presets, and one entry per name
+// into the menu, and the entries into the group, in the order of names.
+void MainWindow::placePresetEntries(const QStringList &names, QList<QAction *> entries)
+{
+    const QList<QAction *> shown = presetMenu->actions();
+    QAction *separator = shown.size() > 1 && shown[1]->isSeparator() ? shown[1] : nullptr;
     if (entries.isEmpty()) {
         delete separator;
         return;
@@ -366,8 +377,10 @@ void MainWindow::onUpdatePresets(bool checkOld)
     // Each entry goes in before the one that follows it. A menu finds the end
     // of its list only by searching all of it, and the front at once; so on a
     // menu without entries "Preset..." and the separator join after them.
+    const auto keptEntry = std::find_if(entries.cbegin(), entries.cend(), [](QAction *entry) { return entry; });
+    QAction *const firstKept = keptEntry == entries.cend() ? nullptr : *keptEntry;
     QAction *next = nullptr;
-    if (kept.isEmpty()) {
+    if (!firstKept) {
         presetMenu->removeAction(presetAction);
         delete separator;
         for (qsizetype i = entries.size() - 1; i >= 0; --i) {
@@ -378,7 +391,7 @@ void MainWindow::onUpdatePresets(bool checkOld)
         presetMenu->insertAction(presetMenu->insertSeparator(next), presetAction);
     } else {
         if (!separator)
-            presetMenu->insertSeparator(kept.first());
+            presetMenu->insertSeparator(firstKept);
         for (qsizetype i = entries.size() - 1; i >= 0; --i) {
             if (!entries[i]) {
                 entries[i] = newEntry(names[i]);

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QStringList>
 #include <QTranslator>
 
 class QAction;
@@ -49,6 +50,8 @@ private:
     void retranslateUi();
     void retranslateSummary();
     void fitRowZero();
+    QList<QAction *> reusablePresetEntries(const QStringList &names);
+    void placePresetEntries(const QStringList &names, QList<QAction *> entries);
 
     QTranslator appTranslator;
     QTranslator qtTranslator;
