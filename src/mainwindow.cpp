@@ -303,10 +303,22 @@ void MainWindow::onConfig()
 
 void MainWindow::onUpdatePresets(bool checkOld)
 {
-    if (checkOld)
-        PresetFile::migrateLegacy();
-    const QStringList names = PresetFile::open()->childGroups();
+    std::unique_ptr<QSettings> settings = PresetFile::open();
+    if (checkOld && PresetFile::migrateLegacy(settings->fileName())) {
+        // An object opened before its file existed does not see the copy.
+        settings.reset();
+        settings = PresetFile::open();
+    }
+    const QStringList names = settings->childGroups();
+    settings.reset();
     placePresetEntries(names, reusablePresetEntries(names));
+}
+
+// The separator that follows "Preset..." while the menu lists presets.
+QAction *MainWindow::presetSeparator() const
+{
+    const QList<QAction *> shown = presetMenu->actions();
+    return shown.size() > 1 && shown[1]->isSeparator() ? shown[1] : nullptr;
 }
 
 // A menu or an action group looks for each action it takes in or gives up among
@@ -334,7 +346,7 @@ QList<QAction *> MainWindow::reusablePresetEntries(const QStringList &names)
 
     const QList<QAction *> shown = presetMenu->actions();
     const QList<QAction *> grouped = presetGroup->actions();
-    const qsizetype firstShownEntry = shown.size() > 1 && shown[1]->isSeparator() ? 2 : 1;
+    const qsizetype firstShownEntry = presetSeparator() ? 2 : 1;
     // QList's own comparison hands memcmp() the null data of an empty list.
     const bool asBefore = shown.value(0) == presetAction
         && std::equal(shown.cbegin() + firstShownEntry, shown.cend(), kept.cbegin(), kept.cend())
@@ -353,8 +365,7 @@ QList<QAction *> MainWindow::reusablePresetEntries(const QStringList &names)
 // into the menu, and the entries into the group, in the order of names.
 void MainWindow::placePresetEntries(const QStringList &names, QList<QAction *> entries)
 {
-    const QList<QAction *> shown = presetMenu->actions();
-    QAction *separator = shown.size() > 1 && shown[1]->isSeparator() ? shown[1] : nullptr;
+    QAction *separator = presetSeparator();
     if (entries.isEmpty()) {
         delete separator;
         return;

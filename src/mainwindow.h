@@ -50,6 +50,7 @@ private:
     void retranslateUi();
     void retranslateSummary();
     void fitRowZero();
+    QAction *presetSeparator() const;
     QList<QAction *> reusablePresetEntries(const QStringList &names);
     void placePresetEntries(const QStringList &names, QList<QAction *> entries);
 

@@ -52,9 +52,9 @@ QString legacyPath()
     return openAt(QStringLiteral("Ormwick"), QStringLiteral("digitrain"))->fileName();
 }
 
-bool migrateLegacy()
+bool migrateLegacy(const QString &targetName)
 {
-    const QString target = QFileInfo(path()).absoluteFilePath();
+    const QString target = QFileInfo(targetName).absoluteFilePath();
     if (QFileInfo::exists(target))
         return false;
     const QString legacy = legacyPath();

@@ -16,9 +16,10 @@ std::unique_ptr<QSettings> open();
 QString path();
 QString legacyPath();
 
-// Moves a preset file from the old location once, when there is no current
-// file. The old file goes only after an identical copy is in place.
-bool migrateLegacy();
+// Moves a preset file from the old location to target once, when there is no
+// file at target. The old file goes only after an identical copy is in place.
+// True when the file was moved.
+bool migrateLegacy(const QString &target);
 
 // A "/" or "\" in a name would nest groups that the menu can neither list nor load.
 bool isStorableName(const QString &name);
