@@ -73,9 +73,56 @@ QList<int> dealValues(quint32 seed, const DrillSettings &settings)
     return values;
 }
 
-QString taskText(int value, const DrillSettings &settings)
+namespace {
+
+int digitValue(QChar c)
 {
-    const int base = settings.baseSource;
+    if (c >= u'0' && c <= u'9')
+        return c.unicode() - '0';
+    if (c >= u'a' && c <= u'z')
+        return c.unicode() - 'a' + 10;
+    if (c >= u'A' && c <= u'Z')
+        return c.unicode() - 'A' + 10;
+    return -1;
+}
+
+// The blanks that QString::toInt skips around a number.
+bool isBlank(QChar c)
+{
+    return c == u' ' || (c >= u'\t' && c <= u'\r');
+}
+
+} // namespace
+
+std::optional<int> readNumber(QStringView text, int base)
+{
+    while (!text.isEmpty() && isBlank(text.front()))
+        text = text.mid(1);
+    while (!text.isEmpty() && isBlank(text.back()))
+        text.chop(1);
+    QString number;
+    if (text.startsWith(u'+') || text.startsWith(u'-')) {
+        number.append(text.front());
+        text = text.mid(1);
+    }
+    if (base == 16 && text.startsWith(u"0x", Qt::CaseInsensitive))
+        text = text.mid(2);
+    // QString::toInt reads more prefixes than these, "0b" in base 2 among
+    // them, so every character is checked before it gets the text.
+    const auto notADigit = [base](QChar c) {
+        const int digit = digitValue(c);
+        return digit < 0 || digit >= base;
+    };
+    if (text.isEmpty() || std::any_of(text.cbegin(), text.cend(), notADigit))
+        return std::nullopt;
+    number.append(text);
+    bool read = false;
+    const int value = number.toInt(&read, base);
+    return read ? std::optional<int>(value) : std::nullopt;
+}
+
+QString writtenIn(int value, int base, const DrillSettings &settings)
+{
     if (swapsBytes(base, settings))
         value = inverseWord(value);
     // A negative value has no digits of its own; write its 32 bits instead.
@@ -85,23 +132,37 @@ QString taskText(int value, const DrillSettings &settings)
     return reversesDigits(base, settings) ? inverse(text) : text;
 }
 
+std::optional<int> valueWrittenIn(QStringView text, int base, const DrillSettings &settings)
+{
+    std::optional<int> value
+        = reversesDigits(base, settings) ? readNumber(inverse(text.toString()), base) : readNumber(text, base);
+    if (value && swapsBytes(base, settings))
+        value = inverseWord(*value);
+    return value;
+}
+
+QString taskText(int value, const DrillSettings &settings)
+{
+    return writtenIn(value, settings.baseSource, settings);
+}
+
+std::optional<int> taskValue(QStringView taskText, const DrillSettings &settings)
+{
+    return valueWrittenIn(taskText, settings.baseSource, settings);
+}
+
+QString rightAnswer(int value, const DrillSettings &settings)
+{
+    return writtenIn(value, settings.baseDestination, settings);
+}
+
 Mark markAnswer(const QString &taskText, const QString &answer, const DrillSettings &settings)
 {
-    const int source = settings.baseSource;
-    const int destination = settings.baseDestination;
-
-    bool taskRead = false;
-    int task = (reversesDigits(source, settings) ? inverse(taskText) : taskText).toInt(&taskRead, source);
-    bool answerRead = false;
-    int number = (reversesDigits(destination, settings) ? inverse(answer) : answer).toInt(&answerRead, destination);
-    if (!taskRead || !answerRead)
+    const std::optional<int> task = taskValue(taskText, settings);
+    const std::optional<int> number = valueWrittenIn(answer, settings.baseDestination, settings);
+    if (!task || !number)
         return Mark::Error;
-
-    if (swapsBytes(source, settings))
-        task = inverseWord(task);
-    if (swapsBytes(destination, settings))
-        number = inverseWord(number);
-    return task == number ? Mark::Ok : Mark::No;
+    return *task == *number ? Mark::Ok : Mark::No;
 }
 
 } // namespace Drill

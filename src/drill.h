@@ -4,6 +4,9 @@
 
 #include <QList>
 #include <QString>
+#include <QStringView>
+
+#include <optional>
 
 // The rules of a conversion drill, free of any widget, so that they can be
 // tested on their own. The window only moves texts between these functions
@@ -47,7 +50,20 @@ DrillSettings bounded(const DrillSettings &settings, int maxRangeValue = wideFul
 int drawValue(quint32 random, const DrillSettings &settings);
 // The values of one Start: the generator seeded once, then one draw per row.
 QList<int> dealValues(quint32 seed, const DrillSettings &settings);
+// A whole number written in a base: blanks around it, a "+" or "-" sign and,
+// in base 16, a "0x" prefix; every other character must be a digit of the base.
+std::optional<int> readNumber(QStringView text, int base);
+
+// How a value is shown in a base: zero-padded to the digits of the full scale,
+// with the byte swap and the digit reversal wherever they apply to that base.
+QString writtenIn(int value, int base, const DrillSettings &settings);
+// The value a text written in a base stands for, with the twists undone.
+std::optional<int> valueWrittenIn(QStringView text, int base, const DrillSettings &settings);
+
 QString taskText(int value, const DrillSettings &settings);
+std::optional<int> taskValue(QStringView taskText, const DrillSettings &settings);
+// The answer written the way a task in the destination base is shown.
+QString rightAnswer(int value, const DrillSettings &settings);
 Mark markAnswer(const QString &taskText, const QString &answer, const DrillSettings &settings);
 
 } // namespace Drill

@@ -47,6 +47,19 @@ inline QString rightAnswer(int value, const DrillSettings &s)
     return text;
 }
 
+// The right answer as a task in the destination base shows it: with the fill
+// zeros up to the digits of the full scale, and reversed where that applies.
+inline QString shownAnswer(int value, const DrillSettings &s)
+{
+    const int base = s.baseDestination;
+    const int width = int(QString::number(s.rangeMax > 255 ? 65535 : 255, base).size());
+    QString text
+        = QString::number(swapped(base, s) ? swapBytes(value) : value, base).rightJustified(width, QLatin1Char('0'));
+    if (reversed(base, s))
+        std::reverse(text.begin(), text.end());
+    return text;
+}
+
 } // namespace Answers
 
 #endif // ANSWERS_H

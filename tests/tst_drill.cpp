@@ -56,6 +56,14 @@ private slots:
     void taskAndMark_data();
     void taskAndMark();
     void negativeTaskCannotBeRead();
+    void readNumber_data();
+    void readNumber();
+    void prefixesInTasksAndAnswers_data();
+    void prefixesInTasksAndAnswers();
+    void rightAnswer_data();
+    void rightAnswer();
+    void rightAnswerOfEveryDeal_data();
+    void rightAnswerOfEveryDeal();
     void dealSameSeed();
     void dealWithinRange_data();
     void dealWithinRange();
@@ -287,6 +295,257 @@ void TestDrill::negativeTaskCannotBeRead()
     QCOMPARE(Drill::markAnswer(QStringLiteral("4294967295"), QStringLiteral("ffffffff"), decimal), Drill::Mark::Error);
     QCOMPARE(Drill::taskText(-1, record(16, 10)), QStringLiteral("ffffffff"));
     QCOMPARE(Drill::markAnswer(QStringLiteral("ffffffff"), QStringLiteral("-1"), record(16, 10)), Drill::Mark::Error);
+}
+
+void TestDrill::readNumber_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("base");
+    QTest::addColumn<bool>("read");
+    QTest::addColumn<int>("value");
+
+    const auto number = [](const char *name, const QString &text, int base, int value) {
+        QTest::newRow(name) << text << base << true << value;
+    };
+    const auto error
+        = [](const char *name, const QString &text, int base) { QTest::newRow(name) << text << base << false << 0; };
+
+    // Prefixes: only base 16 takes one, "0x" in either case.
+    error("base 2, 0b", "0b101", 2);
+    error("base 2, 0B", "0B101", 2);
+    error("base 2, 0x", "0x101", 2);
+    error("base 2, 0b alone", "0b", 2);
+    error("base 2, -0b", "-0b101", 2);
+    error("base 2, blank then 0b", " 0b101", 2);
+    error("base 8, 0o", "0o17", 8);
+    error("base 8, 0O", "0O17", 8);
+    error("base 10, 0x", "0x10", 10);
+    error("base 10, 0X", "0X10", 10);
+    error("base 10, 0b", "0b1", 10);
+    error("base 10, 0o", "0o7", 10);
+    number("base 16, 0x", "0x1f", 16, 31);
+    number("base 16, 0X", "0X1F", 16, 31);
+    number("base 16, -0x", "-0x1f", 16, -31);
+    number("base 16, +0x", "+0x1f", 16, 31);
+    number("base 16, 0x with blanks", " 0x1f\t", 16, 31);
+    number("base 16, 0b is a number", "0b1", 16, 0xb1);
+    error("base 16, 0x alone", "0x", 16);
+    error("base 16, two prefixes", "0x0x1", 16);
+    error("base 16, sign after 0x", "0x-1", 16);
+    error("base 16, blank after 0x", "0x 1", 16);
+    error("base 16, x without 0", "x1f", 16);
+    error("base 16, 0o", "0o1", 16);
+    // Where the letters are digits, "0b", "0x" and "0o" are plain numbers.
+    number("base 12, 0b", "0b", 12, 11);
+    error("base 12, 0c", "0c", 12);
+    number("base 36, 0b", "0b", 36, 11);
+    number("base 36, 0B", "0B", 36, 11);
+    number("base 36, 0b10", "0b10", 36, 11 * 36 * 36 + 36);
+    number("base 36, 0x", "0x", 36, 33);
+    number("base 36, 0x10", "0x10", 36, 33 * 36 * 36 + 36);
+    number("base 36, 0o", "0o", 36, 24);
+
+    // Signs: one, in front.
+    number("plus", "+5", 10, 5);
+    number("minus", "-5", 10, -5);
+    number("minus zero", "-0", 10, 0);
+    error("sign alone", "+", 10);
+    error("minus alone", "-", 10);
+    error("two signs", "+-5", 10);
+    error("two minus signs", "--5", 10);
+    error("sign behind", "5-", 10);
+    error("blank after sign", "- 5", 10);
+
+    // Blanks: around the number only.
+    number("blanks around", " 5 ", 10, 5);
+    number("tab and new line", "\t5\n", 10, 5);
+    number("blanks around a sign", "  -5  ", 10, -5);
+    error("empty", "", 10);
+    error("blanks only", "   ", 10);
+    error("blank inside", "1 01", 2);
+    error("tab inside", "1\t0", 10);
+    error("no-break space before", QStringLiteral("\u00a05"), 10);
+
+    // Each base's last digit and the one after it, in either case.
+    number("base 2, 1", "1", 2, 1);
+    error("base 2, 2", "2", 2);
+    number("base 3, 2", "2", 3, 2);
+    error("base 3, 3", "3", 3);
+    number("base 8, 7", "7", 8, 7);
+    error("base 8, 8", "8", 8);
+    number("base 10, 9", "9", 10, 9);
+    error("base 10, a", "a", 10);
+    error("base 10, A", "A", 10);
+    number("base 11, a", "a", 11, 10);
+    error("base 11, b", "b", 11);
+    number("base 16, f", "f", 16, 15);
+    number("base 16, F", "F", 16, 15);
+    error("base 16, g", "g", 16);
+    number("base 35, y", "y", 35, 34);
+    error("base 35, z", "z", 35);
+    number("base 36, z", "z", 36, 35);
+    number("base 36, Z", "Z", 36, 35);
+    error("base 36, punctuation", "z.", 36);
+    error("decimal point", "1.0", 10);
+    error("group separator", "1,000", 10);
+    error("exponent", "1e3", 10);
+    error("full-width digit", QStringLiteral("\uff15"), 10);
+    error("Arabic-Indic digit", QStringLiteral("\u0665"), 10);
+
+    // The signed 32-bit range.
+    number("base 10, largest", "2147483647", 10, INT_MAX);
+    error("base 10, one above", "2147483648", 10);
+    number("base 10, smallest", "-2147483648", 10, INT_MIN);
+    error("base 10, one below", "-2147483649", 10);
+    number("base 2, 31 ones", QString(31, QLatin1Char('1')), 2, INT_MAX);
+    error("base 2, 32 ones", QString(32, QLatin1Char('1')), 2);
+    number("base 36, largest", "zik0zj", 36, INT_MAX);
+    error("base 36, one above", "zik0zk", 36);
+    number("leading zeros", "0000000000000000000000000000000000000005", 10, 5);
+}
+
+void TestDrill::readNumber()
+{
+    QFETCH(QString, text);
+    QFETCH(int, base);
+    QFETCH(bool, read);
+    QFETCH(int, value);
+
+    const std::optional<int> number = Drill::readNumber(text, base);
+    QCOMPARE(number.has_value(), read);
+    if (read)
+        QCOMPARE(*number, value);
+}
+
+// The same rule holds for the task read back and for the answer, through the twists.
+void TestDrill::prefixesInTasksAndAnswers_data()
+{
+    QTest::addColumn<DrillSettings>("settings");
+    QTest::addColumn<QString>("task");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<Drill::Mark>("mark");
+
+    using Drill::Mark;
+    const DrillSettings decToBin = record(10, 2);
+    QTest::newRow("10->2: 5") << decToBin << "005"
+                              << "101" << Mark::Ok;
+    QTest::newRow("10->2: 5 as 0b101") << decToBin << "005"
+                                       << "0b101" << Mark::Error;
+    QTest::newRow("10->2: 5 as 0B101") << decToBin << "005"
+                                       << "0B101" << Mark::Error;
+    QTest::newRow("10->2: 5 as -0b101") << decToBin << "005"
+                                        << "-0b101" << Mark::Error;
+    const DrillSettings decToBinInverse = record(10, 2, 0, 255, true);
+    QTest::newRow("10->2 inverse: 5 as 101") << decToBinInverse << "005"
+                                             << "101" << Mark::Ok;
+    QTest::newRow("10->2 inverse: 5 as 101b0") << decToBinInverse << "005"
+                                               << "101b0" << Mark::Error;
+    QTest::newRow("10->2 inverse: 5 as 101B0") << decToBinInverse << "005"
+                                               << "101B0" << Mark::Error;
+    const DrillSettings binToDec = record(2, 10);
+    QTest::newRow("2->10: task with 0b") << binToDec << "0b101"
+                                         << "5" << Mark::Error;
+    QTest::newRow("2->10 inverse: task with 0b reversed") << record(2, 10, 0, 255, true) << "101b0"
+                                                          << "5" << Mark::Error;
+    const DrillSettings decToHex = record(10, 16);
+    QTest::newRow("10->16: 0x prefix") << decToHex << "031"
+                                       << "0x1f" << Mark::Ok;
+    QTest::newRow("10->16: 0X prefix, signed") << decToHex << "031"
+                                               << "+0X1F" << Mark::Ok;
+    QTest::newRow("10->16: task with 0x") << decToHex << "0x1f"
+                                          << "1f" << Mark::Error;
+    QTest::newRow("16->10: task with 0x") << record(16, 10) << "0x1f"
+                                          << "31" << Mark::Ok;
+    QTest::newRow("10->8: 0o prefix") << record(10, 8) << "015"
+                                      << "0o17" << Mark::Error;
+    QTest::newRow("10->36: 0b is eleven") << record(10, 36) << "011"
+                                          << "0b" << Mark::Ok;
+    QTest::newRow("10->36: 0x is thirty-three") << record(10, 36) << "033"
+                                                << "0X" << Mark::Ok;
+    QTest::newRow("36->10: task 0b") << record(36, 10) << "0b"
+                                     << "11" << Mark::Ok;
+    QTest::newRow("10->10: blank inside") << record(10, 10) << "012"
+                                          << "1 2" << Mark::Error;
+    QTest::newRow("10->10: minus") << record(10, 10) << "012"
+                                   << "-12" << Mark::No;
+}
+
+void TestDrill::prefixesInTasksAndAnswers()
+{
+    QFETCH(DrillSettings, settings);
+    QFETCH(QString, task);
+    QFETCH(QString, answer);
+    QFETCH(Drill::Mark, mark);
+
+    QCOMPARE(Drill::markAnswer(task, answer, settings), mark);
+}
+
+void TestDrill::rightAnswer_data()
+{
+    QTest::addColumn<DrillSettings>("settings");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("answer");
+
+    QTest::newRow("2->10: 5") << DrillSettings() << 5 << "005";
+    QTest::newRow("2->10: 255") << DrillSettings() << 255 << "255";
+    QTest::newRow("2->10 wide: 5") << record(2, 10, 0, 1000) << 5 << "00005";
+    QTest::newRow("10->2: 6") << record(10, 2) << 6 << "00000110";
+    QTest::newRow("10->2 inverse: 6") << record(10, 2, 0, 255, true) << 6 << "01100000";
+    QTest::newRow("10->2 inverse: 0") << record(10, 2, 0, 255, true) << 0 << "00000000";
+    QTest::newRow("10->2 inverse: 128") << record(10, 2, 0, 255, true) << 128 << "00000001";
+    QTest::newRow("16->2 inverse: 12") << record(16, 2, 0, 255, true) << 12 << "00110000";
+    QTest::newRow("2->10 inverse: 12, decimal not reversed") << record(2, 10, 0, 255, true) << 12 << "012";
+    QTest::newRow("10->16 big: 4660") << record(10, 16, 0, 65535, false, true) << 4660 << "3412";
+    QTest::newRow("10->16 big: 1") << record(10, 16, 0, 65535, false, true) << 1 << "0100";
+    QTest::newRow("10->2 big: 4660") << record(10, 2, 0, 65535, false, true) << 4660 << "0011010000010010";
+    QTest::newRow("2->16 big: 500") << record(2, 16, 0, 1000, false, true) << 500 << "f401";
+    QTest::newRow("16->2 big: 500") << record(16, 2, 0, 1000, false, true) << 500 << "1111010000000001";
+    QTest::newRow("16->10 big: 500, decimal not swapped") << record(16, 10, 0, 1000, false, true) << 500 << "00500";
+    QTest::newRow("2->16 big, narrow: 10") << record(2, 16, 0, 255, false, true) << 10 << "0a";
+    QTest::newRow("10->2 both twists, wide: 1") << record(10, 2, 0, 65535, true, true) << 1 << "0000000010000000";
+    QTest::newRow("10->36 narrow: 35") << record(10, 36) << 35 << "0z";
+    QTest::newRow("10->36 narrow: 255") << record(10, 36) << 255 << "73";
+    QTest::newRow("10->36 wide: 0") << record(10, 36, 0, 65535) << 0 << "0000";
+    QTest::newRow("10->36 wide: 65535") << record(10, 36, 0, 65535) << 65535 << "1ekf";
+    QTest::newRow("36->10 wide: 65535") << record(36, 10, 0, 65535) << 65535 << "65535";
+    QTest::newRow("10->8 wide: 8") << record(10, 8, 0, 65535) << 8 << "000010";
+    QTest::newRow("10->3 narrow: 255") << record(10, 3) << 255 << "100110";
+    QTest::newRow("10->3 wide: 1") << record(10, 3, 0, 300) << 1 << "00000000001";
+}
+
+// The right answer, typed as it is written, is marked right.
+void TestDrill::rightAnswer()
+{
+    QFETCH(DrillSettings, settings);
+    QFETCH(int, value);
+    QFETCH(QString, answer);
+
+    QCOMPARE(Drill::rightAnswer(value, settings), answer);
+    QCOMPARE(Answers::shownAnswer(value, settings), answer);
+    const QString task = Drill::taskText(value, settings);
+    QCOMPARE(Drill::taskValue(task, settings), std::optional<int>(value));
+    QCOMPARE(Drill::markAnswer(task, answer, settings), Drill::Mark::Ok);
+}
+
+void TestDrill::rightAnswerOfEveryDeal_data()
+{
+    boundedRecordRuns_data();
+}
+
+// Whatever a preset file holds, every task dealt has a right answer that marks right.
+void TestDrill::rightAnswerOfEveryDeal()
+{
+    QFETCH(DrillSettings, raw);
+    const DrillSettings s = Drill::bounded(raw, Drill::wideFullScale);
+    for (quint32 seed : { 0u, 7u, 1700000000u }) {
+        for (int value : Drill::dealValues(seed, s)) {
+            const QString task = Drill::taskText(value, s);
+            QCOMPARE(Drill::taskValue(task, s), std::optional<int>(value));
+            const QString answer = Drill::rightAnswer(value, s);
+            QCOMPARE(answer, Answers::shownAnswer(value, s));
+            QCOMPARE(Drill::markAnswer(task, answer, s), Drill::Mark::Ok);
+        }
+    }
 }
 
 void TestDrill::dealSameSeed()
