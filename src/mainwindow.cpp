@@ -4,6 +4,7 @@
 #include "drill.h"
 #include "presetconfdlg.h"
 #include "presetfile.h"
+#include "screenplacement.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -21,7 +22,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -137,6 +137,8 @@ void MainWindow::createTestPanel()
         auto *task = new QLabel;
         task->setObjectName(QStringLiteral("taskLabel%1").arg(row));
         task->setFont(monospace);
+        // Row 0 is made as wide as the column; centring keeps it in line with the others.
+        task->setAlignment(Qt::AlignCenter);
         auto *answer = new QLineEdit;
         answer->setObjectName(QStringLiteral("answerEdit%1").arg(row));
         answer->setFont(monospace);
@@ -245,7 +247,8 @@ void MainWindow::onGenerate()
     for (int row = 0; row < Drill::taskCount; ++row) {
         taskLabels[row]->setText(Drill::taskText(values[row], settings));
         resultLabels[row]->clear();
-        answerEdits[row]->clear();
+        // Unlike clear(), a new text leaves no undo step back to the last run's answer.
+        answerEdits[row]->setText(QString());
     }
 }
 
@@ -481,7 +484,7 @@ void MainWindow::retranslateUi()
     answerEdits[0]->setText(answerText);
 
     if (const QScreen *screen = QGuiApplication::primaryScreen())
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+        setGeometry(ScreenPlacement::placeWindow(size(), screen->availableGeometry()));
 }
 
 void MainWindow::retranslateSummary()

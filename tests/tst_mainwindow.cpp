@@ -2,6 +2,7 @@
 #include "answers.h"
 #include "mainwindow.h"
 #include "modalsupport.h"
+#include "screenplacement.h"
 #include "testsupport.h"
 
 #include <QAction>
@@ -10,6 +11,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -62,6 +64,29 @@ public:
     }
 };
 
+// Where the dark pixels of a widget's text start and end, in window
+// coordinates and doubled, so that their middle is a whole number; -1 for none.
+QPair<int, int> inkSpan(QWidget *widget, QWidget *window)
+{
+    const QImage image = widget->grab().toImage();
+    int left = -1;
+    int right = -1;
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (qAlpha(image.pixel(x, y)) > 128 && qGray(image.pixel(x, y)) < 100) {
+                if (left < 0)
+                    left = x;
+                right = x;
+                break;
+            }
+        }
+    }
+    if (left < 0)
+        return { -1, -1 };
+    const int origin = widget->mapTo(window, QPoint()).x();
+    return { origin + left, origin + right };
+}
+
 } // namespace
 
 class TestMainWindow : public QObject
@@ -96,6 +121,14 @@ private slots:
     void secondRetranslateChangesNothing();
     void centredOnScreen();
     void destructionReleasesEverythingOnce();
+
+    void startLeavesNoUndoHistory_data();
+    void startLeavesNoUndoHistory();
+    void taskTextsLineUp_data();
+    void taskTextsLineUp();
+    void placeWindow_data();
+    void placeWindow();
+    void placedOnScreen();
 
 private:
     void newWindow();
@@ -182,6 +215,7 @@ private:
     }
     bool isRunning() const;
     bool isIdle() const;
+    void checkPlacement(const char *when);
     QWidget *tabFrom(QWidget *from);
 
     std::unique_ptr<QuietOffscreen> quiet;
@@ -849,6 +883,152 @@ void TestMainWindow::destructionReleasesEverythingOnce()
     QCOMPARE(destroyedCount.size(), created.size());
     for (QWidget *topLevel : QApplication::topLevelWidgets())
         QVERIFY(topLevelsBefore.contains(topLevel));
+}
+
+void TestMainWindow::startLeavesNoUndoHistory_data()
+{
+    QTest::addColumn<bool>("checked");
+    QTest::newRow("answered and checked") << true;
+    QTest::newRow("typed, erased and stopped") << false;
+}
+
+void TestMainWindow::startLeavesNoUndoHistory()
+{
+    QFETCH(bool, checked);
+
+    clickStart();
+    for (int row = 0; row < Drill::taskCount; ++row) {
+        QTest::keyClicks(answerEdit(row), QStringLiteral("123"));
+        if (!checked) {
+            for (int i = 0; i < 3; ++i)
+                QTest::keyClick(answerEdit(row), Qt::Key_Backspace);
+        }
+    }
+    if (checked)
+        check();
+    else
+        clickStop();
+    // The undo key does undo here: the last row gets something of its past back.
+    QTest::keySequence(answerEdit(9), QKeySequence::Undo);
+    QCOMPARE(answerEdit(9)->text().isEmpty(), checked);
+
+    clickStart();
+    for (int row = 0; row < Drill::taskCount; ++row) {
+        QVERIFY(!answerEdit(row)->isUndoAvailable());
+        QTest::keySequence(answerEdit(row), QKeySequence::Undo);
+        QCOMPARE(answerEdit(row)->text(), QString());
+    }
+}
+
+void TestMainWindow::taskTextsLineUp_data()
+{
+    QTest::addColumn<DrillSettings>("settings");
+    QTest::newRow("hexadecimal") << record(16, 10);
+    QTest::newRow("decimal, wide") << record(10, 16, 0, 1000);
+    QTest::newRow("base 36, wide") << record(36, 10, 0, 65535);
+}
+
+// Row 0 is as wide as the column; its text stands in the middle like the others'.
+void TestMainWindow::taskTextsLineUp()
+{
+    QFETCH(DrillSettings, settings);
+
+    usePresetFile({ { QStringLiteral("drill"), settings } });
+    choosePreset(QStringLiteral("drill"));
+    clickStart();
+    QCoreApplication::processEvents();
+    QVERIFY(taskLabel(0)->width() > taskLabel(0)->fontMetrics().horizontalAdvance(taskLabel(0)->text()) + 10);
+
+    const QPair<int, int> reference = inkSpan(taskLabel(1), window.get());
+    QVERIFY(reference.first >= 0);
+    for (int row = 0; row < Drill::taskCount; ++row) {
+        QCOMPARE(taskLabel(row)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        const QPair<int, int> span = inkSpan(taskLabel(row), window.get());
+        QVERIFY(span.first >= 0);
+        const QString where = QStringLiteral("row %1 (%2) from %3 to %4, row 1 (%5) from %6 to %7")
+                                  .arg(row)
+                                  .arg(taskLabel(row)->text())
+                                  .arg(span.first)
+                                  .arg(span.second)
+                                  .arg(taskLabel(1)->text())
+                                  .arg(reference.first)
+                                  .arg(reference.second);
+        // The digits differ from row to row, so their ink may by a few pixels.
+        QVERIFY2(qAbs(span.first + span.second - reference.first - reference.second) <= 8, qPrintable(where));
+    }
+}
+
+void TestMainWindow::placeWindow_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QPoint>("topLeft");
+
+    const QRect screen(0, 0, 800, 600);
+    QTest::newRow("fits") << QSize(300, 200) << screen << QPoint(250, 200);
+    QTest::newRow("fits, odd difference") << QSize(301, 201) << screen << QPoint(250, 200);
+    QTest::newRow("fits, below a panel") << QSize(300, 200) << QRect(100, 50, 800, 600) << QPoint(350, 250);
+    QTest::newRow("just fits") << QSize(800, 600) << screen << QPoint(0, 0);
+    QTest::newRow("too tall") << QSize(300, 700) << screen << QPoint(250, 0);
+    QTest::newRow("too tall, below a panel") << QSize(300, 700) << QRect(0, 32, 800, 568) << QPoint(250, 32);
+    QTest::newRow("too wide") << QSize(900, 200) << screen << QPoint(0, 200);
+    QTest::newRow("too wide, beside a panel") << QSize(900, 200) << QRect(48, 0, 752, 600) << QPoint(48, 200);
+    QTest::newRow("too large") << QSize(900, 700) << screen << QPoint(0, 0);
+    QTest::newRow("one pixel too wide and too tall") << QSize(801, 601) << screen << QPoint(0, 0);
+    QTest::newRow("scaled twice on 1280x800") << QSize(802, 898) << QRect(0, 0, 1280, 800) << QPoint(239, 0);
+    QTest::newRow("screen left of the primary") << QSize(400, 300) << QRect(-1280, 0, 1280, 1024) << QPoint(-840, 362);
+    QTest::newRow("too tall, screen above the primary")
+        << QSize(400, 1100) << QRect(0, -1024, 1280, 1024) << QPoint(440, -1024);
+}
+
+void TestMainWindow::placeWindow()
+{
+    QFETCH(QSize, size);
+    QFETCH(QRect, available);
+    QFETCH(QPoint, topLeft);
+    QCOMPARE(ScreenPlacement::placeWindow(size, available), QRect(topLeft, size));
+}
+
+// Also run by CTest on a screen smaller than the window.
+void TestMainWindow::placedOnScreen()
+{
+    checkPlacement("at start-up");
+    if (QTest::currentTestFailed())
+        return;
+    window->move(7, 9);
+    retranslate();
+    checkPlacement("after re-texting");
+    if (QTest::currentTestFailed())
+        return;
+    usePresetFile({ { QStringLiteral("base36"), { 36, 10, 0, 65535, false, false } } });
+    choosePreset(QStringLiteral("base36"));
+    checkPlacement("after a preset that widens the window");
+}
+
+void TestMainWindow::checkPlacement(const char *when)
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect placed = window->geometry();
+    const bool tooWide = placed.width() > available.width();
+    const bool tooTall = placed.height() > available.height();
+    const QString context = QStringLiteral("%1: window %2x%3 at %4,%5 on %6x%7 at %8,%9")
+                                .arg(QLatin1String(when))
+                                .arg(placed.width())
+                                .arg(placed.height())
+                                .arg(placed.x())
+                                .arg(placed.y())
+                                .arg(available.width())
+                                .arg(available.height())
+                                .arg(available.x())
+                                .arg(available.y());
+    if (qEnvironmentVariableIsSet("RADIXIA_EXPECT_OVERSIZED"))
+        QVERIFY2(tooWide || tooTall, qPrintable(context));
+    const QPoint expected(tooWide ? available.x() : available.x() + available.width() / 2 - placed.width() / 2,
+        tooTall ? available.y() : available.y() + available.height() / 2 - placed.height() / 2);
+    // The offscreen platform shifts a window by the frame it pretends to draw,
+    // two device pixels, which a scale factor rounds to a logical one or two.
+    const QPoint offset = placed.topLeft() - expected;
+    QVERIFY2(qAbs(offset.x()) <= 2 && qAbs(offset.y()) <= 2, qPrintable(context));
 }
 
 int main(int argc, char **argv)
