@@ -244,11 +244,16 @@ void MainWindow::onGenerate()
 
     const DrillSettings settings = Drill::bounded(PresetConfDlg::drillSettings(), PresetConfDlg::getMaxRangeValue());
     const QList<int> values = Drill::dealValues(quint32(std::time(nullptr)), settings);
+    const QString source = QString::number(settings.baseSource);
+    const QString destination = QString::number(settings.baseDestination);
     for (int row = 0; row < Drill::taskCount; ++row) {
-        taskLabels[row]->setText(Drill::taskText(values[row], settings));
-        resultLabels[row]->clear();
+        const QString task = Drill::taskText(values[row], settings);
+        taskLabels[row]->setText(task);
+        clearMark(row);
         // Unlike clear(), a new text leaves no undo step back to the last run's answer.
         answerEdits[row]->setText(QString());
+        answerEdits[row]->setAccessibleDescription(
+            tr("Task %1 in base %2, answer in base %3").arg(task, source, destination));
     }
 }
 
@@ -265,22 +270,47 @@ void MainWindow::onCheck()
     const DrillSettings settings = Drill::bounded(PresetConfDlg::drillSettings(), PresetConfDlg::getMaxRangeValue());
     int right = 0;
     for (int row = 0; row < Drill::taskCount; ++row) {
-        switch (Drill::markAnswer(taskLabels[row]->text(), answerEdits[row]->text(), settings)) {
-        case Drill::Mark::Ok:
-            resultLabels[row]->setText(tr("Ok"));
+        const QString task = taskLabels[row]->text();
+        const Drill::Mark mark = Drill::markAnswer(task, answerEdits[row]->text(), settings);
+        const std::optional<int> value = Drill::taskValue(task, settings);
+        showMark(row, mark, value ? tr("Right answer: %1").arg(Drill::rightAnswer(*value, settings)) : QString());
+        if (mark == Drill::Mark::Ok)
             ++right;
-            break;
-        case Drill::Mark::No:
-            resultLabels[row]->setText(tr("No"));
-            break;
-        case Drill::Mark::Error:
-            resultLabels[row]->setText(tr("Error"));
-            break;
-        }
     }
     scoreLabel->setText(tr("%1 from %2").arg(right).arg(Drill::taskCount));
     percentLabel->setText(tr("%1 %").arg(right * 100 / Drill::taskCount));
     onStop();
+}
+
+// The mark of a checked row; a wrong row offers its right answer
+// as a tooltip on its answer and its mark.
+void MainWindow::showMark(int row, Drill::Mark mark, const QString &rightAnswerText)
+{
+    QLabel *result = resultLabels[row];
+    switch (mark) {
+    case Drill::Mark::Ok:
+        result->setText(tr("Ok"));
+        break;
+    case Drill::Mark::No:
+        result->setText(tr("No"));
+        break;
+    case Drill::Mark::Error:
+        result->setText(tr("Error"));
+        break;
+    }
+    const QString toolTip = mark == Drill::Mark::Ok ? QString() : rightAnswerText;
+    result->setToolTip(toolTip);
+    answerEdits[row]->setToolTip(toolTip);
+    result->setAccessibleDescription(rightAnswerText);
+}
+
+void MainWindow::clearMark(int row)
+{
+    QLabel *result = resultLabels[row];
+    result->clear();
+    result->setToolTip(QString());
+    result->setAccessibleDescription(QString());
+    answerEdits[row]->setToolTip(QString());
 }
 
 void MainWindow::onAbout()
@@ -457,6 +487,8 @@ void MainWindow::retranslateUi()
     checkButton->setText(tr("Check"));
     resultCaptionLabel->setText(tr("Result:"));
     startButton->setText(tr("Start"));
+    for (int row = 0; row < Drill::taskCount; ++row)
+        answerEdits[row]->setAccessibleName(tr("Answer %1").arg(row + 1));
 
     retranslateSummary();
 

@@ -2,6 +2,8 @@
 #ifndef MAINWINDOW_H
 #define MAINWINDOW_H
 
+#include "drill.h"
+
 #include <QList>
 #include <QMainWindow>
 #include <QStringList>
@@ -50,6 +52,8 @@ private:
     void retranslateUi();
     void retranslateSummary();
     void fitRowZero();
+    void showMark(int row, Drill::Mark mark, const QString &rightAnswerText);
+    void clearMark(int row);
     QAction *presetSeparator() const;
     QList<QAction *> reusablePresetEntries(const QStringList &names);
     void placePresetEntries(const QStringList &names, QList<QAction *> entries);

@@ -5,6 +5,7 @@
 #include "screenplacement.h"
 #include "testsupport.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -44,25 +45,56 @@ QByteArray presetSections(const QList<Preset> &presets)
     return content;
 }
 
-// Stands in for a catalog whose words are much longer than the English ones.
-class LongWordsTranslator : public QTranslator
+// A catalog of a few texts of the window's context, given by source text.
+class WordsTranslator : public QTranslator
 {
 public:
+    explicit WordsTranslator(QHash<QByteArray, QString> words)
+        : words(std::move(words))
+    {
+    }
     QString translate(const char *context, const char *sourceText, const char *, int) const override
     {
-        if (qstrcmp(context, "MainWindow") != 0)
-            return QString();
-        if (qstrcmp(sourceText, "Start") == 0)
-            return QStringLiteral("Start a brand new drill now");
-        if (qstrcmp(sourceText, "not checking") == 0)
-            return QStringLiteral("not checked yet, a long long while");
-        return QString();
+        return qstrcmp(context, "MainWindow") == 0 ? words.value(sourceText) : QString();
     }
     bool isEmpty() const override
     {
         return false;
     }
+
+private:
+    const QHash<QByteArray, QString> words;
 };
+
+// Stands in for a catalog whose words are much longer than the English ones.
+class LongWordsTranslator : public WordsTranslator
+{
+public:
+    LongWordsTranslator()
+        : WordsTranslator({ { "Start", QStringLiteral("Start a brand new drill now") },
+            { "not checking", QStringLiteral("not checked yet, a long long while") } })
+    {
+    }
+};
+
+// Stands in for a catalog of the texts that the drill writes for a learner.
+class LearnerWordsTranslator : public WordsTranslator
+{
+public:
+    LearnerWordsTranslator()
+        : WordsTranslator(
+            { { "Right answer: %1", QStringLiteral("Richtig: %1") }, { "Answer %1", QStringLiteral("Antwort %1") },
+                { "Task %1 in base %2, answer in base %3",
+                    QStringLiteral("Aufgabe %1 zur Basis %2, Antwort zur Basis %3") } })
+    {
+    }
+};
+
+QString accessibleText(QWidget *widget, QAccessible::Text kind)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible ? accessible->text(kind) : QStringLiteral("<not accessible>");
+}
 
 // Where the dark pixels of a widget's text start and end, in window
 // coordinates and doubled, so that their middle is a whole number; -1 for none.
@@ -129,6 +161,10 @@ private slots:
     void placeWindow_data();
     void placeWindow();
     void placedOnScreen();
+    void rightAnswerTooltips_data();
+    void rightAnswerTooltips();
+    void tooltipsKeepTheirLanguage();
+    void accessibleTexts();
 
 private:
     void newWindow();
@@ -216,6 +252,7 @@ private:
     bool isRunning() const;
     bool isIdle() const;
     void checkPlacement(const char *when);
+    void answerMixed(const DrillSettings &settings, int right);
     QWidget *tabFrom(QWidget *from);
 
     std::unique_ptr<QuietOffscreen> quiet;
@@ -1029,6 +1066,128 @@ void TestMainWindow::checkPlacement(const char *when)
     // two device pixels, which a scale factor rounds to a logical one or two.
     const QPoint offset = placed.topLeft() - expected;
     QVERIFY2(qAbs(offset.x()) <= 2 && qAbs(offset.y()) <= 2, qPrintable(context));
+}
+
+// Rows 0 to right-1 right, then in turn another number, no answer and no number.
+void TestMainWindow::answerMixed(const DrillSettings &settings, int right)
+{
+    for (int row = 0; row < Drill::taskCount; ++row) {
+        const int value = Answers::taskValue(taskLabel(row)->text(), settings);
+        QVERIFY(value >= 0);
+        if (row < right)
+            answerRow(row, Answers::rightAnswer(value, settings));
+        else if (row % 3 == 0)
+            answerRow(row, Answers::rightAnswer(value ^ 1, settings));
+        else if (row % 3 == 1)
+            answerRow(row, QString());
+        else
+            answerRow(row, QStringLiteral("?"));
+    }
+}
+
+void TestMainWindow::rightAnswerTooltips_data()
+{
+    QTest::addColumn<DrillSettings>("settings");
+    QTest::newRow("binary to decimal") << DrillSettings();
+    QTest::newRow("decimal to reversed binary") << record(10, 2, 0, 255, true);
+    QTest::newRow("binary to swapped hexadecimal") << record(2, 16, 0, 65535, false, true);
+    QTest::newRow("hexadecimal to swapped binary") << record(16, 2, 0, 65535, false, true);
+    QTest::newRow("decimal to base 36, wide") << record(10, 36, 0, 65535);
+}
+
+void TestMainWindow::rightAnswerTooltips()
+{
+    QFETCH(DrillSettings, settings);
+
+    usePresetFile({ { QStringLiteral("drill"), settings } });
+    choosePreset(QStringLiteral("drill"));
+    clickStart();
+    answerMixed(settings, 4);
+    check();
+
+    for (int row = 0; row < Drill::taskCount; ++row) {
+        const QString task = taskLabel(row)->text();
+        const QString right = Answers::shownAnswer(Answers::taskValue(task, settings), settings);
+        const QString tip = row < 4 ? QString() : QStringLiteral("Right answer: ") + right;
+        QCOMPARE(resultLabel(row)->text(), QLatin1String(row < 4 ? "Ok" : row % 3 == 0 ? "No" : "Error"));
+        QCOMPARE(resultLabel(row)->toolTip(), tip);
+        QCOMPARE(answerEdit(row)->toolTip(), tip);
+        // Typed as the tooltip shows it, the answer is right.
+        QCOMPARE(Drill::markAnswer(task, right, settings), Drill::Mark::Ok);
+    }
+
+    clickStart();
+    for (int row = 0; row < Drill::taskCount; ++row) {
+        QCOMPARE(resultLabel(row)->toolTip(), QString());
+        QCOMPARE(answerEdit(row)->toolTip(), QString());
+    }
+}
+
+// The tooltips go with the marks, which keep the language of their Check;
+// the names of the fields follow the language at once.
+void TestMainWindow::tooltipsKeepTheirLanguage()
+{
+    clickStart();
+    answerMixed(DrillSettings(), 0);
+    check();
+    const QString right = Answers::shownAnswer(Answers::taskValue(taskLabel(3)->text(), DrillSettings()), {});
+    QCOMPARE(resultLabel(3)->toolTip(), QStringLiteral("Right answer: ") + right);
+
+    LearnerWordsTranslator learnerWords;
+    QCoreApplication::installTranslator(&learnerWords);
+    deliverLanguageChange();
+    QCOMPARE(accessibleText(answerEdit(3), QAccessible::Name), QStringLiteral("Antwort 4"));
+    QCOMPARE(resultLabel(3)->text(), QStringLiteral("No"));
+    QCOMPARE(resultLabel(3)->toolTip(), QStringLiteral("Right answer: ") + right);
+    QCOMPARE(answerEdit(3)->toolTip(), QStringLiteral("Right answer: ") + right);
+
+    clickStart();
+    QVERIFY(accessibleText(answerEdit(0), QAccessible::Description).startsWith(QStringLiteral("Aufgabe ")));
+    answerMixed(DrillSettings(), 0);
+    check();
+    const QString next = Answers::shownAnswer(Answers::taskValue(taskLabel(3)->text(), DrillSettings()), {});
+    QCOMPARE(resultLabel(3)->toolTip(), QStringLiteral("Richtig: ") + next);
+    QCOMPARE(accessibleText(resultLabel(3), QAccessible::Description), QStringLiteral("Richtig: ") + next);
+
+    QCoreApplication::removeTranslator(&learnerWords);
+    deliverLanguageChange();
+    QCOMPARE(accessibleText(answerEdit(3), QAccessible::Name), QStringLiteral("Answer 4"));
+}
+
+void TestMainWindow::accessibleTexts()
+{
+    for (int row = 0; row < Drill::taskCount; ++row) {
+        QCOMPARE(accessibleText(answerEdit(row), QAccessible::Name), QStringLiteral("Answer %1").arg(row + 1));
+        QCOMPARE(accessibleText(answerEdit(row), QAccessible::Description), QString());
+    }
+    QCOMPARE(accessibleText(button("startButton"), QAccessible::Name), QStringLiteral("Start"));
+    QCOMPARE(accessibleText(button("checkButton"), QAccessible::Name), QStringLiteral("Check"));
+    QCOMPARE(accessibleText(button("stopButton"), QAccessible::Name), QStringLiteral("Stop"));
+
+    const DrillSettings settings = record(16, 2, 0, 65535, false, true);
+    usePresetFile({ { QStringLiteral("drill"), settings } });
+    choosePreset(QStringLiteral("drill"));
+    clickStart();
+    for (int row = 0; row < Drill::taskCount; ++row) {
+        QCOMPARE(accessibleText(answerEdit(row), QAccessible::Name), QStringLiteral("Answer %1").arg(row + 1));
+        QCOMPARE(accessibleText(answerEdit(row), QAccessible::Description),
+            QStringLiteral("Task %1 in base 16, answer in base 2").arg(taskLabel(row)->text()));
+    }
+
+    answerMixed(settings, 4);
+    check();
+    for (int row = 0; row < Drill::taskCount; ++row) {
+        const QString right = Answers::shownAnswer(Answers::taskValue(taskLabel(row)->text(), settings), settings);
+        QCOMPARE(accessibleText(resultLabel(row), QAccessible::Name), resultLabel(row)->text());
+        QCOMPARE(accessibleText(resultLabel(row), QAccessible::Description), QStringLiteral("Right answer: ") + right);
+    }
+
+    clickStart();
+    for (int row = 0; row < Drill::taskCount; ++row) {
+        QCOMPARE(accessibleText(resultLabel(row), QAccessible::Description), QString());
+        QCOMPARE(accessibleText(answerEdit(row), QAccessible::Description),
+            QStringLiteral("Task %1 in base 16, answer in base 2").arg(taskLabel(row)->text()));
+    }
 }
 
 int main(int argc, char **argv)

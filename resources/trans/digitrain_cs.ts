@@ -107,6 +107,18 @@
         <source>not checking</source>
         <translation>nezkontrolováno</translation>
     </message>
+    <message>
+        <source>Task %1 in base %2, answer in base %3</source>
+        <translation>Úloha %1 v soustavě o základu %2, odpověď v soustavě o základu %3</translation>
+    </message>
+    <message>
+        <source>Right answer: %1</source>
+        <translation>Správná odpověď: %1</translation>
+    </message>
+    <message>
+        <source>Answer %1</source>
+        <translation>Odpověď %1</translation>
+    </message>
 </context>
 <context>
     <name>PresetConfDlg</name>

@@ -107,6 +107,18 @@
         <source>not checking</source>
         <translation>не проверено</translation>
     </message>
+    <message>
+        <source>Task %1 in base %2, answer in base %3</source>
+        <translation>Задача %1 в системе счисления с основанием %2, ответ в системе с основанием %3</translation>
+    </message>
+    <message>
+        <source>Right answer: %1</source>
+        <translation>Правильный ответ: %1</translation>
+    </message>
+    <message>
+        <source>Answer %1</source>
+        <translation>Ответ %1</translation>
+    </message>
 </context>
 <context>
     <name>PresetConfDlg</name>
