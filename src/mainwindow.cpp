@@ -2,6 +2,7 @@
 #include "mainwindow.h"
 
 #include "drill.h"
+#include "markcolours.h"
 #include "presetconfdlg.h"
 #include "presetfile.h"
 #include "screenplacement.h"
@@ -30,6 +31,9 @@
 namespace {
 
 const QString catalogDirectory = QStringLiteral(":/trans");
+// The mark a result label shows, kept on the label so that its colour can
+// follow a change of palette.
+const char *const markProperty = "mark";
 
 QString codeOfCatalog(const QString &fileName)
 {
@@ -229,6 +233,8 @@ void MainWindow::changeEvent(QEvent *event)
         retranslateUi();
         return;
     }
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+        colourMarks();
     QMainWindow::changeEvent(event);
 }
 
@@ -282,7 +288,7 @@ void MainWindow::onCheck()
     onStop();
 }
 
-// The mark of a checked row; a wrong row offers its right answer
+// The mark of a checked row in its colour; a wrong row offers its right answer
 // as a tooltip on its answer and its mark.
 void MainWindow::showMark(int row, Drill::Mark mark, const QString &rightAnswerText)
 {
@@ -298,19 +304,44 @@ void MainWindow::showMark(int row, Drill::Mark mark, const QString &rightAnswerT
         result->setText(tr("Error"));
         break;
     }
+    result->setProperty(markProperty, int(mark));
     const QString toolTip = mark == Drill::Mark::Ok ? QString() : rightAnswerText;
     result->setToolTip(toolTip);
     answerEdits[row]->setToolTip(toolTip);
     result->setAccessibleDescription(rightAnswerText);
+    colourMark(result);
 }
 
 void MainWindow::clearMark(int row)
 {
     QLabel *result = resultLabels[row];
     result->clear();
+    result->setProperty(markProperty, QVariant());
+    result->setPalette(QPalette());
     result->setToolTip(QString());
     result->setAccessibleDescription(QString());
     answerEdits[row]->setToolTip(QString());
+}
+
+// Gives a mark the shade of its colour that reads well on the window's
+// background, in every colour group of the palette in force.
+void MainWindow::colourMark(QLabel *result)
+{
+    const QVariant mark = result->property(markProperty);
+    if (!mark.isValid())
+        return;
+    QPalette colours;
+    for (const QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
+        colours.setColor(group, QPalette::WindowText,
+            MarkColours::markColour(Drill::Mark(mark.toInt()), palette().color(group, QPalette::Window)));
+    }
+    result->setPalette(colours);
+}
+
+void MainWindow::colourMarks()
+{
+    for (QLabel *result : std::as_const(resultLabels))
+        colourMark(result);
 }
 
 void MainWindow::onAbout()

@@ -54,6 +54,8 @@ private:
     void fitRowZero();
     void showMark(int row, Drill::Mark mark, const QString &rightAnswerText);
     void clearMark(int row);
+    void colourMark(QLabel *result);
+    void colourMarks();
     QAction *presetSeparator() const;
     QList<QAction *> reusablePresetEntries(const QStringList &names);
     void placePresetEntries(const QStringList &names, QList<QAction *> entries);

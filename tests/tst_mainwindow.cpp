@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "answers.h"
 #include "mainwindow.h"
+#include "markcolours.h"
 #include "modalsupport.h"
+#include "palettes.h"
 #include "screenplacement.h"
 #include "testsupport.h"
 
@@ -90,6 +92,22 @@ public:
     }
 };
 
+// Puts the application palette back however a test ends.
+class PaletteGuard
+{
+public:
+    PaletteGuard() = default;
+    PaletteGuard(const PaletteGuard &) = delete;
+    PaletteGuard &operator=(const PaletteGuard &) = delete;
+    ~PaletteGuard()
+    {
+        QApplication::setPalette(original);
+    }
+
+private:
+    const QPalette original = QApplication::palette();
+};
+
 QString accessibleText(QWidget *widget, QAccessible::Text kind)
 {
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
@@ -164,6 +182,7 @@ private slots:
     void rightAnswerTooltips_data();
     void rightAnswerTooltips();
     void tooltipsKeepTheirLanguage();
+    void markColours();
     void accessibleTexts();
 
 private:
@@ -1152,6 +1171,58 @@ void TestMainWindow::tooltipsKeepTheirLanguage()
     QCoreApplication::removeTranslator(&learnerWords);
     deliverLanguageChange();
     QCOMPARE(accessibleText(answerEdit(3), QAccessible::Name), QStringLiteral("Answer 4"));
+}
+
+void TestMainWindow::markColours()
+{
+    const PaletteGuard restorePalette;
+    clickStart();
+    answerMixed(DrillSettings(), 4);
+    check();
+
+    const auto checkColours = [this](const char *palette) {
+        for (int row = 0; row < Drill::taskCount; ++row) {
+            const Drill::Mark mark = row < 4 ? Drill::Mark::Ok : row % 3 == 0 ? Drill::Mark::No : Drill::Mark::Error;
+            for (const QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive }) {
+                const QColor background = window->palette().color(group, QPalette::Window);
+                const QColor shown = resultLabel(row)->palette().color(group, QPalette::WindowText);
+                const QString context = QStringLiteral("%1, row %2: %3 on %4")
+                                            .arg(QLatin1String(palette))
+                                            .arg(row)
+                                            .arg(shown.name(), background.name());
+                QVERIFY2(shown == MarkColours::markColour(mark, background), qPrintable(context));
+                QVERIFY2(
+                    MarkColours::contrastRatio(shown, background) >= MarkColours::minimumContrast, qPrintable(context));
+                // Only the marks are coloured.
+                QCOMPARE(taskLabel(row)->palette().color(group, QPalette::WindowText),
+                    window->palette().color(group, QPalette::WindowText));
+                QCOMPARE(answerEdit(row)->palette().color(group, QPalette::Text),
+                    window->palette().color(group, QPalette::Text));
+            }
+        }
+    };
+    checkColours("light");
+    if (QTest::currentTestFailed())
+        return;
+    const QColor lightOk = resultLabel(0)->palette().color(QPalette::WindowText);
+    const QColor lightNo = resultLabel(6)->palette().color(QPalette::WindowText);
+    QVERIFY(lightOk != lightNo);
+
+    QApplication::setPalette(darkPalette());
+    QCoreApplication::processEvents();
+    QCOMPARE(window->palette().color(QPalette::Window), darkPalette().color(QPalette::Window));
+    checkColours("dark");
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(resultLabel(0)->palette().color(QPalette::WindowText) != lightOk);
+
+    // Start takes the colours away with the marks.
+    clickStart();
+    for (int row = 0; row < Drill::taskCount; ++row) {
+        QVERIFY(!resultLabel(row)->testAttribute(Qt::WA_SetPalette));
+        QCOMPARE(
+            resultLabel(row)->palette().color(QPalette::WindowText), window->palette().color(QPalette::WindowText));
+    }
 }
 
 void TestMainWindow::accessibleTexts()
