@@ -15,6 +15,8 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHash>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -108,6 +110,8 @@ MainWindow::MainWindow(QWidget *parent)
     onUpdatePresets(true);
 
     retranslateUi();
+    // The first Return of a drill presses Start.
+    startButton->setFocus();
 }
 
 // Every widget, layout, menu and action has the window as an ancestor, so the
@@ -146,6 +150,7 @@ void MainWindow::createTestPanel()
         auto *answer = new QLineEdit;
         answer->setObjectName(QStringLiteral("answerEdit%1").arg(row));
         answer->setFont(monospace);
+        answer->installEventFilter(this);
         auto *result = new QLabel;
         result->setObjectName(QStringLiteral("resultLabel%1").arg(row));
         taskLabels.append(task);
@@ -169,6 +174,10 @@ void MainWindow::createTestPanel()
     checkButton = new QPushButton;
     checkButton->setObjectName(QStringLiteral("checkButton"));
     connect(checkButton, &QPushButton::clicked, this, &MainWindow::onCheck);
+    // Return presses Start and Check as Space does; autoDefault would do it as
+    // well but can change a button's size in some styles.
+    startButton->installEventFilter(this);
+    checkButton->installEventFilter(this);
     stopButton = new QPushButton;
     stopButton->setObjectName(QStringLiteral("stopButton"));
     stopButton->setFocusPolicy(Qt::NoFocus);
@@ -204,6 +213,16 @@ void MainWindow::createMenus()
     connect(aboutAction, &QAction::triggered, this, &MainWindow::onAbout);
     aboutMenu->addAction(aboutAction);
     aboutMenu->addAction(aboutQtAction);
+
+    // The platform's Quit keys close the window; the menus stay as they are.
+    quitAction = new QAction(this);
+    quitAction->setObjectName(QStringLiteral("quitAction"));
+    QList<QKeySequence> quitKeys = QKeySequence::keyBindings(QKeySequence::Quit);
+    if (quitKeys.isEmpty())
+        quitKeys.append(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    quitAction->setShortcuts(quitKeys);
+    addAction(quitAction);
+    connect(quitAction, &QAction::triggered, this, &QWidget::close);
 }
 
 void MainWindow::fillLanguageMenu(const QString &systemCode)
@@ -236,6 +255,37 @@ void MainWindow::changeEvent(QEvent *event)
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
         colourMarks();
     QMainWindow::changeEvent(event);
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (plain && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            // A held key must not run through a whole drill.
+            return key->isAutoRepeat() || useReturnKey(watched);
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// Return moves down the answers, checks after the last one and presses a
+// focused Start or Check; true when it was used.
+bool MainWindow::useReturnKey(QObject *watched)
+{
+    if (watched == startButton || watched == checkButton) {
+        static_cast<QPushButton *>(watched)->click();
+        return true;
+    }
+    const qsizetype row = answerEdits.indexOf(qobject_cast<QLineEdit *>(watched));
+    if (row < 0)
+        return false;
+    if (row + 1 < answerEdits.size())
+        answerEdits[row + 1]->setFocus(Qt::TabFocusReason);
+    else if (checkButton->isEnabled())
+        checkButton->click();
+    return true;
 }
 
 void MainWindow::onGenerate()
@@ -286,6 +336,8 @@ void MainWindow::onCheck()
     scoreLabel->setText(tr("%1 from %2").arg(right).arg(Drill::taskCount));
     percentLabel->setText(tr("%1 %").arg(right * 100 / Drill::taskCount));
     onStop();
+    // One more Return deals the next ten tasks.
+    startButton->setFocus();
 }
 
 // The mark of a checked row in its colour; a wrong row offers its right answer

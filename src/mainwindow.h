@@ -34,6 +34,7 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void onGenerate();
@@ -56,6 +57,7 @@ private:
     void clearMark(int row);
     void colourMark(QLabel *result);
     void colourMarks();
+    bool useReturnKey(QObject *watched);
     QAction *presetSeparator() const;
     QList<QAction *> reusablePresetEntries(const QStringList &names);
     void placePresetEntries(const QStringList &names, QList<QAction *> entries);
@@ -89,6 +91,7 @@ private:
     QAction *presetAction;
     QActionGroup *languageGroup;
     QActionGroup *presetGroup;
+    QAction *quitAction;
 };
 
 #endif // MAINWINDOW_H

@@ -15,6 +15,8 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QImage>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -183,6 +185,10 @@ private slots:
     void rightAnswerTooltips();
     void tooltipsKeepTheirLanguage();
     void markColours();
+    void keyboardDrill_data();
+    void keyboardDrill();
+    void returnKey();
+    void quitShortcut();
     void accessibleTexts();
 
 private:
@@ -270,6 +276,11 @@ private:
     }
     bool isRunning() const;
     bool isIdle() const;
+    void activate()
+    {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
     void checkPlacement(const char *when);
     void answerMixed(const DrillSettings &settings, int right);
     QWidget *tabFrom(QWidget *from);
@@ -1223,6 +1234,92 @@ void TestMainWindow::markColours()
         QCOMPARE(
             resultLabel(row)->palette().color(QPalette::WindowText), window->palette().color(QPalette::WindowText));
     }
+}
+
+void TestMainWindow::keyboardDrill_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Return") << Qt::Key_Return << Qt::KeyboardModifiers();
+    QTest::newRow("keypad Enter") << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier);
+}
+
+// Return (Start), type, Return, ... type, Return (Check), Return (Start again).
+void TestMainWindow::keyboardDrill()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+
+    // A new window waits for the Return that starts.
+    activate();
+    QCOMPARE(QApplication::focusWidget(), button("startButton"));
+    for (int round = 0; round < 2; ++round) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        QVERIFY(isRunning());
+        QCOMPARE(answerTexts(), QStringList(Drill::taskCount, QString()));
+        for (int row = 0; row < Drill::taskCount; ++row) {
+            QCOMPARE(QApplication::focusWidget(), answerEdit(row));
+            QTest::keyClicks(answerEdit(row), row < 7 ? rightAnswer(row) : QStringLiteral("x"));
+            QTest::keyClick(answerEdit(row), key, modifiers);
+        }
+        QVERIFY(isIdle());
+        QCOMPARE(label("scoreLabel"), QStringLiteral("7 from 10"));
+        QCOMPARE(label("percentLabel"), QStringLiteral("70 %"));
+        QCOMPARE(resultTexts().count(QStringLiteral("Ok")), 7);
+        QCOMPARE(QApplication::focusWidget(), button("startButton"));
+    }
+}
+
+void TestMainWindow::returnKey()
+{
+    activate();
+    clickStart();
+    // Return on a focused Check presses it, and the focus goes to Start.
+    answerEdit(9)->setFocus();
+    QTest::keyClick(answerEdit(9), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), button("checkButton"));
+    QTest::keyClick(button("checkButton"), Qt::Key_Return);
+    QVERIFY(isIdle());
+    QCOMPARE(resultTexts(), QStringList(Drill::taskCount, QStringLiteral("Error")));
+    QCOMPARE(QApplication::focusWidget(), button("startButton"));
+
+    // A checked run is not checked again from the last answer.
+    answerRow(0, rightAnswer(0));
+    answerEdit(9)->setFocus();
+    QTest::keyClick(answerEdit(9), Qt::Key_Return);
+    QVERIFY(isIdle());
+    QCOMPARE(resultTexts(), QStringList(Drill::taskCount, QStringLiteral("Error")));
+    QCOMPARE(QApplication::focusWidget(), answerEdit(9));
+    // Between the answers Return still moves down.
+    answerEdit(3)->setFocus();
+    QTest::keyClick(answerEdit(3), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), answerEdit(4));
+
+    // A held key does not run down the answers, nor a key with Ctrl or Alt.
+    QKeyEvent repeated(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+    QCoreApplication::sendEvent(answerEdit(4), &repeated);
+    QCOMPARE(QApplication::focusWidget(), answerEdit(4));
+    QTest::keyClick(answerEdit(4), Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(QApplication::focusWidget(), answerEdit(4));
+}
+
+void TestMainWindow::quitShortcut()
+{
+    auto *quit = widget<QAction>(QStringLiteral("quitAction"));
+    const QList<QKeySequence> platform = QKeySequence::keyBindings(QKeySequence::Quit);
+    for (const QKeySequence &keys : platform)
+        QVERIFY2(quit->shortcuts().contains(keys), qPrintable(keys.toString()));
+    // A platform without a Quit key of its own gets Ctrl+Q.
+    if (platform.isEmpty())
+        QCOMPARE(quit->shortcuts(), QList<QKeySequence>({ QKeySequence(Qt::CTRL | Qt::Key_Q) }));
+    for (const QMenu *menu : window->findChildren<QMenu *>())
+        QVERIFY(!menu->actions().contains(quit));
+
+    activate();
+    clickStart();
+    QCOMPARE(QApplication::focusWidget(), answerEdit(0));
+    QTest::keySequence(answerEdit(0), quit->shortcuts().constFirst());
+    QVERIFY(!window->isVisible());
 }
 
 void TestMainWindow::accessibleTexts()
