@@ -46,7 +46,7 @@ mirror_of_apt_sources() {
             }'
     } | head -n 1
 }
-mirror=$(mirror_of_apt_sources)
+mirror=$(mirror_of_apt_sources || true)
 [ -n "$mirror" ] || { echo "$0: no Debian mirror in /etc/apt/sources.list*" >&2; exit 1; }
 
 mounted_below() {
