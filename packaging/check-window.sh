@@ -36,9 +36,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# English, so that the window is found by its English title.
+# English, so that the window is found by its English title. In a sanitizer build, the keyboard
+# library that Qt's X11 plugin loads hands strndup() a bounded name without a terminator, which
+# is allowed but which AddressSanitizer's strict string checks take for an overflow.
 env -u LANGUAGE -u LC_MESSAGES HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$home" \
-    LANG=C.UTF-8 LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb "$program" &
+    LANG=C.UTF-8 LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0" \
+    "$program" &
 pid=$!
 
 wm_class=
@@ -63,6 +66,16 @@ exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
 echo "StartupWMClass=$startup_wm_class, Exec=$exec_name"
 [ "$class" = "$startup_wm_class" ] || fail "WM_CLASS class \"$class\" is not StartupWMClass \"$startup_wm_class\""
 [ "$instance" = "$exec_name" ] || fail "WM_CLASS instance \"$instance\" is not the program \"$exec_name\""
+
+# The desktop file name that the program gives Qt (the Wayland app id) shows under X11 only from
+# Qt 6.8 or so on, as the properties through which KDE and GNOME find the launcher entry.
+desktop_id=$(basename "$desktop" .desktop)
+for property in _KDE_NET_WM_DESKTOP_FILE _GTK_APPLICATION_ID; do
+    value=$(xprop -name Radixia "$property" 2>&1) || true
+    echo "$value"
+    [[ $value == *"not found." || $value == *"no such atom"* ]] && continue
+    [ "$value" = "$property(UTF8_STRING) = \"$desktop_id\"" ] || fail "$property does not name $desktop_id"
+done
 
 # The icon's sizes as the window offers them to task bars and docks.
 offered=$(xprop -len 4000000 -name Radixia _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' |
