@@ -104,5 +104,5 @@ awk '
     list && /^[ \t]+[0-9]+ - / { print "  " $0; next }
     { list = 0 }
 ' "$log"
-echo ".ci/run exit status: $status"
+echo ".ci/run exit status: $status, after $((SECONDS / 60)) min $((SECONDS % 60)) s in all"
 exit "$status"
