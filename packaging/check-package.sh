@@ -9,6 +9,9 @@ cpack=$1
 config=$2
 scratch=$3
 app_id=$4
+# Every size that launchers, docks and software centres ask for.
+sizes="16 22 24 32 48 64 128 256"
+here=$(cd "$(dirname "$0")" && pwd)
 
 for tool in "$cpack" dpkg-deb dpkg-shlibdeps file; do
     if ! command -v "$tool" >/dev/null; then
@@ -38,6 +41,7 @@ echo "package: $(basename "$deb")"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 [[ $depends == *libqt6widgets6* ]] || fail "Depends does not name libqt6widgets6"
+[[ $depends == *qt6-translations-l10n* ]] || fail "Depends does not name qt6-translations-l10n"
 
 dpkg-deb -x "$deb" "$scratch/root"
 root=$scratch/root/usr
@@ -56,27 +60,43 @@ grep -q "<id>$app_id</id>" "$metainfo" || fail "metainfo id is not $app_id"
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
     fail "metainfo does not launch $app_id.desktop"
 
-icon=$root/share/icons/hicolor/48x48/apps/$app_id.png
-[ -f "$icon" ] || fail "48x48 icon missing"
 # PNG signature, then the IHDR width and height as 32-bit big-endian numbers.
-header=$(od -An -tx1 -N24 "$icon" | tr -d ' \n')
-[ "${header:0:16}" = 89504e470d0a1a0a ] || fail "icon is not a PNG"
-[ "${header:32:16}" = 0000003000000030 ] || fail "icon is not 48 by 48 pixels"
+for size in $sizes; do
+    icon=$root/share/icons/hicolor/${size}x$size/apps/$app_id.png
+    [ -f "$icon" ] || fail "${size}x$size icon missing"
+    header=$(od -An -tx1 -N24 "$icon" | tr -d ' \n')
+    [ "${header:0:16}" = 89504e470d0a1a0a ] || fail "${size}x$size icon is not a PNG"
+    [ "${header:32:16}" = "$(printf '%08x%08x' "$size" "$size")" ] || fail "${size}x$size icon has another size"
+done
+
+for compressed in share/doc/radixia/changelog.gz share/man/man1/digitrain.1.gz; do
+    gzip -t "$root/$compressed" 2>/dev/null || fail "$compressed is not gzip-compressed"
+done
+grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+    "$root/share/doc/radixia/copyright" || fail "copyright is not in the machine-readable format"
 
 # Nothing else: no library, test or tool from the build tree may end up in the package.
-expected="usr/bin/digitrain
+icons=$(for size in $sizes; do echo "usr/share/icons/hicolor/${size}x$size/apps/$app_id.png"; done)
+expected=$(LC_ALL=C sort <<EOF
+usr/bin/digitrain
 usr/share/applications/$app_id.desktop
 usr/share/doc/radixia/LICENSE
 usr/share/doc/radixia/README.md
-usr/share/icons/hicolor/48x48/apps/$app_id.png
-usr/share/metainfo/$app_id.metainfo.xml"
+usr/share/doc/radixia/changelog.gz
+usr/share/doc/radixia/copyright
+usr/share/lintian/overrides/radixia
+usr/share/man/man1/digitrain.1.gz
+usr/share/metainfo/$app_id.metainfo.xml
+$icons
+EOF
+)
 actual=$(cd "$scratch/root" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
 [ "$actual" = "$expected" ] || fail "unexpected file list:
 $actual"
 
 # Checks that the installed metadata finds its launcher and icon under the same id.
 if command -v appstreamcli >/dev/null; then
-    appstreamcli validate-tree --no-net --strict "$scratch/root" || fail "the installed tree does not validate"
+    "$here/check-appstream.sh" validate-tree "$scratch/root" || fail "the installed tree does not validate"
 fi
 
 echo "OK"

@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "applicationicon.h"
 #include "mainwindow.h"
 
 #include <QApplication>
-#include <QIcon>
-#include <QPixmap>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QApplication::setWindowIcon(QIcon(QPixmap(QStringLiteral(":/ico/icon.png"))));
+    // Ties the window to its launcher entry, and so to its name and icon in
+    // docks and task bars (the Wayland app id).
+    QGuiApplication::setDesktopFileName(QStringLiteral(RADIXIA_APP_ID));
+    QApplication::setWindowIcon(applicationIcon());
     MainWindow window;
     window.show();
     return app.exec();

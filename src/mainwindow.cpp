@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -44,10 +45,20 @@ QString codeOfCatalog(const QString &fileName)
 }
 
 // A catalog that is not there leaves the translator empty, and its texts in English.
-void loadCatalog(QTranslator &translator, const QString &fileName)
+bool loadCatalog(QTranslator &translator, const QString &fileName, const QString &directory = catalogDirectory)
 {
-    const bool found = translator.load(fileName, catalogDirectory);
-    Q_UNUSED(found)
+    return translator.load(fileName, directory);
+}
+
+// Our catalog of a language, and Qt's own for its dialog buttons, context menus
+// and About Qt box from where Qt keeps its catalogs. Qt's follows ours: where
+// we have no catalog, Qt's texts stay English like the rest of the window.
+void loadLanguage(QTranslator &program, QTranslator &toolkit, const QString &code)
+{
+    const bool found = loadCatalog(program, QStringLiteral("digitrain_") + code);
+    // Loading no file only empties the translator.
+    loadCatalog(toolkit, found ? QStringLiteral("qtbase_") + code : QString(),
+        QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
 } // namespace
@@ -62,8 +73,7 @@ MainWindow::MainWindow(QWidget *parent)
     QCoreApplication::setApplicationName(tr("Simulator \"Radixia\""));
 
     const QString systemCode = QLocale::system().name().left(2);
-    loadCatalog(appTranslator, QStringLiteral("digitrain_") + systemCode);
-    loadCatalog(qtTranslator, QStringLiteral("qt_") + systemCode);
+    loadLanguage(appTranslator, qtTranslator, systemCode);
     QCoreApplication::installTranslator(&appTranslator);
     QCoreApplication::installTranslator(&qtTranslator);
     // The retranslateUi() at the end of construction already speaks the new
@@ -549,8 +559,7 @@ void MainWindow::switchLanguage(QAction *action)
     // Loading into an installed translator would queue a second language
     // change after the one that the installation queues, so the catalogs are
     // loaded while both translators are out of the application.
-    loadCatalog(appTranslator, QStringLiteral("digitrain_") + code);
-    loadCatalog(qtTranslator, QStringLiteral("qt_") + code);
+    loadLanguage(appTranslator, qtTranslator, code);
     // The window re-texts itself once the queued language change arrives.
     QCoreApplication::installTranslator(&appTranslator);
     QCoreApplication::installTranslator(&qtTranslator);

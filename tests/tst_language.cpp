@@ -7,8 +7,11 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QGroupBox>
+#include <QInputDialog>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -37,6 +40,20 @@ QString inLanguage(const QString &code, const char *context, const char *source)
 QString inLanguage(const QString &code, const char *source)
 {
     return inLanguage(code, "MainWindow", source);
+}
+
+// What one of Qt's own texts should read in a language: the translation in
+// the catalog that Qt installs for it, or the source where we have no catalog.
+QString inQtLanguage(const QString &code, const char *context, const char *source)
+{
+    if (code != QLatin1String("cs") && code != QLatin1String("ru"))
+        return QString::fromUtf8(source);
+    QTranslator catalog;
+    const QString directory = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!catalog.load(QStringLiteral("qtbase_") + code, directory))
+        return QStringLiteral("<no qtbase_%1.qm in %2 (Debian: qt6-translations-l10n)>").arg(code, directory);
+    const QString translated = catalog.translate(context, source);
+    return translated.isEmpty() ? QStringLiteral("<%1 untranslated>").arg(QString::fromUtf8(source)) : translated;
 }
 
 class LanguageChangeCounter : public QObject
@@ -85,6 +102,8 @@ private slots:
     void aboutBox();
     void nothingCutOff_data();
     void nothingCutOff();
+    void qtTexts_data();
+    void qtTexts();
 
 private:
     template<typename T> T *find(const char *name) const
@@ -96,6 +115,9 @@ private:
     void choose(const QString &code);
     QStringList wrongTexts(const QString &code) const;
     QString aboutBoxTitleAndText();
+    QString undoText() const;
+    QString namePromptCancelText();
+    QString aboutQtTitle();
     void runAndCheck(const DrillSettings &settings = DrillSettings());
 
     std::unique_ptr<QuietOffscreen> quiet;
@@ -203,6 +225,8 @@ void TestLanguage::startUp()
     QVERIFY2(wrong.isEmpty(), qPrintable(context + QStringLiteral(": ") + wrong.join(QStringLiteral("; "))));
     QCOMPARE(checkedCode(), expected);
     QCOMPARE(QCoreApplication::applicationName(), programName);
+    // Qt's own texts start in the same language, and in English where we have no catalog.
+    QCOMPARE(undoText(), inQtLanguage(expected, "QLineEdit", "&Undo"));
 }
 
 void TestLanguage::languageMenu()
@@ -422,6 +446,72 @@ void TestLanguage::nothingCutOff()
                            .arg(widget->sizeHint().width()));
     }
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
+}
+
+// The first entry of an answer field's context menu, without its shortcut.
+QString TestLanguage::undoText() const
+{
+    const std::unique_ptr<QMenu> menu(find<QLineEdit>("answerEdit0")->createStandardContextMenu());
+    const QList<QAction *> actions = menu->actions();
+    return actions.isEmpty() ? QStringLiteral("no context menu")
+                             : actions.first()->text().section(QLatin1Char('\t'), 0, 0);
+}
+
+// The Cancel button of the name prompt that Save As opens in the preset dialog.
+QString TestLanguage::namePromptCancelText()
+{
+    QString seen = QStringLiteral("no name prompt");
+    inPresetDialog(*window, [&seen](PresetConfDlg *shown) {
+        ModalAnswer<QInputDialog> prompt([&seen](QInputDialog *asked) {
+            const auto *buttons = asked->findChild<QDialogButtonBox *>();
+            const QPushButton *cancel = buttons ? buttons->button(QDialogButtonBox::Cancel) : nullptr;
+            seen = cancel ? cancel->text() : QStringLiteral("no Cancel button");
+            asked->reject();
+        });
+        QTest::mouseClick(shown->findChild<QPushButton *>(QStringLiteral("saveAsButton")), Qt::LeftButton);
+    });
+    return seen;
+}
+
+QString TestLanguage::aboutQtTitle()
+{
+    QString seen = QStringLiteral("no About Qt box");
+    ModalAnswer<QMessageBox> closeIt([&seen](QMessageBox *box) {
+        seen = box->windowTitle();
+        box->done(0);
+    });
+    find<QAction>("aboutQtAction")->trigger();
+    return seen;
+}
+
+void TestLanguage::qtTexts_data()
+{
+    QTest::addColumn<QStringList>("codes");
+
+    QTest::newRow("Russian, then English") << QStringList { "ru", "en" };
+    QTest::newRow("Czech, then English") << QStringList { "cs", "en" };
+    QTest::newRow("Czech, then Russian") << QStringList { "cs", "ru" };
+    QTest::newRow("English, then Czech") << QStringList { "en", "cs" };
+}
+
+// Qt's own texts follow every switch: dialog buttons, the context menu of an
+// answer field and the About Qt box.
+void TestLanguage::qtTexts()
+{
+    QFETCH(QStringList, codes);
+
+    for (const QString &code : codes) {
+        choose(code);
+        const QString expectedUndo = inQtLanguage(code, "QLineEdit", "&Undo");
+        const QString expectedCancel = inQtLanguage(code, "QPlatformTheme", "Cancel");
+        if (code != QLatin1String("en")) {
+            QVERIFY2(expectedUndo != QLatin1String("&Undo"), qPrintable(expectedUndo));
+            QVERIFY2(expectedCancel != QLatin1String("Cancel"), qPrintable(expectedCancel));
+        }
+        QCOMPARE(undoText(), expectedUndo);
+        QCOMPARE(namePromptCancelText(), expectedCancel);
+        QCOMPARE(aboutQtTitle(), inQtLanguage(code, "QMessageBox", "About Qt"));
+    }
 }
 
 QTEST_MAIN(TestLanguage)

@@ -6,10 +6,11 @@ set -euo pipefail
 packages=(
     cmake g++ make pkgconf
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-qpa-plugins libgl-dev
+    qt6-translations-l10n
     fonts-dejavu-core
-    xvfb xauth
+    xvfb xauth x11-utils
     desktop-file-utils appstream
-    dpkg-dev file
+    dpkg-dev file lintian
 )
 
 missing=()

@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>Check</source>
-        <translation>Zkontrolovat</translation>
+        <translation>Ověřit</translation>
     </message>
     <message>
         <source>Result:</source>

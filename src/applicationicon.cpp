@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "applicationicon.h"
+
+#include <QDir>
+
+QIcon applicationIcon()
+{
+    QIcon icon;
+    const QDir directory(QStringLiteral(":/ico"));
+    const QStringList files = directory.entryList({ QStringLiteral("icon*.png") });
+    for (const QString &file : files)
+        icon.addFile(directory.filePath(file));
+    return icon;
+}
