@@ -213,9 +213,8 @@ void PresetConfDlg::onSave()
         = QInputDialog::getText(this, tr("Preset name"), tr("Name"), QLineEdit::Normal, QString(), &accepted);
     if (!accepted || text.isEmpty())
         return;
-    if (!PresetFile::isStorableName(text)) {
-        QMessageBox::warning(
-            this, tr("Preset name"), tr("A preset name cannot contain \"/\" or \"\\\". Please choose another name."));
+    if (const QString problem = nameProblemText(text); !problem.isEmpty()) {
+        QMessageBox::warning(this, tr("Preset name"), problem);
         return;
     }
 
@@ -359,6 +358,22 @@ void PresetConfDlg::keepBasesApart(QSpinBox *edited, QSpinBox *other)
         other->setValue(other->value() == other->maximum() ? value - 1 : value + 1);
     offOnBinary();
     offOnMultibyte();
+}
+
+QString PresetConfDlg::nameProblemText(const QString &text)
+{
+    switch (PresetFile::nameProblem(text)) {
+    case PresetFile::NameProblem::None:
+        break;
+    case PresetFile::NameProblem::Separator:
+        return tr("A preset name cannot contain \"/\" or \"\\\". Please choose another name.");
+    case PresetFile::NameProblem::FoldsIntoGeneral:
+        return tr("The preset file cannot keep \"%1\" apart from \"General\". Please choose another name.").arg(text);
+    case PresetFile::NameProblem::TooLong:
+        return tr("A preset name can be at most %1 characters long. Please choose a shorter name.")
+            .arg(PresetFile::maxNameLength);
+    }
+    return QString();
 }
 
 void PresetConfDlg::warnNotWritten()

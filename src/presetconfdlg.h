@@ -63,6 +63,7 @@ private:
     void offOnBinary();
     void offOnMultibyte();
     void keepBasesApart(QSpinBox *edited, QSpinBox *other);
+    static QString nameProblemText(const QString &text);
     void warnNotWritten();
 
     static int baseSource;

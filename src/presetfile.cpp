@@ -70,9 +70,15 @@ bool migrateLegacy(const QString &targetName)
     return QFile::remove(legacy);
 }
 
-bool isStorableName(const QString &name)
+NameProblem nameProblem(const QString &name)
 {
-    return !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
+    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
+        return NameProblem::Separator;
+    if (name != QLatin1String("General") && name.compare(QLatin1String("general"), Qt::CaseInsensitive) == 0)
+        return NameProblem::FoldsIntoGeneral;
+    if (name.toUcs4().size() > maxNameLength)
+        return NameProblem::TooLong;
+    return NameProblem::None;
 }
 
 bool changeSection(

@@ -21,8 +21,17 @@ QString legacyPath();
 // True when the file was moved.
 bool migrateLegacy(const QString &target);
 
-// A "/" or "\" in a name would nest groups that the menu can neither list nor load.
-bool isStorableName(const QString &name);
+// What keeps a name from being stored as a preset of its own.
+enum class NameProblem {
+    None,
+    // "/" or "\" would nest groups that the menu can neither list nor load.
+    Separator,
+    // The file keeps every spelling of "general" but "General" itself as "General".
+    FoldsIntoGeneral,
+    TooLong,
+};
+constexpr int maxNameLength = 255;
+NameProblem nameProblem(const QString &name);
 
 // Applies a change to one preset's section and writes the file. When the write
 // fails, the section is put back as it was, so that every settings object in

@@ -2,6 +2,7 @@
 #include "mainwindow.h"
 #include "modalsupport.h"
 #include "presetconfdlg.h"
+#include "presetfile.h"
 #include "testsupport.h"
 
 #include <QAction>
@@ -111,6 +112,8 @@ private slots:
     void failedDelete();
     void unparsableLineDoesNotFailWrite_data();
     void unparsableLineDoesNotFailWrite();
+    void refusedNames_data();
+    void refusedNames();
 
 private:
     void startWindow();
@@ -407,6 +410,8 @@ void TestPresetStore::namesRoundTrip_data()
     QTest::newRow("ampersand") << QStringLiteral("Tom & Jerry");
     QTest::newRow("blanks only") << QStringLiteral("   ");
     QTest::newRow("General") << QStringLiteral("General");
+    QTest::newRow("longest name") << QString(PresetFile::maxNameLength, QChar(0x436));
+    QTest::newRow("General with a blank") << QStringLiteral("general ");
 }
 
 void TestPresetStore::namesRoundTrip()
@@ -803,6 +808,46 @@ void TestPresetStore::unparsableLineDoesNotFailWrite()
         QCOMPARE(presetEntries(), entries);
     });
     QCOMPARE(onDisk()->childGroups(), entries);
+}
+
+void TestPresetStore::refusedNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("warning");
+    const QString general
+        = QStringLiteral("The preset file cannot keep \"%1\" apart from \"General\". Please choose another name.");
+    const QString tooLong
+        = QStringLiteral("A preset name can be at most 255 characters long. Please choose a shorter name.");
+    // "General" itself is kept apart and read back as it was (namesRoundTrip).
+    QTest::newRow("general") << "general" << general.arg(QLatin1String("general"));
+    QTest::newRow("GENERAL") << "GENERAL" << general.arg(QLatin1String("GENERAL"));
+    QTest::newRow("gEnErAl") << "gEnErAl" << general.arg(QLatin1String("gEnErAl"));
+    QTest::newRow("256 characters") << QString(256, QLatin1Char('x')) << tooLong;
+    const char32_t face = 0x1F600;
+    QTest::newRow("256 characters beyond the basic plane") << QString::fromUcs4(&face, 1).repeated(256) << tooLong;
+}
+
+// Refused at Save As with a word in the dialog; nothing is stored.
+void TestPresetStore::refusedNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, warning);
+    const QByteArray file = "[%General]\nbaseSource=16\n\n[Hex]\nbaseSource=16\n";
+    ConfigRoot::writeFile(root->presetFile(), file);
+    startWindow();
+    choosePreset(QStringLiteral("Hex"));
+
+    inDialog([&](PresetConfDlg *shown) {
+        QSignalSpy updates(shown, &PresetConfDlg::updateList);
+        finishedEdit(shown, "baseDestinationSpin", QStringLiteral("8"));
+        QCOMPARE(saveAs(shown, name), warning);
+        QCOMPARE(shown->windowTitle(), QStringLiteral("Preset \"Hex\"[*]"));
+        QVERIFY(shown->isWindowModified());
+        QCOMPARE(updates.count(), 0);
+    });
+    QCOMPARE(PresetConfDlg::getName(), QStringLiteral("Hex"));
+    QCOMPARE(ConfigRoot::readFile(root->presetFile()), file);
+    QCOMPARE(presetEntries(), (QStringList { QStringLiteral("General"), QStringLiteral("Hex") }));
 }
 
 QTEST_MAIN(TestPresetStore)

@@ -178,5 +178,13 @@
         <source>The preset file %1 could not be written. Your presets there are unchanged.</source>
         <translation>Soubor předvoleb %1 se nepodařilo zapsat. Předvolby v něm uložené zůstaly beze změny.</translation>
     </message>
+    <message>
+        <source>The preset file cannot keep &quot;%1&quot; apart from &quot;General&quot;. Please choose another name.</source>
+        <translation>Soubor předvoleb nedokáže uložit „%1“ odděleně od „General“. Zvolte prosím jiný název.</translation>
+    </message>
+    <message>
+        <source>A preset name can be at most %1 characters long. Please choose a shorter name.</source>
+        <translation>Název předvolby může mít nejvýše %1 znaků. Zvolte prosím kratší název.</translation>
+    </message>
 </context>
 </TS>
