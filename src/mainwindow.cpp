@@ -303,14 +303,18 @@ void MainWindow::onConfig()
 
 void MainWindow::onUpdatePresets(bool checkOld)
 {
-    std::unique_ptr<QSettings> settings = PresetFile::open();
-    if (checkOld && PresetFile::migrateLegacy(settings->fileName())) {
-        // An object opened before its file existed does not see the copy.
-        settings.reset();
-        settings = PresetFile::open();
+    QStringList names;
+    if (checkOld) {
+        std::unique_ptr<QSettings> settings = PresetFile::open();
+        if (PresetFile::migrateLegacy(settings->fileName())) {
+            // An object opened before its file existed does not see the copy.
+            settings.reset();
+            settings = PresetFile::open();
+        }
+        names = settings->childGroups();
+    } else {
+        names = PresetFile::presetNames();
     }
-    const QStringList names = settings->childGroups();
-    settings.reset();
     placePresetEntries(names, reusablePresetEntries(names));
 }
 

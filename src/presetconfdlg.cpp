@@ -218,24 +218,12 @@ void PresetConfDlg::onSave()
         return;
     }
 
-    const bool written = PresetFile::changeSection(
-        text,
-        [&text](QSettings &settings) {
-            settings.setValue(QStringLiteral("%1/baseSource").arg(text), baseSource);
-            settings.setValue(QStringLiteral("%1/baseDestination").arg(text), baseDestination);
-            settings.setValue(QStringLiteral("%1/rangeMin").arg(text), rangeMin);
-            settings.setValue(QStringLiteral("%1/rangeMax").arg(text), rangeMax);
-            settings.setValue(QStringLiteral("%1/binInverse").arg(text), binInverse);
-            settings.setValue(QStringLiteral("%1/endianBig").arg(text), endianBig);
-        },
-        [this, &text] {
-            name = text;
-            setWindowModified(false);
-            setTitle();
-            emit updateList();
-        });
-    if (!written)
-        warnNotWritten();
+    warnUnlessWritten(PresetFile::saveSection(text, PresetFile::sectionValues(drillSettings()), [this, &text] {
+        name = text;
+        setWindowModified(false);
+        setTitle();
+        emit updateList();
+    }));
 }
 
 void PresetConfDlg::onBaseSourceChanged(int value)
@@ -305,9 +293,8 @@ void PresetConfDlg::onDelete()
     // An empty group would stand for the whole file.
     if (name.isEmpty())
         toDefaults();
-    else if (!PresetFile::changeSection(
-                 name, [](QSettings &settings) { settings.remove(name); }, toDefaults))
-        warnNotWritten();
+    else
+        warnUnlessWritten(PresetFile::removeSection(name, toDefaults));
 }
 
 void PresetConfDlg::setTitle()
@@ -376,9 +363,15 @@ QString PresetConfDlg::nameProblemText(const QString &text)
     return QString();
 }
 
-void PresetConfDlg::warnNotWritten()
+void PresetConfDlg::warnUnlessWritten(PresetFile::Outcome outcome)
 {
+    if (PresetFile::succeeded(outcome))
+        return;
+    const QString file = QDir::toNativeSeparators(PresetFile::path());
     QMessageBox::warning(this, tr("Preset file"),
-        tr("The preset file %1 could not be written. Your presets there are unchanged.")
-            .arg(QDir::toNativeSeparators(PresetFile::path())));
+        outcome == PresetFile::Outcome::InUse
+            ? tr("The preset file %1 is in use by another program and could not be written. Your presets there "
+                 "are unchanged; please try again in a moment.")
+                  .arg(file)
+            : tr("The preset file %1 could not be written. Your presets there are unchanged.").arg(file));
 }

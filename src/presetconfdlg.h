@@ -3,6 +3,7 @@
 #define PRESETCONFDLG_H
 
 #include "drill.h"
+#include "presetfile.h"
 
 #include <QDialog>
 #include <QString>
@@ -64,7 +65,7 @@ private:
     void offOnMultibyte();
     void keepBasesApart(QSpinBox *edited, QSpinBox *other);
     static QString nameProblemText(const QString &text);
-    void warnNotWritten();
+    void warnUnlessWritten(PresetFile::Outcome outcome);
 
     static int baseSource;
     static int baseDestination;

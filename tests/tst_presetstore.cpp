@@ -3,19 +3,23 @@
 #include "modalsupport.h"
 #include "presetconfdlg.h"
 #include "presetfile.h"
+#include "processsupport.h"
 #include "testsupport.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLockFile>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QSysInfo>
 #include <QTest>
 
 #include <algorithm>
@@ -23,6 +27,8 @@
 #include <memory>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -44,16 +50,17 @@ std::unique_ptr<QSettings> presetSettings()
 }
 
 // A disk that takes no more bytes: while it lasts every write into a file
-// fails, for root as well, which permission bits would not stop.
+// fails, for root as well, which permission bits would not stop. With room,
+// files can grow up to that many bytes and no further.
 class FullDisk
 {
 public:
-    FullDisk()
+    explicit FullDisk(rlim_t room = 0)
     {
         getrlimit(RLIMIT_FSIZE, &saved);
         previous = std::signal(SIGXFSZ, SIG_IGN);
         rlimit none = saved;
-        none.rlim_cur = 0;
+        none.rlim_cur = room;
         setrlimit(RLIMIT_FSIZE, &none);
     }
     FullDisk(const FullDisk &) = delete;
@@ -77,6 +84,74 @@ private:
     void (*previous)(int) = nullptr;
     bool active = true;
 };
+
+// Marks a file or directory immutable, so that not even root can remove or
+// change it, and clears the mark again.
+class Immutable
+{
+public:
+    explicit Immutable(const QString &path)
+        : path(path)
+    {
+        set = QProcess::execute(QStringLiteral("chattr"), { QStringLiteral("+i"), path }) == 0;
+    }
+    Immutable(const Immutable &) = delete;
+    Immutable &operator=(const Immutable &) = delete;
+    ~Immutable()
+    {
+        if (set)
+            QProcess::execute(QStringLiteral("chattr"), { QStringLiteral("-i"), path });
+    }
+
+    bool isSet() const
+    {
+        return set;
+    }
+
+private:
+    QString path;
+    bool set = false;
+};
+
+// A file that the user may not read. Root reads every file, so while this
+// lasts a root process acts as a user of its own: everything else in the
+// configuration root stays readable to that user, and nothing is writable.
+class CannotRead
+{
+public:
+    CannotRead(const QString &root, const QString &file)
+    {
+        chmod(QFile::encodeName(file).constData(), 0);
+        if (geteuid() != 0)
+            return;
+        chmod(QFile::encodeName(root).constData(), 0755);
+        asOtherUser = seteuid(65534) == 0;
+    }
+    CannotRead(const CannotRead &) = delete;
+    CannotRead &operator=(const CannotRead &) = delete;
+    ~CannotRead()
+    {
+        if (asOtherUser)
+            QVERIFY(seteuid(0) == 0);
+    }
+
+private:
+    bool asOtherUser = false;
+};
+
+// A dead process: what a lock file of a crashed writer names.
+qint64 pidOfEndedProcess()
+{
+    QProcess process;
+    process.start(QStringLiteral("true"), QStringList());
+    process.waitForFinished();
+    return process.processId() ? process.processId() : 999999;
+}
+
+QString flag(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
 
 } // namespace
 
@@ -114,6 +189,15 @@ private slots:
     void unparsableLineDoesNotFailWrite();
     void refusedNames_data();
     void refusedNames();
+    void unreadableFile_data();
+    void unreadableFile();
+    void leftoverLock_data();
+    void leftoverLock();
+    void failedDeleteThenOtherProcessSaves();
+    void diskFillsDuringWrite_data();
+    void diskFillsDuringWrite();
+    void diskFillsInAnotherProcess_data();
+    void diskFillsInAnotherProcess();
 
 private:
     void startWindow();
@@ -848,6 +932,285 @@ void TestPresetStore::refusedNames()
     QCOMPARE(PresetConfDlg::getName(), QStringLiteral("Hex"));
     QCOMPARE(ConfigRoot::readFile(root->presetFile()), file);
     QCOMPARE(presetEntries(), (QStringList { QStringLiteral("General"), QStringLiteral("Hex") }));
+}
+
+void TestPresetStore::unreadableFile_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("a directory in the file's place") << "directory";
+    QTest::newRow("a file the user cannot read") << "unreadable";
+    QTest::newRow("a loop of links in the file's place") << "loop";
+    // Finding that there is nothing to delete needs no room on the disk.
+    QTest::newRow("a full disk, the preset not in the file") << "full";
+}
+
+// Delete of a preset that the file does not hold needs no write: it restores
+// the defaults without a word. Save As has to write and cannot, and says so;
+// whatever stands in the file's place is left as it was.
+void TestPresetStore::unreadableFile()
+{
+    QFETCH(QString, how);
+    const QByteArray file = "[Hex]\nbaseSource=16\n\n[Other]\nbaseSource=8\n";
+    ConfigRoot::writeFile(root->presetFile(), file);
+    startWindow();
+    choosePreset(QStringLiteral("Hex"));
+    const QString presetFile = root->presetFile();
+    QStringList entriesAfter;
+    if (how == QLatin1String("directory")) {
+        QVERIFY(QFile::remove(presetFile));
+        QVERIFY(QDir().mkdir(presetFile));
+    } else if (how == QLatin1String("loop")) {
+        QVERIFY(QFile::remove(presetFile));
+        QVERIFY(QFile::link(presetFile, presetFile));
+    } else if (how == QLatin1String("full")) {
+        ConfigRoot::writeFile(presetFile, "[Other]\nbaseSource=8\n");
+        entriesAfter = QStringList { QStringLiteral("Other") };
+    }
+    const auto untouched = [&] {
+        if (how == QLatin1String("directory"))
+            return QFileInfo(presetFile).isDir();
+        if (how == QLatin1String("loop"))
+            return QFileInfo(presetFile).symLinkTarget() == presetFile;
+        if (how == QLatin1String("full"))
+            return ConfigRoot::readFile(presetFile) == "[Other]\nbaseSource=8\n";
+        return QFileInfo(presetFile).size() == file.size();
+    };
+
+    inDialog([&](PresetConfDlg *shown) {
+        QSignalSpy updates(shown, &PresetConfDlg::updateList);
+        finishedEdit(shown, "baseSourceSpin", QStringLiteral("8"));
+        QString warning;
+        {
+            std::unique_ptr<CannotRead> cannotRead
+                = how == QLatin1String("unreadable") ? std::make_unique<CannotRead>(root->path(), presetFile) : nullptr;
+            std::unique_ptr<FullDisk> full = how == QLatin1String("full") ? std::make_unique<FullDisk>() : nullptr;
+            warning = clickAndCatchWarning(shown->findChild<QPushButton *>(QStringLiteral("deleteButton")));
+        }
+        QCOMPARE(warning, QString());
+        QCOMPARE(updates.count(), 1);
+        QCOMPARE(shown->windowTitle(), QStringLiteral("Preset \"Noname\"[*]"));
+        QVERIFY(!shown->isWindowModified());
+        QCOMPARE(presetEntries(), entriesAfter);
+        QCOMPARE(describe(PresetConfDlg::drillSettings()), describe(DrillSettings()));
+
+        {
+            std::unique_ptr<CannotRead> cannotRead
+                = how == QLatin1String("unreadable") ? std::make_unique<CannotRead>(root->path(), presetFile) : nullptr;
+            std::unique_ptr<FullDisk> full = how == QLatin1String("full") ? std::make_unique<FullDisk>() : nullptr;
+            warning = saveAs(shown, QStringLiteral("Fresh"), true, full.get());
+        }
+        QVERIFY2(warning.contains(QDir::toNativeSeparators(presetFile)), qPrintable(warning));
+        QCOMPARE(updates.count(), 1);
+        QCOMPARE(presetEntries(), entriesAfter);
+    });
+    QVERIFY(untouched());
+    if (how == QLatin1String("unreadable")) {
+        chmod(QFile::encodeName(presetFile).constData(), 0644);
+        QCOMPARE(ConfigRoot::readFile(presetFile), file);
+    }
+}
+
+void TestPresetStore::leftoverLock_data()
+{
+    QTest::addColumn<QString>("leftover");
+    // "saved", "in use", or any failed-write warning.
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("an empty lock file") << "empty"
+                                        << "saved";
+    QTest::newRow("the lock of a process that is gone") << "dead"
+                                                        << "saved";
+    QTest::newRow("a directory in the lock's place") << "directory"
+                                                     << "in use";
+    QTest::newRow("the lock of a program that holds it") << "held"
+                                                         << "in use";
+    // Whether the lock can be had there is the toolkit's business; nothing can be written.
+    QTest::newRow("an old lock in a directory that cannot be written") << "immutable"
+                                                                       << "warning";
+}
+
+// A lock that nobody will give up ends Save As within a few seconds with a
+// warning that the file is in use; a lock whose owner is gone is taken over.
+void TestPresetStore::leftoverLock()
+{
+    QFETCH(QString, leftover);
+    QFETCH(QString, outcome);
+    const bool saved = outcome == QLatin1String("saved");
+    const QByteArray file = "[Hex]\nbaseSource=16\n";
+    ConfigRoot::writeFile(root->presetFile(), file);
+    const QString lockName = root->presetFile() + QStringLiteral(".lock");
+    QLockFile holder(lockName);
+    std::unique_ptr<Immutable> stuck;
+    if (leftover == QLatin1String("empty") || leftover == QLatin1String("immutable")) {
+        ConfigRoot::writeFile(lockName, QByteArray());
+    } else if (leftover == QLatin1String("dead")) {
+        ConfigRoot::writeFile(lockName,
+            QByteArray::number(pidOfEndedProcess()) + "\ndigitrain\n" + QSysInfo::machineHostName().toUtf8() + '\n');
+    } else if (leftover == QLatin1String("directory")) {
+        QVERIFY(QDir().mkpath(lockName));
+    } else {
+        QVERIFY(holder.tryLock(0));
+    }
+    if (leftover == QLatin1String("immutable")) {
+        QFile lock(lockName);
+        QVERIFY(lock.open(QIODevice::ReadOnly));
+        QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
+        stuck = std::make_unique<Immutable>(QFileInfo(lockName).absolutePath());
+        if (!stuck->isSet())
+            QSKIP("chattr +i is not available on this file system");
+    }
+    startWindow();
+
+    inDialog([&](PresetConfDlg *shown) {
+        QElapsedTimer clock;
+        clock.start();
+        const QString warning = saveAs(shown, QStringLiteral("Fresh"));
+        QVERIFY2(clock.elapsed() < 10000, qPrintable(QStringLiteral("Save As took %1 ms").arg(clock.elapsed())));
+        if (saved) {
+            QCOMPARE(warning, QString());
+            QCOMPARE(presetEntries(), (QStringList { QStringLiteral("Fresh"), QStringLiteral("Hex") }));
+        } else {
+            QVERIFY2(warning.contains(QDir::toNativeSeparators(root->presetFile()))
+                    && (outcome != QLatin1String("in use") || warning.contains(QLatin1String("in use"))),
+                qPrintable(warning));
+            QCOMPARE(presetEntries(), QStringList { QStringLiteral("Hex") });
+        }
+    });
+    stuck.reset();
+    if (saved)
+        QCOMPARE(DiskCopy(root->presetFile())->childGroups(),
+            (QStringList { QStringLiteral("Fresh"), QStringLiteral("Hex") }));
+    else
+        QCOMPARE(ConfigRoot::readFile(root->presetFile()), file);
+}
+
+// A refused Delete must not come back later: once another program has saved
+// the preset anew, loading another preset here leaves the file as it is.
+void TestPresetStore::failedDeleteThenOtherProcessSaves()
+{
+    ConfigRoot::writeFile(root->presetFile(), "[Hex]\nbaseSource=16\nbaseDestination=10\n\n[Other]\nbaseSource=8\n");
+    startWindow();
+    choosePreset(QStringLiteral("Hex"));
+    inDialog([&](PresetConfDlg *shown) {
+        FullDisk full;
+        const QString warning
+            = clickAndCatchWarning(shown->findChild<QPushButton *>(QStringLiteral("deleteButton")), &full);
+        QVERIFY2(warning.contains(QDir::toNativeSeparators(root->presetFile())), qPrintable(warning));
+    });
+
+    const DrillSettings theirs = record(3, 5, 1, 999, true, true);
+    QList<HelperResult> results;
+    const QString problem = runTogether(QStringLiteral(PRESETWRITER),
+        { { root->path(), QStringLiteral("Hex"), QString::number(theirs.baseSource),
+            QString::number(theirs.baseDestination), QString::number(theirs.rangeMin), QString::number(theirs.rangeMax),
+            flag(theirs.binInverse), flag(theirs.endianBig) } },
+        &results);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QCOMPARE(results.value(0).exitCode, 0);
+    const QByteArray afterTheirs = ConfigRoot::readFile(root->presetFile());
+
+    choosePreset(QStringLiteral("Other"));
+    window.reset();
+
+    QCOMPARE(ConfigRoot::readFile(root->presetFile()), afterTheirs);
+    const DiskCopy disk(root->presetFile());
+    QCOMPARE(disk->childGroups(), (QStringList { QStringLiteral("Hex"), QStringLiteral("Other") }));
+    QCOMPARE(disk->value(QStringLiteral("Hex/baseSource")).toInt(), theirs.baseSource);
+    QCOMPARE(disk->value(QStringLiteral("Hex/baseDestination")).toInt(), theirs.baseDestination);
+    QCOMPARE(disk->value(QStringLiteral("Hex/rangeMax")).toInt(), theirs.rangeMax);
+    QCOMPARE(disk->value(QStringLiteral("Hex/endianBig")).toBool(), theirs.endianBig);
+    QCOMPARE(disk->value(QStringLiteral("Other/baseSource")).toInt(), 8);
+}
+
+namespace {
+
+// Eighty presets, one of them with a line of 20 KiB: a hand edit, or a name
+// pasted into a note. QSettings writes a file that large past its buffer.
+QByteArray fileWithLongLine()
+{
+    QByteArray content;
+    for (int i = 0; i < 80; ++i) {
+        content += presetSection(QStringLiteral("Preset %1").arg(i, 2, 10, QLatin1Char('0')), record(2 + i % 30, 10));
+        if (i == 1)
+            content += "note=" + QByteArray(20 * 1024, 'n') + '\n';
+        content += '\n';
+    }
+    return content;
+}
+
+// Empty when the file holds the eighty presets and the long line as written.
+QString lossIn(const QString &fileName)
+{
+    const DiskCopy disk(fileName);
+    if (disk->childGroups().size() != 80)
+        return QStringLiteral("%1 presets left").arg(disk->childGroups().size());
+    if (disk->value(QStringLiteral("Preset 01/note")).toByteArray().size() != 20 * 1024)
+        return QStringLiteral("the long line is cut");
+    if (disk->value(QStringLiteral("Preset 79/baseSource")).toInt() != 2 + 79 % 30)
+        return QStringLiteral("the last preset changed");
+    return QString();
+}
+
+} // namespace
+
+void TestPresetStore::diskFillsDuringWrite_data()
+{
+    QTest::addColumn<qint64>("room");
+    const qint64 size = fileWithLongLine().size();
+    QTest::newRow("full after the old size") << size;
+    QTest::newRow("full in the long line") << qint64(12 * 1024);
+    QTest::newRow("full near the start") << qint64(200);
+}
+
+// The disk fills while the new file is written: what was written is found
+// short, the warning is shown, and the file stays as it was.
+void TestPresetStore::diskFillsDuringWrite()
+{
+    QFETCH(qint64, room);
+    const QByteArray file = fileWithLongLine();
+    ConfigRoot::writeFile(root->presetFile(), file);
+    startWindow();
+    inDialog([&](PresetConfDlg *shown) {
+        finishedEdit(shown, "baseSourceSpin", QStringLiteral("16"));
+        FullDisk full(rlim_t(room + 0));
+        const QString warning = saveAs(shown, QStringLiteral("Preset 40 and more"), true, &full);
+        QVERIFY2(warning.contains(QDir::toNativeSeparators(root->presetFile())), qPrintable(warning));
+        QCOMPARE(presetEntries().size(), 80);
+    });
+    QCOMPARE(ConfigRoot::readFile(root->presetFile()), file);
+    const QString loss = lossIn(root->presetFile());
+    QVERIFY2(loss.isEmpty(), qPrintable(loss));
+}
+
+void TestPresetStore::diskFillsInAnotherProcess_data()
+{
+    QTest::addColumn<QStringList>("change");
+    QTest::addColumn<qint64>("room");
+    const qint64 size = fileWithLongLine().size();
+    const QStringList save { QStringLiteral("Preset 40 and more"), QStringLiteral("16"), QStringLiteral("10"),
+        QStringLiteral("0"), QStringLiteral("255"), QStringLiteral("false"), QStringLiteral("false") };
+    const QStringList remove { QStringLiteral("--delete"), QStringLiteral("Preset 00") };
+    QTest::newRow("Save As, full after the old size") << save << size;
+    QTest::newRow("Save As, full in the long line") << save << qint64(12 * 1024);
+    QTest::newRow("Delete, full in the long line") << remove << qint64(12 * 1024);
+    QTest::newRow("Delete, full near the end") << remove << size - 300;
+}
+
+// The same in a process of its own whose files cannot grow past a limit.
+void TestPresetStore::diskFillsInAnotherProcess()
+{
+    QFETCH(QStringList, change);
+    QFETCH(qint64, room);
+    const QByteArray file = fileWithLongLine();
+    ConfigRoot::writeFile(root->presetFile(), file);
+    QList<HelperResult> results;
+    const QString problem = runTogether(QStringLiteral(PRESETWRITER),
+        { QStringList { QStringLiteral("--file-size-limit"), QString::number(room), root->path() } + change },
+        &results);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QCOMPARE(results.value(0).exitCode, 1);
+    QCOMPARE(ConfigRoot::readFile(root->presetFile()), file);
+    const QString loss = lossIn(root->presetFile());
+    QVERIFY2(loss.isEmpty(), qPrintable(loss));
 }
 
 QTEST_MAIN(TestPresetStore)

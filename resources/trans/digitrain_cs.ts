@@ -186,5 +186,9 @@
         <source>A preset name can be at most %1 characters long. Please choose a shorter name.</source>
         <translation>Název předvolby může mít nejvýše %1 znaků. Zvolte prosím kratší název.</translation>
     </message>
+    <message>
+        <source>The preset file %1 is in use by another program and could not be written. Your presets there are unchanged; please try again in a moment.</source>
+        <translation>Soubor předvoleb %1 právě používá jiný program, a proto se ho nepodařilo zapsat. Předvolby v něm uložené zůstaly beze změny; zkuste to prosím za chvíli znovu.</translation>
+    </message>
 </context>
 </TS>

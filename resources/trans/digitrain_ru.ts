@@ -186,5 +186,9 @@
         <source>A preset name can be at most %1 characters long. Please choose a shorter name.</source>
         <translation>Имя предустановки может содержать не более %1 символов. Выберите более короткое имя.</translation>
     </message>
+    <message>
+        <source>The preset file %1 is in use by another program and could not be written. Your presets there are unchanged; please try again in a moment.</source>
+        <translation>Файл предустановок %1 занят другой программой, и записать его не удалось. Сохранённые в нём предустановки не изменились; попробуйте ещё раз чуть позже.</translation>
+    </message>
 </context>
 </TS>
