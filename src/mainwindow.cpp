@@ -303,18 +303,7 @@ void MainWindow::onConfig()
 
 void MainWindow::onUpdatePresets(bool checkOld)
 {
-    QStringList names;
-    if (checkOld) {
-        std::unique_ptr<QSettings> settings = PresetFile::open();
-        if (PresetFile::migrateLegacy(settings->fileName())) {
-            // An object opened before its file existed does not see the copy.
-            settings.reset();
-            settings = PresetFile::open();
-        }
-        names = settings->childGroups();
-    } else {
-        names = PresetFile::presetNames();
-    }
+    const QStringList names = checkOld ? PresetFile::presetNamesAtStart() : PresetFile::presetNames();
     placePresetEntries(names, reusablePresetEntries(names));
 }
 

@@ -377,13 +377,40 @@ Outcome change(const QString &name, const SectionValues *values, const std::func
     return outcome;
 }
 
-bool sameContent(const QString &first, const QString &second)
+// Puts copy in the place of target only while nothing stands there.
+bool placeWhereNothingStands(const QString &copy, const QString &target)
 {
-    QFile a(first);
-    QFile b(second);
-    if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly))
-        return false;
-    return a.size() == b.size() && a.readAll() == b.readAll();
+    if (::link(QFile::encodeName(copy).constData(), QFile::encodeName(target).constData()) == 0)
+        return true;
+    // Without hard links, the lock has to keep other starts away.
+    return errno != EEXIST && !somethingAt(target) && renameOver(copy, target);
+}
+
+// Anything at target means there is nothing to move. The old file goes only
+// once the file in place holds its content; a file this start did not create
+// is never removed.
+void migrateLegacy(const QString &target)
+{
+    const QString legacy = legacyPath();
+    if (somethingAt(target) || !QFileInfo(legacy).isFile() || !QDir().mkpath(QFileInfo(target).absolutePath()))
+        return;
+    const std::unique_ptr<QLockFile> lock = takeLock(target);
+    if (!lock || somethingAt(target))
+        return;
+    QByteArray content;
+    if (!readAll(legacy, &content))
+        return;
+    Scratch scratch;
+    const QString copy = scratch.create(target);
+    if (copy.isEmpty() || !Scratch::writeAll(copy, content))
+        return;
+    QFile::setPermissions(copy, QFileInfo(legacy).permissions());
+    if (!placeWhereNothingStands(copy, target))
+        return;
+    QByteArray placed;
+    QByteArray legacyNow;
+    if (readAll(target, &placed) && placed == content && readAll(legacy, &legacyNow) && legacyNow == content)
+        QFile::remove(legacy);
 }
 
 } // namespace
@@ -408,22 +435,10 @@ QStringList presetNames()
     return listedNames ? *listedNames : open()->childGroups();
 }
 
-bool migrateLegacy(const QString &targetName)
+QStringList presetNamesAtStart()
 {
-    const QString target = QFileInfo(targetName).absoluteFilePath();
-    if (QFileInfo::exists(target))
-        return false;
-    const QString legacy = legacyPath();
-    if (!QFileInfo::exists(legacy))
-        return false;
-    if (!QDir().mkpath(QFileInfo(target).absolutePath()))
-        return false;
-    if (!QFile::copy(legacy, target) || !sameContent(legacy, target)) {
-        // A partial copy would stop every later start from trying again.
-        QFile::remove(target);
-        return false;
-    }
-    return QFile::remove(legacy);
+    migrateLegacy(path());
+    return presetNames();
 }
 
 NameProblem nameProblem(const QString &name)

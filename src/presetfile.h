@@ -23,13 +23,13 @@ std::unique_ptr<QSettings> open();
 QString path();
 QString legacyPath();
 
-// Moves a preset file from the old location to target once, when there is no
-// file at target. The old file goes only after an identical copy is in place.
-// True when the file was moved.
-bool migrateLegacy(const QString &target);
-
 // The top-level sections of the file, as the Preset menu lists them.
 QStringList presetNames();
+// The same at a start: first moves a preset file from the old location when
+// nothing stands where the file belongs. Whatever the move manages, the
+// presets that are in place are listed.
+QStringList presetNamesAtStart();
+
 // What keeps a name from being stored as a preset of its own.
 enum class NameProblem {
     None,

@@ -191,6 +191,10 @@ private slots:
     void refusedNames();
     void unreadableFile_data();
     void unreadableFile();
+    void migrationLeavesWhatStands_data();
+    void migrationLeavesWhatStands();
+    void migratedWhenLegacyStays_data();
+    void migratedWhenLegacyStays();
     void leftoverLock_data();
     void leftoverLock();
     void failedDeleteThenOtherProcessSaves();
@@ -1008,6 +1012,82 @@ void TestPresetStore::unreadableFile()
         chmod(QFile::encodeName(presetFile).constData(), 0644);
         QCOMPARE(ConfigRoot::readFile(presetFile), file);
     }
+}
+
+void TestPresetStore::migrationLeavesWhatStands_data()
+{
+    QTest::addColumn<QString>("standing");
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("a dangling link") << "dangling" << QStringList();
+    QTest::newRow("a link to a file elsewhere") << "link" << QStringList { QStringLiteral("Linked") };
+    QTest::newRow("a loop of links") << "loop" << QStringList();
+    QTest::newRow("a directory") << "directory" << QStringList();
+}
+
+// Anything in the preset file's place means there is nothing to move; the
+// start leaves it, and the legacy file, as they are.
+void TestPresetStore::migrationLeavesWhatStands()
+{
+    QFETCH(QString, standing);
+    QFETCH(QStringList, entries);
+    const QByteArray legacy = "[alpha]\nbaseSource=8\n\n[Zeta]\nbaseSource=16\n";
+    ConfigRoot::writeFile(root->legacyFile(), legacy);
+    const QString presetFile = root->presetFile();
+    QDir().mkpath(QFileInfo(presetFile).absolutePath());
+    const QString elsewhere = root->path() + QStringLiteral("/elsewhere/presets.ini");
+    QDir().mkpath(QFileInfo(elsewhere).absolutePath());
+    if (standing == QLatin1String("link"))
+        ConfigRoot::writeFile(elsewhere, "[Linked]\nbaseSource=3\n");
+    if (standing == QLatin1String("directory"))
+        QVERIFY(QDir().mkdir(presetFile));
+    else
+        QVERIFY(QFile::link(standing == QLatin1String("loop") ? presetFile : elsewhere, presetFile));
+    const QByteArray target = ConfigRoot::readFile(elsewhere);
+
+    startWindow();
+
+    QCOMPARE(presetEntries(), entries);
+    QCOMPARE(ConfigRoot::readFile(root->legacyFile()), legacy);
+    if (standing == QLatin1String("directory")) {
+        QVERIFY(QFileInfo(presetFile).isDir());
+    } else {
+        QVERIFY(QFileInfo(presetFile).isSymLink());
+        QCOMPARE(QFileInfo(presetFile).symLinkTarget(), standing == QLatin1String("loop") ? presetFile : elsewhere);
+        QCOMPARE(QFileInfo::exists(elsewhere), standing == QLatin1String("link"));
+        QCOMPARE(ConfigRoot::readFile(elsewhere), target);
+    }
+    const QStringList beside = QDir(QFileInfo(presetFile).absolutePath())
+                                   .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden);
+    QCOMPARE(beside, QStringList { QStringLiteral("config.ini") });
+}
+
+void TestPresetStore::migratedWhenLegacyStays_data()
+{
+    QTest::addColumn<bool>("wholeDirectory");
+    QTest::newRow("legacy file immutable") << false;
+    QTest::newRow("legacy directory immutable") << true;
+}
+
+// The copy is in place even though the old file cannot be removed: this start
+// lists its presets already, and the old file stays where it is.
+void TestPresetStore::migratedWhenLegacyStays()
+{
+    QFETCH(bool, wholeDirectory);
+    const QByteArray legacy = "[alpha]\nbaseSource=8\n\n[Zeta]\nbaseSource=16\n";
+    ConfigRoot::writeFile(root->legacyFile(), legacy);
+    const Immutable stuck(wholeDirectory ? QFileInfo(root->legacyFile()).absolutePath() : root->legacyFile());
+    if (!stuck.isSet())
+        QSKIP("chattr +i is not available on this file system, and nothing else keeps root from removing a file");
+    if (QFile(root->legacyFile()).remove())
+        QSKIP("the file system ignores the immutable attribute");
+
+    startWindow();
+
+    QCOMPARE(presetEntries(), (QStringList { QStringLiteral("Zeta"), QStringLiteral("alpha") }));
+    QCOMPARE(ConfigRoot::readFile(root->presetFile()), legacy);
+    QCOMPARE(ConfigRoot::readFile(root->legacyFile()), legacy);
+    choosePreset(QStringLiteral("alpha"));
+    QCOMPARE(PresetConfDlg::getBaseSource(), 8);
 }
 
 void TestPresetStore::leftoverLock_data()
