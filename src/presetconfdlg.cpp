@@ -16,6 +16,20 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <tuple>
+
+namespace {
+
+bool sameSettings(const DrillSettings &a, const DrillSettings &b)
+{
+    const auto fields = [](const DrillSettings &s) {
+        return std::tie(s.baseSource, s.baseDestination, s.rangeMin, s.rangeMax, s.binInverse, s.endianBig);
+    };
+    return fields(a) == fields(b);
+}
+
+} // namespace
+
 int PresetConfDlg::baseSource = 2;
 int PresetConfDlg::baseDestination = 10;
 int PresetConfDlg::rangeMin = 0;
@@ -117,13 +131,15 @@ PresetConfDlg::PresetConfDlg(QWidget *parent)
     deleteButton->setFixedSize(saveAsButton->size());
     closeButton->setFixedSize(saveAsButton->size());
 
+    const DrillSettings opened = drillSettings();
     offOnMultibyte();
     offOnBinary();
     setValue();
 
     adjustSize();
     setFixedSize(size());
-    setWindowModified(false);
+    // A setting that the controls could not show as it was is no longer the preset's.
+    setWindowModified(!sameSettings(opened, drillSettings()));
 }
 
 int PresetConfDlg::getBaseSource()

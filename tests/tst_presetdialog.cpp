@@ -5,6 +5,7 @@
 #include "testsupport.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -46,6 +47,8 @@ private slots:
     void closingKeepsEdits_data();
     void closingKeepsEdits();
     void returnOnlyFinishesEdit();
+    void openingMovesSettingShowsMarker_data();
+    void openingMovesSettingShowsMarker();
 
 private:
     void openDialog();
@@ -504,6 +507,40 @@ void TestPresetDialog::returnOnlyFinishesEdit()
     });
     QCOMPARE(PresetConfDlg::getBaseSource(), 10);
     QCOMPARE(PresetConfDlg::getBaseDestination(), 11);
+}
+
+void TestPresetDialog::openingMovesSettingShowsMarker_data()
+{
+    QTest::addColumn<DrillSettings>("loaded");
+    QTest::addColumn<DrillSettings>("shown");
+    QTest::addColumn<bool>("marked");
+    QTest::newRow("minimum equal to the maximum") << record(2, 10, 100, 100) << record(2, 10, 99, 100) << true;
+    QTest::newRow("narrow range at its top") << record(16, 10, 255, 255) << record(16, 10, 254, 255) << true;
+    QTest::newRow("nothing to move") << record(16, 10, 99, 100) << record(16, 10, 99, 100) << false;
+    QTest::newRow("a range of zeros") << record(2, 10, 0, 0) << record(2, 10, 0, 0) << false;
+}
+
+// A hand-written preset that the controls cannot show as it is: the dialog
+// moves it and says so with the marker, and the window shows the moved range.
+void TestPresetDialog::openingMovesSettingShowsMarker()
+{
+    QFETCH(DrillSettings, loaded);
+    QFETCH(DrillSettings, shown);
+    QFETCH(bool, marked);
+    ConfigRoot::writeFile(root->presetFile(), presetSection(QStringLiteral("Edited"), loaded));
+    window = std::make_unique<MainWindow>();
+    window->findChild<QActionGroup *>(QStringLiteral("presetGroup"))->actions().value(0)->trigger();
+    QCOMPARE(PresetConfDlg::getRangeMin(), loaded.rangeMin);
+
+    openThroughWindow([&](PresetConfDlg *opened) {
+        QCOMPARE(opened->isWindowModified(), marked);
+        QCOMPARE(control<QSpinBox>(opened, "rangeMinSpin")->value(), shown.rangeMin);
+        QCOMPARE(control<QSpinBox>(opened, "rangeMaxSpin")->value(), shown.rangeMax);
+        control<QPushButton>(opened, "closeButton")->click();
+    });
+    QCOMPARE(PresetConfDlg::getRangeMin(), shown.rangeMin);
+    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("rangeLabel"))->text(),
+        QStringLiteral("Numbers range (min/max): <b>%1 / %2</b>").arg(shown.rangeMin).arg(shown.rangeMax));
 }
 
 QTEST_MAIN(TestPresetDialog)
