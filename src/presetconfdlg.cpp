@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -27,6 +28,28 @@ bool sameSettings(const DrillSettings &a, const DrillSettings &b)
     };
     return fields(a) == fields(b);
 }
+
+// Return and Enter press the focused button, as Space does. The buttons are
+// not auto-default, so that Return in a spin box only finishes its edit.
+class ReturnPressesButton : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            auto *button = qobject_cast<QPushButton *>(watched);
+            if (button && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+                button->click();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 } // namespace
 
@@ -121,8 +144,10 @@ PresetConfDlg::PresetConfDlg(QWidget *parent)
     closeButton->setObjectName(QStringLiteral("closeButton"));
     connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
     // Return finishes an edit in a spin box; it must not also press a button.
+    auto *returnPresses = new ReturnPressesButton(this);
     for (QPushButton *button : { saveAsButton, deleteButton, closeButton }) {
         button->setAutoDefault(false);
+        button->installEventFilter(returnPresses);
         buttonLayout->addWidget(button, 0, Qt::AlignRight);
     }
     dialogLayout->addLayout(buttonLayout);

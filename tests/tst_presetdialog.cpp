@@ -49,6 +49,8 @@ private slots:
     void returnOnlyFinishesEdit();
     void openingMovesSettingShowsMarker_data();
     void openingMovesSettingShowsMarker();
+    void returnPressesFocusedButton_data();
+    void returnPressesFocusedButton();
 
 private:
     void openDialog();
@@ -541,6 +543,46 @@ void TestPresetDialog::openingMovesSettingShowsMarker()
     QCOMPARE(PresetConfDlg::getRangeMin(), shown.rangeMin);
     QCOMPARE(window->findChild<QLabel *>(QStringLiteral("rangeLabel"))->text(),
         QStringLiteral("Numbers range (min/max): <b>%1 / %2</b>").arg(shown.rangeMin).arg(shown.rangeMax));
+}
+
+void TestPresetDialog::returnPressesFocusedButton_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::newRow("Save As, Return") << "saveAsButton" << int(Qt::Key_Return);
+    QTest::newRow("Save As, Enter") << "saveAsButton" << int(Qt::Key_Enter);
+    QTest::newRow("Delete, Return") << "deleteButton" << int(Qt::Key_Return);
+    QTest::newRow("Delete, Enter") << "deleteButton" << int(Qt::Key_Enter);
+    QTest::newRow("Close, Return") << "closeButton" << int(Qt::Key_Return);
+    QTest::newRow("Close, Enter") << "closeButton" << int(Qt::Key_Enter);
+}
+
+// Return and Enter press the button that has the focus, as Space does.
+void TestPresetDialog::returnPressesFocusedButton()
+{
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    useSettings(*root, record(16, 10, 0, 300), QStringLiteral("Wide"));
+    bool prompted = false;
+    bool stillOpen = false;
+    openThroughWindow([&](PresetConfDlg *shown) {
+        ModalAnswer<QInputDialog> prompt([&](QInputDialog *asked) {
+            prompted = true;
+            asked->reject();
+        });
+        auto *pressed = control<QPushButton>(shown, qPrintable(button));
+        pressed->setFocus(Qt::TabFocusReason);
+        QVERIFY(pressed->hasFocus());
+        QTest::keyClick(pressed, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        stillOpen = shown->isVisible();
+        if (stillOpen)
+            QTest::keyClick(shown, Qt::Key_Escape);
+    });
+    QCOMPARE(prompted, button == QLatin1String("saveAsButton"));
+    QCOMPARE(stillOpen, button != QLatin1String("closeButton"));
+    // Delete puts the defaults back.
+    QCOMPARE(PresetConfDlg::getBaseSource(), button == QLatin1String("deleteButton") ? 2 : 16);
+    QCOMPARE(PresetConfDlg::getName(), button == QLatin1String("deleteButton") ? "Noname" : "Wide");
 }
 
 QTEST_MAIN(TestPresetDialog)
