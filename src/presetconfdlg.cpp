@@ -167,6 +167,13 @@ PresetConfDlg::PresetConfDlg(QWidget *parent)
     setWindowModified(!sameSettings(opened, drillSettings()));
 }
 
+PresetConfDlg::~PresetConfDlg()
+{
+    // Hiding takes the focus out of the dialog, and a spin box losing it runs
+    // this dialog's slots: that must happen while the dialog is still whole.
+    hide();
+}
+
 int PresetConfDlg::getBaseSource()
 {
     return baseSource;

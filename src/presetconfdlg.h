@@ -26,6 +26,7 @@ class PresetConfDlg : public QDialog
 
 public:
     explicit PresetConfDlg(QWidget *parent = nullptr);
+    ~PresetConfDlg() override;
 
     static int getBaseSource();
     static int getBaseDestination();

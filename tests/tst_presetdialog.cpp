@@ -51,6 +51,7 @@ private slots:
     void openingMovesSettingShowsMarker();
     void returnPressesFocusedButton_data();
     void returnPressesFocusedButton();
+    void destroyedWhileShown();
 
 private:
     void openDialog();
@@ -583,6 +584,25 @@ void TestPresetDialog::returnPressesFocusedButton()
     // Delete puts the defaults back.
     QCOMPARE(PresetConfDlg::getBaseSource(), button == QLatin1String("deleteButton") ? 2 : 16);
     QCOMPARE(PresetConfDlg::getName(), button == QLatin1String("deleteButton") ? "Noname" : "Wide");
+}
+
+// The application quitting while the dialog is open destroys it while it is
+// shown. The edit in progress is finished as on any close, while the dialog
+// is still whole; under the undefined-behaviour checker a slot running on a
+// half-destroyed dialog ends the test.
+void TestPresetDialog::destroyedWhileShown()
+{
+    openDialog();
+    QSpinBox *source = spin("baseSourceSpin");
+    source->setFocus(Qt::OtherFocusReason);
+    QVERIFY(source->hasFocus());
+    typeInto(source, QStringLiteral("10"));
+    QCOMPARE(PresetConfDlg::getBaseSource(), 10);
+
+    dialog.reset();
+
+    QCOMPARE(PresetConfDlg::getBaseSource(), 10);
+    QCOMPARE(PresetConfDlg::getBaseDestination(), 11);
 }
 
 QTEST_MAIN(TestPresetDialog)
