@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "presetfile.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -9,12 +10,14 @@
 #include <QHash>
 #include <QLockFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <algorithm>
 
 #include <cerrno>
 #include <cstdio>
+#include <signal.h>
 #include <unistd.h>
 
 namespace PresetFile {
@@ -158,13 +161,31 @@ public:
 private:
     static QString candidate(const QString &beside)
     {
-        return QStringLiteral("%1.%2.new")
+        return QStringLiteral("%1.%2-%3.new")
             .arg(beside)
+            .arg(QCoreApplication::applicationPid())
             .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
     }
 
     QStringList names;
 };
+
+// A process killed halfway through a change leaves its names beside the file,
+// and QSettings' own files for them; they go once their process is gone.
+void removeLeftovers(const QString &beside)
+{
+    const QFileInfo file(beside);
+    const QRegularExpression scratchName(
+        QStringLiteral("^%1\\.(\\d+)-[0-9a-f]{16}\\.new(\\..+)?$").arg(QRegularExpression::escape(file.fileName())));
+    const QStringList names
+        = QDir(file.absolutePath())
+              .entryList({ file.fileName() + QStringLiteral(".*.new*") }, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        const QRegularExpressionMatch match = scratchName.match(name);
+        if (match.hasMatch() && ::kill(pid_t(match.captured(1).toLongLong()), 0) != 0 && errno == ESRCH)
+            QFile::remove(file.absoluteDir().filePath(name));
+    }
+}
 
 // Values set in this process are numbers and truth values; the file gives
 // every value back as text.
@@ -337,6 +358,8 @@ Outcome change(const QString &name, const SectionValues *values, const std::func
         return Outcome::NotWritten;
 
     std::unique_ptr<QLockFile> lock = takeLock(file);
+    if (lock)
+        removeLeftovers(target);
     const QFileInfo before(target);
     const bool exists = somethingAt(target);
     // Outlives the settings objects, which may still write to its names as they go.
@@ -397,6 +420,7 @@ void migrateLegacy(const QString &target)
     const std::unique_ptr<QLockFile> lock = takeLock(target);
     if (!lock || somethingAt(target))
         return;
+    removeLeftovers(target);
     QByteArray content;
     if (!readAll(legacy, &content))
         return;

@@ -144,8 +144,10 @@ qint64 pidOfEndedProcess()
 {
     QProcess process;
     process.start(QStringLiteral("true"), QStringList());
+    process.waitForStarted();
+    const qint64 pid = process.processId();
     process.waitForFinished();
-    return process.processId() ? process.processId() : 999999;
+    return pid;
 }
 
 QString flag(bool value)
@@ -202,6 +204,7 @@ private slots:
     void diskFillsDuringWrite();
     void diskFillsInAnotherProcess_data();
     void diskFillsInAnotherProcess();
+    void leftoversOfKilledWriterGo();
 
 private:
     void startWindow();
@@ -1291,6 +1294,27 @@ void TestPresetStore::diskFillsInAnotherProcess()
     QCOMPARE(ConfigRoot::readFile(root->presetFile()), file);
     const QString loss = lossIn(root->presetFile());
     QVERIFY2(loss.isEmpty(), qPrintable(loss));
+}
+
+// A writer killed halfway leaves its files beside the preset file; the next
+// Save As removes those of processes that are gone, and nothing else.
+void TestPresetStore::leftoversOfKilledWriterGo()
+{
+    ConfigRoot::writeFile(root->presetFile(), "[Hex]\nbaseSource=16\n");
+    const QString gone = root->presetFile() + QStringLiteral(".%1-0123456789abcdef.new").arg(pidOfEndedProcess());
+    const QString living
+        = root->presetFile() + QStringLiteral(".%1-fedcba9876543210.new").arg(QCoreApplication::applicationPid());
+    const QStringList leftovers { gone, gone + QStringLiteral(".lock"), gone + QStringLiteral(".AbC123") };
+    const QStringList others { living, root->presetFile() + QStringLiteral(".backup"),
+        root->presetFile() + QStringLiteral(".12-not-ours.new") };
+    for (const QString &name : leftovers + others)
+        ConfigRoot::writeFile(name, "left over");
+    startWindow();
+    inDialog([](PresetConfDlg *shown) { QCOMPARE(saveAs(shown, QStringLiteral("Fresh")), QString()); });
+    for (const QString &name : leftovers)
+        QVERIFY2(!QFileInfo::exists(name), qPrintable(name));
+    for (const QString &name : others)
+        QCOMPARE(ConfigRoot::readFile(name), QByteArray("left over"));
 }
 
 QTEST_MAIN(TestPresetStore)
