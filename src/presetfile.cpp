@@ -187,12 +187,19 @@ void removeLeftovers(const QString &beside)
     }
 }
 
-// Values set in this process are numbers and truth values; the file gives
-// every value back as text.
+bool isList(const QVariant &value)
+{
+    return value.typeId() == QMetaType::QStringList || value.typeId() == QMetaType::QVariantList;
+}
+
+// Values set in this process are numbers and truth values, which the file
+// gives back as text; a list with empty items comes back as a list of texts.
 bool sameValue(const QVariant &meant, const QVariant &found)
 {
     if (meant.metaType() == found.metaType())
         return meant == found;
+    if (isList(meant) && isList(found))
+        return meant.toStringList() == found.toStringList();
     const int type = meant.typeId();
     return (type == QMetaType::Int || type == QMetaType::Bool) && found.typeId() == QMetaType::QString
         && meant.toString() == found.toString();
@@ -231,10 +238,10 @@ bool holdsEveryPreset(QSettings &meant, QSettings &found)
         const QString readBack = asReadBack(section);
         if (section.isEmpty())
             continue;
-        if (!foundSections.contains(readBack))
-            return false;
         // Sections merged into one keep whichever values the file lists last.
-        if (spellings.value(readBack) == 1 && !sameKeys(meant, found, section, readBack))
+        const bool same = spellings.value(readBack) == 1 ? sameKeys(meant, found, section, readBack)
+                                                         : foundSections.contains(readBack);
+        if (!same)
             return false;
     }
     return true;

@@ -205,6 +205,8 @@ private slots:
     void diskFillsInAnotherProcess_data();
     void diskFillsInAnotherProcess();
     void leftoversOfKilledWriterGo();
+    void handEditsComeBackRespelled_data();
+    void handEditsComeBackRespelled();
 
 private:
     void startWindow();
@@ -1315,6 +1317,35 @@ void TestPresetStore::leftoversOfKilledWriterGo()
         QVERIFY2(!QFileInfo::exists(name), qPrintable(name));
     for (const QString &name : others)
         QCOMPARE(ConfigRoot::readFile(name), QByteArray("left over"));
+}
+
+void TestPresetStore::handEditsComeBackRespelled_data()
+{
+    QTest::addColumn<QByteArray>("edited");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<int>("keptSource");
+    QTest::newRow("a list with an item that looks like a type")
+        << QByteArray("[Odd]\nbaseSource=8\nnote=a, @a\n") << "Odd" << 8;
+    QTest::newRow("a section without a name") << QByteArray("[]\nbaseSource=3\n\n[Odd]\nbaseSource=8\n") << "Odd" << 8;
+    QTest::newRow("a key without a name under a slash")
+        << QByteArray("[0/]\n=1\n\n[Odd]\nbaseSource=8\n") << "Odd" << 8;
+    QTest::newRow("general in small letters") << QByteArray("[%general]\nbaseSource=8\n") << "General" << 8;
+}
+
+// A hand edit that the file's own writer spells its own way comes back
+// respelled; that is no failed write, and no preset is lost by it.
+void TestPresetStore::handEditsComeBackRespelled()
+{
+    QFETCH(QByteArray, edited);
+    QFETCH(QString, kept);
+    QFETCH(int, keptSource);
+    ConfigRoot::writeFile(root->presetFile(), edited + "\n[Hex]\nbaseSource=16\n");
+    startWindow();
+    inDialog([](PresetConfDlg *shown) { QCOMPARE(saveAs(shown, QStringLiteral("Fresh")), QString()); });
+    const DiskCopy disk(root->presetFile());
+    QVERIFY(disk->childGroups().contains(QStringLiteral("Fresh")));
+    QCOMPARE(disk->value(QStringLiteral("Hex/baseSource")).toInt(), 16);
+    QCOMPARE(disk->value(kept + QStringLiteral("/baseSource")).toInt(), keptSource);
 }
 
 QTEST_MAIN(TestPresetStore)
