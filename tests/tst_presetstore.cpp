@@ -207,6 +207,7 @@ private slots:
     void leftoversOfKilledWriterGo();
     void handEditsComeBackRespelled_data();
     void handEditsComeBackRespelled();
+    void everySaveIsReadAtOnce();
 
 private:
     void startWindow();
@@ -1346,6 +1347,31 @@ void TestPresetStore::handEditsComeBackRespelled()
     QVERIFY(disk->childGroups().contains(QStringLiteral("Fresh")));
     QCOMPARE(disk->value(QStringLiteral("Hex/baseSource")).toInt(), 16);
     QCOMPARE(disk->value(kept + QStringLiteral("/baseSource")).toInt(), keptSource);
+}
+
+// Saves of the same size in quick succession: a settings object on the file
+// takes it as unchanged while its size and time are, so each save gets a
+// later time than the file it replaces, even one whose clock ran ahead, and
+// the next load sees it.
+void TestPresetStore::everySaveIsReadAtOnce()
+{
+    ConfigRoot::writeFile(root->presetFile(), presetSection(QStringLiteral("Hex"), record(16, 10)));
+    const QDateTime ahead = QDateTime::currentDateTime().addSecs(3600);
+    {
+        QFile file(root->presetFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.setFileTime(ahead, QFileDevice::FileModificationTime));
+    }
+    PresetConfDlg::onLoad(QStringLiteral("Hex"));
+    for (int round = 0; round < 40; ++round) {
+        const int source = round % 2 ? 16 : 15;
+        const QDateTime before = QFileInfo(root->presetFile()).lastModified();
+        QCOMPARE(PresetFile::saveSection(QStringLiteral("Hex"), PresetFile::sectionValues(record(source, 10))),
+            PresetFile::Outcome::Written);
+        QVERIFY(QFileInfo(root->presetFile()).lastModified() > before);
+        PresetConfDlg::onLoad(QStringLiteral("Hex"));
+        QCOMPARE(PresetConfDlg::getBaseSource(), source);
+    }
 }
 
 QTEST_MAIN(TestPresetStore)
