@@ -208,6 +208,9 @@ private slots:
     void handEditsComeBackRespelled_data();
     void handEditsComeBackRespelled();
     void everySaveIsReadAtOnce();
+    void saveThroughLink_data();
+    void saveThroughLink();
+    void saveKeepsPermissions();
 
 private:
     void startWindow();
@@ -1372,6 +1375,49 @@ void TestPresetStore::everySaveIsReadAtOnce()
         PresetConfDlg::onLoad(QStringLiteral("Hex"));
         QCOMPARE(PresetConfDlg::getBaseSource(), source);
     }
+}
+
+void TestPresetStore::saveThroughLink_data()
+{
+    QTest::addColumn<bool>("dangling");
+    QTest::newRow("a link to a file elsewhere") << false;
+    QTest::newRow("a link to a file not there yet") << true;
+}
+
+// A link in the file's place stays; the file it names gets the preset.
+void TestPresetStore::saveThroughLink()
+{
+    QFETCH(bool, dangling);
+    const QString elsewhere = root->path() + QStringLiteral("/dotfiles/presets.ini");
+    QDir().mkpath(QFileInfo(elsewhere).absolutePath());
+    if (!dangling)
+        ConfigRoot::writeFile(elsewhere, "[Linked]\nbaseSource=3\n");
+    QDir().mkpath(QFileInfo(root->presetFile()).absolutePath());
+    QVERIFY(QFile::link(elsewhere, root->presetFile()));
+    startWindow();
+    inDialog([](PresetConfDlg *shown) { QCOMPARE(saveAs(shown, QStringLiteral("Fresh")), QString()); });
+
+    QCOMPARE(QFileInfo(root->presetFile()).symLinkTarget(), elsewhere);
+    const QStringList expected = dangling ? QStringList { QStringLiteral("Fresh") }
+                                          : QStringList { QStringLiteral("Fresh"), QStringLiteral("Linked") };
+    QCOMPARE(presetEntries(), expected);
+    QCOMPARE(DiskCopy(elsewhere)->childGroups(), expected);
+}
+
+// A file only its owner may read stays so.
+void TestPresetStore::saveKeepsPermissions()
+{
+    ConfigRoot::writeFile(root->presetFile(), "[Hex]\nbaseSource=16\n");
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    QVERIFY(QFile::setPermissions(root->presetFile(), ownerOnly));
+    startWindow();
+    inDialog([](PresetConfDlg *shown) { QCOMPARE(saveAs(shown, QStringLiteral("Fresh")), QString()); });
+    const QFileDevice::Permissions permissions = QFileInfo(root->presetFile()).permissions();
+    QCOMPARE(permissions & ownerOnly, ownerOnly);
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    QCOMPARE(permissions & others, QFileDevice::Permissions());
+    QCOMPARE(presetEntries(), (QStringList { QStringLiteral("Fresh"), QStringLiteral("Hex") }));
 }
 
 QTEST_MAIN(TestPresetStore)
