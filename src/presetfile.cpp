@@ -30,6 +30,8 @@ constexpr int lockWait = 3000;
 // A lock file without a living owner, or without any owner written in it yet,
 // is taken over once it is this old; a living owner's lock is never taken.
 constexpr int staleLockAge = 1000;
+// The longest pause between tries, in milliseconds; pauses differ, so that
+// waiting writers do not keep trying in step.
 constexpr int lockRetry = 10;
 constexpr int linkDepth = 64;
 
@@ -49,11 +51,8 @@ std::unique_ptr<QLockFile> takeLock(const QString &file)
     auto lock = std::make_unique<QLockFile>(file + QStringLiteral(".lock"));
     lock->setStaleLockTime(staleLockAge);
     const QDeadlineTimer deadline(lockWait);
-    while (!lock->tryLock(0)) {
-        if (lock->error() != QLockFile::LockFailedError || deadline.hasExpired())
-            return nullptr;
+    while (!lock->tryLock(0) && lock->error() == QLockFile::LockFailedError && !deadline.hasExpired())
         QThread::msleep(1 + QRandomGenerator::global()->bounded(lockRetry));
-    }
     return lock;
 }
 
@@ -364,8 +363,8 @@ Outcome change(const QString &name, const SectionValues *values, const std::func
     if (!QDir().mkpath(directory) || !QDir().mkpath(QFileInfo(file).absolutePath()))
         return Outcome::NotWritten;
 
-    std::unique_ptr<QLockFile> lock = takeLock(file);
-    if (lock)
+    const std::unique_ptr<QLockFile> lock = takeLock(file);
+    if (lock->isLocked())
         removeLeftovers(target);
     const QFileInfo before(target);
     const bool exists = somethingAt(target);
@@ -388,8 +387,8 @@ Outcome change(const QString &name, const SectionValues *values, const std::func
         // A file that cannot be read cannot be merged with, and must not be written over.
         if (exists && (!settings || !before.isWritable()))
             return Outcome::NotWritten;
-        if (!lock)
-            return Outcome::InUse;
+        if (!lock->isLocked())
+            return lock->error() == QLockFile::LockFailedError ? Outcome::InUse : Outcome::NotWritten;
         if (!settings) {
             const QString fresh = scratch.create(target);
             if (fresh.isEmpty())
@@ -402,7 +401,7 @@ Outcome change(const QString &name, const SectionValues *values, const std::func
             return Outcome::NotWritten;
         outcome = Outcome::Written;
     }
-    lock.reset();
+    lock->unlock();
     listWhile(listed, whileListed);
     return outcome;
 }
@@ -425,7 +424,7 @@ void migrateLegacy(const QString &target)
     if (somethingAt(target) || !QFileInfo(legacy).isFile() || !QDir().mkpath(QFileInfo(target).absolutePath()))
         return;
     const std::unique_ptr<QLockFile> lock = takeLock(target);
-    if (!lock || somethingAt(target))
+    if (!lock->isLocked() || somethingAt(target))
         return;
     removeLeftovers(target);
     QByteArray content;
