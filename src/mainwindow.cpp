@@ -429,14 +429,7 @@ void MainWindow::onConfig()
 
 void MainWindow::onUpdatePresets(bool checkOld)
 {
-    std::unique_ptr<QSettings> settings = PresetFile::open();
-    if (checkOld && PresetFile::migrateLegacy(settings->fileName())) {
-        // An object opened before its file existed does not see the copy.
-        settings.reset();
-        settings = PresetFile::open();
-    }
-    const QStringList names = settings->childGroups();
-    settings.reset();
+    const QStringList names = checkOld ? PresetFile::presetNamesAtStart() : PresetFile::presetNames();
     placePresetEntries(names, reusablePresetEntries(names));
 }
 

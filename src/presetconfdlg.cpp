@@ -9,12 +9,49 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <tuple>
+
+namespace {
+
+bool sameSettings(const DrillSettings &a, const DrillSettings &b)
+{
+    const auto fields = [](const DrillSettings &s) {
+        return std::tie(s.baseSource, s.baseDestination, s.rangeMin, s.rangeMax, s.binInverse, s.endianBig);
+    };
+    return fields(a) == fields(b);
+}
+
+// Return and Enter press the focused button, as Space does. The buttons are
+// not auto-default, so that Return in a spin box only finishes its edit.
+class ReturnPressesButton : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            auto *button = qobject_cast<QPushButton *>(watched);
+            if (button && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+                button->click();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
 
 int PresetConfDlg::baseSource = 2;
 int PresetConfDlg::baseDestination = 10;
@@ -107,8 +144,10 @@ PresetConfDlg::PresetConfDlg(QWidget *parent)
     closeButton->setObjectName(QStringLiteral("closeButton"));
     connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
     // Return finishes an edit in a spin box; it must not also press a button.
+    auto *returnPresses = new ReturnPressesButton(this);
     for (QPushButton *button : { saveAsButton, deleteButton, closeButton }) {
         button->setAutoDefault(false);
+        button->installEventFilter(returnPresses);
         buttonLayout->addWidget(button, 0, Qt::AlignRight);
     }
     dialogLayout->addLayout(buttonLayout);
@@ -117,13 +156,22 @@ PresetConfDlg::PresetConfDlg(QWidget *parent)
     deleteButton->setFixedSize(saveAsButton->size());
     closeButton->setFixedSize(saveAsButton->size());
 
+    const DrillSettings opened = drillSettings();
     offOnMultibyte();
     offOnBinary();
     setValue();
 
     adjustSize();
     setFixedSize(size());
-    setWindowModified(false);
+    // A setting that the controls could not show as it was is no longer the preset's.
+    setWindowModified(!sameSettings(opened, drillSettings()));
+}
+
+PresetConfDlg::~PresetConfDlg()
+{
+    // Hiding takes the focus out of the dialog, and a spin box losing it runs
+    // this dialog's slots: that must happen while the dialog is still whole.
+    hide();
 }
 
 int PresetConfDlg::getBaseSource()
@@ -213,30 +261,17 @@ void PresetConfDlg::onSave()
         = QInputDialog::getText(this, tr("Preset name"), tr("Name"), QLineEdit::Normal, QString(), &accepted);
     if (!accepted || text.isEmpty())
         return;
-    if (!PresetFile::isStorableName(text)) {
-        QMessageBox::warning(
-            this, tr("Preset name"), tr("A preset name cannot contain \"/\" or \"\\\". Please choose another name."));
+    if (const QString problem = nameProblemText(text); !problem.isEmpty()) {
+        QMessageBox::warning(this, tr("Preset name"), problem);
         return;
     }
 
-    const bool written = PresetFile::changeSection(
-        text,
-        [&text](QSettings &settings) {
-            settings.setValue(QStringLiteral("%1/baseSource").arg(text), baseSource);
-            settings.setValue(QStringLiteral("%1/baseDestination").arg(text), baseDestination);
-            settings.setValue(QStringLiteral("%1/rangeMin").arg(text), rangeMin);
-            settings.setValue(QStringLiteral("%1/rangeMax").arg(text), rangeMax);
-            settings.setValue(QStringLiteral("%1/binInverse").arg(text), binInverse);
-            settings.setValue(QStringLiteral("%1/endianBig").arg(text), endianBig);
-        },
-        [this, &text] {
-            name = text;
-            setWindowModified(false);
-            setTitle();
-            emit updateList();
-        });
-    if (!written)
-        warnNotWritten();
+    warnUnlessWritten(PresetFile::saveSection(text, PresetFile::sectionValues(drillSettings()), [this, &text] {
+        name = text;
+        setWindowModified(false);
+        setTitle();
+        emit updateList();
+    }));
 }
 
 void PresetConfDlg::onBaseSourceChanged(int value)
@@ -306,9 +341,8 @@ void PresetConfDlg::onDelete()
     // An empty group would stand for the whole file.
     if (name.isEmpty())
         toDefaults();
-    else if (!PresetFile::changeSection(
-                 name, [](QSettings &settings) { settings.remove(name); }, toDefaults))
-        warnNotWritten();
+    else
+        warnUnlessWritten(PresetFile::removeSection(name, toDefaults));
 }
 
 void PresetConfDlg::setTitle()
@@ -361,9 +395,31 @@ void PresetConfDlg::keepBasesApart(QSpinBox *edited, QSpinBox *other)
     offOnMultibyte();
 }
 
-void PresetConfDlg::warnNotWritten()
+QString PresetConfDlg::nameProblemText(const QString &text)
 {
+    switch (PresetFile::nameProblem(text)) {
+    case PresetFile::NameProblem::None:
+        break;
+    case PresetFile::NameProblem::Separator:
+        return tr("A preset name cannot contain \"/\" or \"\\\". Please choose another name.");
+    case PresetFile::NameProblem::FoldsIntoGeneral:
+        return tr("The preset file cannot keep \"%1\" apart from \"General\". Please choose another name.").arg(text);
+    case PresetFile::NameProblem::TooLong:
+        return tr("A preset name can be at most %1 characters long. Please choose a shorter name.")
+            .arg(PresetFile::maxNameLength);
+    }
+    return QString();
+}
+
+void PresetConfDlg::warnUnlessWritten(PresetFile::Outcome outcome)
+{
+    if (PresetFile::succeeded(outcome))
+        return;
+    const QString file = QDir::toNativeSeparators(PresetFile::path());
     QMessageBox::warning(this, tr("Preset file"),
-        tr("The preset file %1 could not be written. Your presets there are unchanged.")
-            .arg(QDir::toNativeSeparators(PresetFile::path())));
+        outcome == PresetFile::Outcome::InUse
+            ? tr("The preset file %1 is in use by another program and could not be written. Your presets there "
+                 "are unchanged; please try again in a moment.")
+                  .arg(file)
+            : tr("The preset file %1 could not be written. Your presets there are unchanged.").arg(file));
 }

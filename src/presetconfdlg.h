@@ -3,6 +3,7 @@
 #define PRESETCONFDLG_H
 
 #include "drill.h"
+#include "presetfile.h"
 
 #include <QDialog>
 #include <QString>
@@ -25,6 +26,7 @@ class PresetConfDlg : public QDialog
 
 public:
     explicit PresetConfDlg(QWidget *parent = nullptr);
+    ~PresetConfDlg() override;
 
     static int getBaseSource();
     static int getBaseDestination();
@@ -63,7 +65,8 @@ private:
     void offOnBinary();
     void offOnMultibyte();
     void keepBasesApart(QSpinBox *edited, QSpinBox *other);
-    void warnNotWritten();
+    static QString nameProblemText(const QString &text);
+    void warnUnlessWritten(PresetFile::Outcome outcome);
 
     static int baseSource;
     static int baseDestination;

@@ -98,6 +98,27 @@ private:
     QTemporaryDir dir;
 };
 
+// A preset file as it is on disk, read through a copy under a name this process
+// never used: a settings object on the file itself may answer from memory.
+class DiskCopy
+{
+public:
+    explicit DiskCopy(const QString &fileName)
+    {
+        const QString copy = dir.filePath(QStringLiteral("copy.ini"));
+        QFile::copy(fileName, copy);
+        settings = std::make_unique<QSettings>(copy, QSettings::IniFormat);
+    }
+    QSettings *operator->() const
+    {
+        return settings.get();
+    }
+
+private:
+    QTemporaryDir dir;
+    std::unique_ptr<QSettings> settings;
+};
+
 // A preset file section holding a record, as a user would write it by hand.
 inline QByteArray presetSection(const QString &name, const DrillSettings &s)
 {

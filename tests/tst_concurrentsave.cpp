@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "processsupport.h"
 #include "testsupport.h"
 
+#include <QMap>
 #include <QProcess>
 #include <QSettings>
 #include <QTest>
@@ -38,6 +40,40 @@ QString flag(bool value)
     return value ? QStringLiteral("true") : QStringLiteral("false");
 }
 
+QStringList saveArguments(const QString &root, const Preset &preset)
+{
+    return { root, preset.name, QString::number(preset.settings.baseSource),
+        QString::number(preset.settings.baseDestination), QString::number(preset.settings.rangeMin),
+        QString::number(preset.settings.rangeMax), flag(preset.settings.binInverse), flag(preset.settings.endianBig) };
+}
+
+// Every preset with its six values, and nothing else; empty when the file holds just that.
+QString differences(const QString &fileName, const QMap<QString, DrillSettings> &expected)
+{
+    const DiskCopy file(fileName);
+    if (file->status() != QSettings::NoError)
+        return QStringLiteral("the file does not parse");
+    QStringList problems;
+    const QStringList groups = file->childGroups();
+    if (groups.size() != expected.size())
+        problems << QStringLiteral("%1 presets instead of %2").arg(groups.size()).arg(expected.size());
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+        file->beginGroup(it.key());
+        const DrillSettings found { file->value(QStringLiteral("baseSource")).toInt(),
+            file->value(QStringLiteral("baseDestination")).toInt(), file->value(QStringLiteral("rangeMin")).toInt(),
+            file->value(QStringLiteral("rangeMax")).toInt(), file->value(QStringLiteral("binInverse")).toBool(),
+            file->value(QStringLiteral("endianBig")).toBool() };
+        const DrillSettings &meant = it.value();
+        if (file->childKeys().size() != 6 || found.baseSource != meant.baseSource
+            || found.baseDestination != meant.baseDestination || found.rangeMin != meant.rangeMin
+            || found.rangeMax != meant.rangeMax || found.binInverse != meant.binInverse
+            || found.endianBig != meant.endianBig)
+            problems << QStringLiteral("%1 lost or changed").arg(it.key());
+        file->endGroup();
+    }
+    return problems.join(QStringLiteral(", "));
+}
+
 } // namespace
 
 class TestConcurrentSave : public QObject
@@ -46,6 +82,7 @@ class TestConcurrentSave : public QObject
 
 private slots:
     void writersAtOnceLoseNoPreset();
+    void writersAndDeletersLoseNoPreset();
 };
 
 void TestConcurrentSave::writersAtOnceLoseNoPreset()
@@ -105,6 +142,53 @@ void TestConcurrentSave::writersAtOnceLoseNoPreset()
         QCOMPARE(file.value(QStringLiteral("endianBig")).toBool(), preset.settings.endianBig);
         file.endGroup();
     }
+}
+
+// Savers, deleters and savers over existing presets at once, round after
+// round: each must merge with what the others committed just before it.
+void TestConcurrentSave::writersAndDeletersLoseNoPreset()
+{
+    constexpr int mixedRounds = 16;
+    constexpr int deleters = 4;
+    constexpr int overwriters = 2;
+    ConfigRoot root;
+    const Preset kept { QStringLiteral("Kept"), record(16, 2) };
+    ConfigRoot::writeFile(root.presetFile(), presetSection(kept.name, kept.settings));
+    QMap<QString, DrillSettings> expected { { kept.name, kept.settings } };
+
+    for (int round = 0; round < mixedRounds; ++round) {
+        QList<QStringList> helpers;
+        QMap<QString, DrillSettings> after = expected;
+        for (int writer = 0; writer < writerCount; ++writer) {
+            const Preset preset = presetOf(round, writer);
+            helpers.append(saveArguments(root.path(), preset));
+            after.insert(preset.name, preset.settings);
+        }
+        if (round > 0) {
+            for (int writer = 0; writer < deleters; ++writer) {
+                const QString name = presetOf(round - 1, writer).name;
+                helpers.append({ root.path(), QStringLiteral("--delete"), name });
+                after.remove(name);
+            }
+            for (int writer = deleters; writer < deleters + overwriters; ++writer) {
+                Preset preset = presetOf(round - 1, writer);
+                preset.settings.rangeMax += 7;
+                helpers.append(saveArguments(root.path(), preset));
+                after.insert(preset.name, preset.settings);
+            }
+        }
+        QList<HelperResult> results;
+        const QString problem = runTogether(QStringLiteral(PRESETWRITER), helpers, &results);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        for (const HelperResult &result : std::as_const(results))
+            QCOMPARE(result.exitCode, 0);
+        expected = after;
+        const QString lost = differences(root.presetFile(), expected);
+        QVERIFY2(lost.isEmpty(), qPrintable(QStringLiteral("round %1: %2").arg(round).arg(lost)));
+    }
+    // Nothing of a write is left beside the file.
+    QCOMPARE(QDir(QFileInfo(root.presetFile()).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+        QStringList { QStringLiteral("config.ini") });
 }
 
 QTEST_GUILESS_MAIN(TestConcurrentSave)

@@ -5,6 +5,7 @@
 #include "testsupport.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -46,6 +47,11 @@ private slots:
     void closingKeepsEdits_data();
     void closingKeepsEdits();
     void returnOnlyFinishesEdit();
+    void openingMovesSettingShowsMarker_data();
+    void openingMovesSettingShowsMarker();
+    void returnPressesFocusedButton_data();
+    void returnPressesFocusedButton();
+    void destroyedWhileShown();
 
 private:
     void openDialog();
@@ -502,6 +508,99 @@ void TestPresetDialog::returnOnlyFinishesEdit()
         QCOMPARE(QApplication::activeModalWidget(), shown);
         QTest::keyClick(shown, Qt::Key_Escape);
     });
+    QCOMPARE(PresetConfDlg::getBaseSource(), 10);
+    QCOMPARE(PresetConfDlg::getBaseDestination(), 11);
+}
+
+void TestPresetDialog::openingMovesSettingShowsMarker_data()
+{
+    QTest::addColumn<DrillSettings>("loaded");
+    QTest::addColumn<DrillSettings>("shown");
+    QTest::addColumn<bool>("marked");
+    QTest::newRow("minimum equal to the maximum") << record(2, 10, 100, 100) << record(2, 10, 99, 100) << true;
+    QTest::newRow("narrow range at its top") << record(16, 10, 255, 255) << record(16, 10, 254, 255) << true;
+    QTest::newRow("nothing to move") << record(16, 10, 99, 100) << record(16, 10, 99, 100) << false;
+    QTest::newRow("a range of zeros") << record(2, 10, 0, 0) << record(2, 10, 0, 0) << false;
+}
+
+// A hand-written preset that the controls cannot show as it is: the dialog
+// moves it and says so with the marker, and the window shows the moved range.
+void TestPresetDialog::openingMovesSettingShowsMarker()
+{
+    QFETCH(DrillSettings, loaded);
+    QFETCH(DrillSettings, shown);
+    QFETCH(bool, marked);
+    ConfigRoot::writeFile(root->presetFile(), presetSection(QStringLiteral("Edited"), loaded));
+    window = std::make_unique<MainWindow>();
+    window->findChild<QActionGroup *>(QStringLiteral("presetGroup"))->actions().value(0)->trigger();
+    QCOMPARE(PresetConfDlg::getRangeMin(), loaded.rangeMin);
+
+    openThroughWindow([&](PresetConfDlg *opened) {
+        QCOMPARE(opened->isWindowModified(), marked);
+        QCOMPARE(control<QSpinBox>(opened, "rangeMinSpin")->value(), shown.rangeMin);
+        QCOMPARE(control<QSpinBox>(opened, "rangeMaxSpin")->value(), shown.rangeMax);
+        control<QPushButton>(opened, "closeButton")->click();
+    });
+    QCOMPARE(PresetConfDlg::getRangeMin(), shown.rangeMin);
+    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("rangeLabel"))->text(),
+        QStringLiteral("Numbers range (min/max): <b>%1 / %2</b>").arg(shown.rangeMin).arg(shown.rangeMax));
+}
+
+void TestPresetDialog::returnPressesFocusedButton_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::newRow("Save As, Return") << "saveAsButton" << int(Qt::Key_Return);
+    QTest::newRow("Save As, Enter") << "saveAsButton" << int(Qt::Key_Enter);
+    QTest::newRow("Delete, Return") << "deleteButton" << int(Qt::Key_Return);
+    QTest::newRow("Delete, Enter") << "deleteButton" << int(Qt::Key_Enter);
+    QTest::newRow("Close, Return") << "closeButton" << int(Qt::Key_Return);
+    QTest::newRow("Close, Enter") << "closeButton" << int(Qt::Key_Enter);
+}
+
+// Return and Enter press the button that has the focus, as Space does.
+void TestPresetDialog::returnPressesFocusedButton()
+{
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    useSettings(*root, record(16, 10, 0, 300), QStringLiteral("Wide"));
+    bool prompted = false;
+    bool stillOpen = false;
+    openThroughWindow([&](PresetConfDlg *shown) {
+        ModalAnswer<QInputDialog> prompt([&](QInputDialog *asked) {
+            prompted = true;
+            asked->reject();
+        });
+        auto *pressed = control<QPushButton>(shown, qPrintable(button));
+        pressed->setFocus(Qt::TabFocusReason);
+        QVERIFY(pressed->hasFocus());
+        QTest::keyClick(pressed, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        stillOpen = shown->isVisible();
+        if (stillOpen)
+            QTest::keyClick(shown, Qt::Key_Escape);
+    });
+    QCOMPARE(prompted, button == QLatin1String("saveAsButton"));
+    QCOMPARE(stillOpen, button != QLatin1String("closeButton"));
+    // Delete puts the defaults back.
+    QCOMPARE(PresetConfDlg::getBaseSource(), button == QLatin1String("deleteButton") ? 2 : 16);
+    QCOMPARE(PresetConfDlg::getName(), button == QLatin1String("deleteButton") ? "Noname" : "Wide");
+}
+
+// The application quitting while the dialog is open destroys it while it is
+// shown. The edit in progress is finished as on any close, while the dialog
+// is still whole; under the undefined-behaviour checker a slot running on a
+// half-destroyed dialog ends the test.
+void TestPresetDialog::destroyedWhileShown()
+{
+    openDialog();
+    QSpinBox *source = spin("baseSourceSpin");
+    source->setFocus(Qt::OtherFocusReason);
+    QVERIFY(source->hasFocus());
+    typeInto(source, QStringLiteral("10"));
+    QCOMPARE(PresetConfDlg::getBaseSource(), 10);
+
+    dialog.reset();
+
     QCOMPARE(PresetConfDlg::getBaseSource(), 10);
     QCOMPARE(PresetConfDlg::getBaseDestination(), 11);
 }

@@ -2,19 +2,24 @@
 #include "mainwindow.h"
 #include "modalsupport.h"
 #include "presetconfdlg.h"
+#include "presetfile.h"
+#include "processsupport.h"
 #include "testsupport.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLockFile>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QSysInfo>
 #include <QTest>
 
 #include <algorithm>
@@ -22,6 +27,8 @@
 #include <memory>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -43,16 +50,17 @@ std::unique_ptr<QSettings> presetSettings()
 }
 
 // A disk that takes no more bytes: while it lasts every write into a file
-// fails, for root as well, which permission bits would not stop.
+// fails, for root as well, which permission bits would not stop. With room,
+// files can grow up to that many bytes and no further.
 class FullDisk
 {
 public:
-    FullDisk()
+    explicit FullDisk(rlim_t room = 0)
     {
         getrlimit(RLIMIT_FSIZE, &saved);
         previous = std::signal(SIGXFSZ, SIG_IGN);
         rlimit none = saved;
-        none.rlim_cur = 0;
+        none.rlim_cur = room;
         setrlimit(RLIMIT_FSIZE, &none);
     }
     FullDisk(const FullDisk &) = delete;
@@ -76,6 +84,76 @@ private:
     void (*previous)(int) = nullptr;
     bool active = true;
 };
+
+// Marks a file or directory immutable, so that not even root can remove or
+// change it, and clears the mark again.
+class Immutable
+{
+public:
+    explicit Immutable(const QString &path)
+        : path(path)
+    {
+        set = QProcess::execute(QStringLiteral("chattr"), { QStringLiteral("+i"), path }) == 0;
+    }
+    Immutable(const Immutable &) = delete;
+    Immutable &operator=(const Immutable &) = delete;
+    ~Immutable()
+    {
+        if (set)
+            QProcess::execute(QStringLiteral("chattr"), { QStringLiteral("-i"), path });
+    }
+
+    bool isSet() const
+    {
+        return set;
+    }
+
+private:
+    QString path;
+    bool set = false;
+};
+
+// A file that the user may not read. Root reads every file, so while this
+// lasts a root process acts as a user of its own: everything else in the
+// configuration root stays readable to that user, and nothing is writable.
+class CannotRead
+{
+public:
+    CannotRead(const QString &root, const QString &file)
+    {
+        chmod(QFile::encodeName(file).constData(), 0);
+        if (geteuid() != 0)
+            return;
+        chmod(QFile::encodeName(root).constData(), 0755);
+        asOtherUser = seteuid(65534) == 0;
+    }
+    CannotRead(const CannotRead &) = delete;
+    CannotRead &operator=(const CannotRead &) = delete;
+    ~CannotRead()
+    {
+        if (asOtherUser)
+            QVERIFY(seteuid(0) == 0);
+    }
+
+private:
+    bool asOtherUser = false;
+};
+
+// A dead process: what a lock file of a crashed writer names.
+qint64 pidOfEndedProcess()
+{
+    QProcess process;
+    process.start(QStringLiteral("true"), QStringList());
+    process.waitForStarted();
+    const qint64 pid = process.processId();
+    process.waitForFinished();
+    return pid;
+}
+
+QString flag(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
 
 } // namespace
 
@@ -111,6 +189,28 @@ private slots:
     void failedDelete();
     void unparsableLineDoesNotFailWrite_data();
     void unparsableLineDoesNotFailWrite();
+    void refusedNames_data();
+    void refusedNames();
+    void unreadableFile_data();
+    void unreadableFile();
+    void migrationLeavesWhatStands_data();
+    void migrationLeavesWhatStands();
+    void migratedWhenLegacyStays_data();
+    void migratedWhenLegacyStays();
+    void leftoverLock_data();
+    void leftoverLock();
+    void failedDeleteThenOtherProcessSaves();
+    void diskFillsDuringWrite_data();
+    void diskFillsDuringWrite();
+    void diskFillsInAnotherProcess_data();
+    void diskFillsInAnotherProcess();
+    void leftoversOfKilledWriterGo();
+    void handEditsComeBackRespelled_data();
+    void handEditsComeBackRespelled();
+    void everySaveIsReadAtOnce();
+    void saveThroughLink_data();
+    void saveThroughLink();
+    void saveKeepsPermissions();
 
 private:
     void startWindow();
@@ -407,6 +507,8 @@ void TestPresetStore::namesRoundTrip_data()
     QTest::newRow("ampersand") << QStringLiteral("Tom & Jerry");
     QTest::newRow("blanks only") << QStringLiteral("   ");
     QTest::newRow("General") << QStringLiteral("General");
+    QTest::newRow("longest name") << QString(PresetFile::maxNameLength, QChar(0x436));
+    QTest::newRow("General with a blank") << QStringLiteral("general ");
 }
 
 void TestPresetStore::namesRoundTrip()
@@ -803,6 +905,519 @@ void TestPresetStore::unparsableLineDoesNotFailWrite()
         QCOMPARE(presetEntries(), entries);
     });
     QCOMPARE(onDisk()->childGroups(), entries);
+}
+
+void TestPresetStore::refusedNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("warning");
+    const QString general
+        = QStringLiteral("The preset file cannot keep \"%1\" apart from \"General\". Please choose another name.");
+    const QString tooLong
+        = QStringLiteral("A preset name can be at most 255 characters long. Please choose a shorter name.");
+    // "General" itself is kept apart and read back as it was (namesRoundTrip).
+    QTest::newRow("general") << "general" << general.arg(QLatin1String("general"));
+    QTest::newRow("GENERAL") << "GENERAL" << general.arg(QLatin1String("GENERAL"));
+    QTest::newRow("gEnErAl") << "gEnErAl" << general.arg(QLatin1String("gEnErAl"));
+    QTest::newRow("256 characters") << QString(256, QLatin1Char('x')) << tooLong;
+    const char32_t face = 0x1F600;
+    QTest::newRow("256 characters beyond the basic plane") << QString::fromUcs4(&face, 1).repeated(256) << tooLong;
+}
+
+// Refused at Save As with a word in the dialog; nothing is stored.
+void TestPresetStore::refusedNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, warning);
+    const QByteArray file = "[%General]\nbaseSource=16\n\n[Hex]\nbaseSource=16\n";
+    ConfigRoot::writeFile(root->presetFile(), file);
+    startWindow();
+    choosePreset(QStringLiteral("Hex"));
+
+    inDialog([&](PresetConfDlg *shown) {
+        QSignalSpy updates(shown, &PresetConfDlg::updateList);
+        finishedEdit(shown, "baseDestinationSpin", QStringLiteral("8"));
+        QCOMPARE(saveAs(shown, name), warning);
+        QCOMPARE(shown->windowTitle(), QStringLiteral("Preset \"Hex\"[*]"));
+        QVERIFY(shown->isWindowModified());
+        QCOMPARE(updates.count(), 0);
+    });
+    QCOMPARE(PresetConfDlg::getName(), QStringLiteral("Hex"));
+    QCOMPARE(ConfigRoot::readFile(root->presetFile()), file);
+    QCOMPARE(presetEntries(), (QStringList { QStringLiteral("General"), QStringLiteral("Hex") }));
+}
+
+void TestPresetStore::unreadableFile_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("a directory in the file's place") << "directory";
+    QTest::newRow("a file the user cannot read") << "unreadable";
+    QTest::newRow("a loop of links in the file's place") << "loop";
+    // Finding that there is nothing to delete needs no room on the disk.
+    QTest::newRow("a full disk, the preset not in the file") << "full";
+}
+
+// Delete of a preset that the file does not hold needs no write: it restores
+// the defaults without a word. Save As has to write and cannot, and says so;
+// whatever stands in the file's place is left as it was.
+void TestPresetStore::unreadableFile()
+{
+    QFETCH(QString, how);
+    const QByteArray file = "[Hex]\nbaseSource=16\n\n[Other]\nbaseSource=8\n";
+    ConfigRoot::writeFile(root->presetFile(), file);
+    startWindow();
+    choosePreset(QStringLiteral("Hex"));
+    const QString presetFile = root->presetFile();
+    QStringList entriesAfter;
+    if (how == QLatin1String("directory")) {
+        QVERIFY(QFile::remove(presetFile));
+        QVERIFY(QDir().mkdir(presetFile));
+    } else if (how == QLatin1String("loop")) {
+        QVERIFY(QFile::remove(presetFile));
+        QVERIFY(QFile::link(presetFile, presetFile));
+    } else if (how == QLatin1String("full")) {
+        ConfigRoot::writeFile(presetFile, "[Other]\nbaseSource=8\n");
+        entriesAfter = QStringList { QStringLiteral("Other") };
+    }
+    const auto untouched = [&] {
+        if (how == QLatin1String("directory"))
+            return QFileInfo(presetFile).isDir();
+        if (how == QLatin1String("loop"))
+            return QFileInfo(presetFile).symLinkTarget() == presetFile;
+        if (how == QLatin1String("full"))
+            return ConfigRoot::readFile(presetFile) == "[Other]\nbaseSource=8\n";
+        return QFileInfo(presetFile).size() == file.size();
+    };
+
+    inDialog([&](PresetConfDlg *shown) {
+        QSignalSpy updates(shown, &PresetConfDlg::updateList);
+        finishedEdit(shown, "baseSourceSpin", QStringLiteral("8"));
+        QString warning;
+        {
+            std::unique_ptr<CannotRead> cannotRead
+                = how == QLatin1String("unreadable") ? std::make_unique<CannotRead>(root->path(), presetFile) : nullptr;
+            std::unique_ptr<FullDisk> full = how == QLatin1String("full") ? std::make_unique<FullDisk>() : nullptr;
+            warning = clickAndCatchWarning(shown->findChild<QPushButton *>(QStringLiteral("deleteButton")));
+        }
+        QCOMPARE(warning, QString());
+        QCOMPARE(updates.count(), 1);
+        QCOMPARE(shown->windowTitle(), QStringLiteral("Preset \"Noname\"[*]"));
+        QVERIFY(!shown->isWindowModified());
+        QCOMPARE(presetEntries(), entriesAfter);
+        QCOMPARE(describe(PresetConfDlg::drillSettings()), describe(DrillSettings()));
+
+        {
+            std::unique_ptr<CannotRead> cannotRead
+                = how == QLatin1String("unreadable") ? std::make_unique<CannotRead>(root->path(), presetFile) : nullptr;
+            std::unique_ptr<FullDisk> full = how == QLatin1String("full") ? std::make_unique<FullDisk>() : nullptr;
+            warning = saveAs(shown, QStringLiteral("Fresh"), true, full.get());
+        }
+        QVERIFY2(warning.contains(QDir::toNativeSeparators(presetFile)), qPrintable(warning));
+        QCOMPARE(updates.count(), 1);
+        QCOMPARE(presetEntries(), entriesAfter);
+    });
+    QVERIFY(untouched());
+    if (how == QLatin1String("unreadable")) {
+        chmod(QFile::encodeName(presetFile).constData(), 0644);
+        QCOMPARE(ConfigRoot::readFile(presetFile), file);
+    }
+}
+
+void TestPresetStore::migrationLeavesWhatStands_data()
+{
+    QTest::addColumn<QString>("standing");
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("a dangling link") << "dangling" << QStringList();
+    QTest::newRow("a link to a file elsewhere") << "link" << QStringList { QStringLiteral("Linked") };
+    QTest::newRow("a loop of links") << "loop" << QStringList();
+    QTest::newRow("a directory") << "directory" << QStringList();
+}
+
+// Anything in the preset file's place means there is nothing to move; the
+// start leaves it, and the legacy file, as they are.
+void TestPresetStore::migrationLeavesWhatStands()
+{
+    QFETCH(QString, standing);
+    QFETCH(QStringList, entries);
+    const QByteArray legacy = "[alpha]\nbaseSource=8\n\n[Zeta]\nbaseSource=16\n";
+    ConfigRoot::writeFile(root->legacyFile(), legacy);
+    const QString presetFile = root->presetFile();
+    QDir().mkpath(QFileInfo(presetFile).absolutePath());
+    const QString elsewhere = root->path() + QStringLiteral("/elsewhere/presets.ini");
+    QDir().mkpath(QFileInfo(elsewhere).absolutePath());
+    if (standing == QLatin1String("link"))
+        ConfigRoot::writeFile(elsewhere, "[Linked]\nbaseSource=3\n");
+    if (standing == QLatin1String("directory"))
+        QVERIFY(QDir().mkdir(presetFile));
+    else
+        QVERIFY(QFile::link(standing == QLatin1String("loop") ? presetFile : elsewhere, presetFile));
+    const QByteArray target = ConfigRoot::readFile(elsewhere);
+
+    startWindow();
+
+    QCOMPARE(presetEntries(), entries);
+    QCOMPARE(ConfigRoot::readFile(root->legacyFile()), legacy);
+    if (standing == QLatin1String("directory")) {
+        QVERIFY(QFileInfo(presetFile).isDir());
+    } else {
+        QVERIFY(QFileInfo(presetFile).isSymLink());
+        QCOMPARE(QFileInfo(presetFile).symLinkTarget(), standing == QLatin1String("loop") ? presetFile : elsewhere);
+        QCOMPARE(QFileInfo::exists(elsewhere), standing == QLatin1String("link"));
+        QCOMPARE(ConfigRoot::readFile(elsewhere), target);
+    }
+    const QStringList beside = QDir(QFileInfo(presetFile).absolutePath())
+                                   .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden);
+    QCOMPARE(beside, QStringList { QStringLiteral("config.ini") });
+}
+
+void TestPresetStore::migratedWhenLegacyStays_data()
+{
+    QTest::addColumn<bool>("wholeDirectory");
+    QTest::newRow("legacy file immutable") << false;
+    QTest::newRow("legacy directory immutable") << true;
+}
+
+// The copy is in place even though the old file cannot be removed: this start
+// lists its presets already, and the old file stays where it is.
+void TestPresetStore::migratedWhenLegacyStays()
+{
+    QFETCH(bool, wholeDirectory);
+    const QByteArray legacy = "[alpha]\nbaseSource=8\n\n[Zeta]\nbaseSource=16\n";
+    ConfigRoot::writeFile(root->legacyFile(), legacy);
+    const Immutable stuck(wholeDirectory ? QFileInfo(root->legacyFile()).absolutePath() : root->legacyFile());
+    if (!stuck.isSet())
+        QSKIP("chattr +i is not available on this file system, and nothing else keeps root from removing a file");
+    if (QFile(root->legacyFile()).remove())
+        QSKIP("the file system ignores the immutable attribute");
+
+    startWindow();
+
+    QCOMPARE(presetEntries(), (QStringList { QStringLiteral("Zeta"), QStringLiteral("alpha") }));
+    QCOMPARE(ConfigRoot::readFile(root->presetFile()), legacy);
+    QCOMPARE(ConfigRoot::readFile(root->legacyFile()), legacy);
+    choosePreset(QStringLiteral("alpha"));
+    QCOMPARE(PresetConfDlg::getBaseSource(), 8);
+}
+
+void TestPresetStore::leftoverLock_data()
+{
+    QTest::addColumn<QString>("leftover");
+    // "saved", "in use", or any failed-write warning.
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("an empty lock file") << "empty"
+                                        << "saved";
+    QTest::newRow("the lock of a process that is gone") << "dead"
+                                                        << "saved";
+    QTest::newRow("a directory in the lock's place") << "directory"
+                                                     << "in use";
+    QTest::newRow("the lock of a program that holds it") << "held"
+                                                         << "in use";
+    // Whether the lock can be had there is the toolkit's business; nothing can be written.
+    QTest::newRow("an old lock in a directory that cannot be written") << "immutable"
+                                                                       << "warning";
+}
+
+// A lock that nobody will give up ends Save As within a few seconds with a
+// warning that the file is in use; a lock whose owner is gone is taken over.
+void TestPresetStore::leftoverLock()
+{
+    QFETCH(QString, leftover);
+    QFETCH(QString, outcome);
+    const bool saved = outcome == QLatin1String("saved");
+    const QByteArray file = "[Hex]\nbaseSource=16\n";
+    ConfigRoot::writeFile(root->presetFile(), file);
+    const QString lockName = root->presetFile() + QStringLiteral(".lock");
+    QLockFile holder(lockName);
+    std::unique_ptr<Immutable> stuck;
+    if (leftover == QLatin1String("empty") || leftover == QLatin1String("immutable")) {
+        ConfigRoot::writeFile(lockName, QByteArray());
+    } else if (leftover == QLatin1String("dead")) {
+        ConfigRoot::writeFile(lockName,
+            QByteArray::number(pidOfEndedProcess()) + "\ndigitrain\n" + QSysInfo::machineHostName().toUtf8() + '\n');
+    } else if (leftover == QLatin1String("directory")) {
+        QVERIFY(QDir().mkpath(lockName));
+    } else {
+        QVERIFY(holder.tryLock(0));
+    }
+    if (leftover == QLatin1String("immutable")) {
+        QFile lock(lockName);
+        QVERIFY(lock.open(QIODevice::ReadOnly));
+        QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
+        stuck = std::make_unique<Immutable>(QFileInfo(lockName).absolutePath());
+        if (!stuck->isSet())
+            QSKIP("chattr +i is not available on this file system");
+    }
+    startWindow();
+
+    inDialog([&](PresetConfDlg *shown) {
+        QElapsedTimer clock;
+        clock.start();
+        const QString warning = saveAs(shown, QStringLiteral("Fresh"));
+        QVERIFY2(clock.elapsed() < 10000, qPrintable(QStringLiteral("Save As took %1 ms").arg(clock.elapsed())));
+        if (saved) {
+            QCOMPARE(warning, QString());
+            QCOMPARE(presetEntries(), (QStringList { QStringLiteral("Fresh"), QStringLiteral("Hex") }));
+        } else {
+            QVERIFY2(warning.contains(QDir::toNativeSeparators(root->presetFile()))
+                    && (outcome != QLatin1String("in use") || warning.contains(QLatin1String("in use"))),
+                qPrintable(warning));
+            QCOMPARE(presetEntries(), QStringList { QStringLiteral("Hex") });
+        }
+    });
+    stuck.reset();
+    if (saved)
+        QCOMPARE(DiskCopy(root->presetFile())->childGroups(),
+            (QStringList { QStringLiteral("Fresh"), QStringLiteral("Hex") }));
+    else
+        QCOMPARE(ConfigRoot::readFile(root->presetFile()), file);
+}
+
+// A refused Delete must not come back later: once another program has saved
+// the preset anew, loading another preset here leaves the file as it is.
+void TestPresetStore::failedDeleteThenOtherProcessSaves()
+{
+    ConfigRoot::writeFile(root->presetFile(), "[Hex]\nbaseSource=16\nbaseDestination=10\n\n[Other]\nbaseSource=8\n");
+    startWindow();
+    choosePreset(QStringLiteral("Hex"));
+    inDialog([&](PresetConfDlg *shown) {
+        FullDisk full;
+        const QString warning
+            = clickAndCatchWarning(shown->findChild<QPushButton *>(QStringLiteral("deleteButton")), &full);
+        QVERIFY2(warning.contains(QDir::toNativeSeparators(root->presetFile())), qPrintable(warning));
+    });
+
+    const DrillSettings theirs = record(3, 5, 1, 999, true, true);
+    QList<HelperResult> results;
+    const QString problem = runTogether(QStringLiteral(PRESETWRITER),
+        { { root->path(), QStringLiteral("Hex"), QString::number(theirs.baseSource),
+            QString::number(theirs.baseDestination), QString::number(theirs.rangeMin), QString::number(theirs.rangeMax),
+            flag(theirs.binInverse), flag(theirs.endianBig) } },
+        &results);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QCOMPARE(results.value(0).exitCode, 0);
+    const QByteArray afterTheirs = ConfigRoot::readFile(root->presetFile());
+
+    choosePreset(QStringLiteral("Other"));
+    window.reset();
+
+    QCOMPARE(ConfigRoot::readFile(root->presetFile()), afterTheirs);
+    const DiskCopy disk(root->presetFile());
+    QCOMPARE(disk->childGroups(), (QStringList { QStringLiteral("Hex"), QStringLiteral("Other") }));
+    QCOMPARE(disk->value(QStringLiteral("Hex/baseSource")).toInt(), theirs.baseSource);
+    QCOMPARE(disk->value(QStringLiteral("Hex/baseDestination")).toInt(), theirs.baseDestination);
+    QCOMPARE(disk->value(QStringLiteral("Hex/rangeMax")).toInt(), theirs.rangeMax);
+    QCOMPARE(disk->value(QStringLiteral("Hex/endianBig")).toBool(), theirs.endianBig);
+    QCOMPARE(disk->value(QStringLiteral("Other/baseSource")).toInt(), 8);
+}
+
+namespace {
+
+// Eighty presets, one of them with a line of 20 KiB: a hand edit, or a name
+// pasted into a note. QSettings writes a file that large past its buffer.
+QByteArray fileWithLongLine()
+{
+    QByteArray content;
+    for (int i = 0; i < 80; ++i) {
+        content += presetSection(QStringLiteral("Preset %1").arg(i, 2, 10, QLatin1Char('0')), record(2 + i % 30, 10));
+        if (i == 1)
+            content += "note=" + QByteArray(20 * 1024, 'n') + '\n';
+        content += '\n';
+    }
+    return content;
+}
+
+// Empty when the file holds the eighty presets and the long line as written.
+QString lossIn(const QString &fileName)
+{
+    const DiskCopy disk(fileName);
+    if (disk->childGroups().size() != 80)
+        return QStringLiteral("%1 presets left").arg(disk->childGroups().size());
+    if (disk->value(QStringLiteral("Preset 01/note")).toByteArray().size() != 20 * 1024)
+        return QStringLiteral("the long line is cut");
+    if (disk->value(QStringLiteral("Preset 79/baseSource")).toInt() != 2 + 79 % 30)
+        return QStringLiteral("the last preset changed");
+    return QString();
+}
+
+} // namespace
+
+void TestPresetStore::diskFillsDuringWrite_data()
+{
+    QTest::addColumn<qint64>("room");
+    const qint64 size = fileWithLongLine().size();
+    QTest::newRow("full after the old size") << size;
+    QTest::newRow("full in the long line") << qint64(12 * 1024);
+    QTest::newRow("full near the start") << qint64(200);
+}
+
+// The disk fills while the new file is written: what was written is found
+// short, the warning is shown, and the file stays as it was.
+void TestPresetStore::diskFillsDuringWrite()
+{
+    QFETCH(qint64, room);
+    const QByteArray file = fileWithLongLine();
+    ConfigRoot::writeFile(root->presetFile(), file);
+    startWindow();
+    inDialog([&](PresetConfDlg *shown) {
+        finishedEdit(shown, "baseSourceSpin", QStringLiteral("16"));
+        FullDisk full(rlim_t(room + 0));
+        const QString warning = saveAs(shown, QStringLiteral("Preset 40 and more"), true, &full);
+        QVERIFY2(warning.contains(QDir::toNativeSeparators(root->presetFile())), qPrintable(warning));
+        QCOMPARE(presetEntries().size(), 80);
+    });
+    QCOMPARE(ConfigRoot::readFile(root->presetFile()), file);
+    const QString loss = lossIn(root->presetFile());
+    QVERIFY2(loss.isEmpty(), qPrintable(loss));
+}
+
+void TestPresetStore::diskFillsInAnotherProcess_data()
+{
+    QTest::addColumn<QStringList>("change");
+    QTest::addColumn<qint64>("room");
+    const qint64 size = fileWithLongLine().size();
+    const QStringList save { QStringLiteral("Preset 40 and more"), QStringLiteral("16"), QStringLiteral("10"),
+        QStringLiteral("0"), QStringLiteral("255"), QStringLiteral("false"), QStringLiteral("false") };
+    const QStringList remove { QStringLiteral("--delete"), QStringLiteral("Preset 00") };
+    QTest::newRow("Save As, full after the old size") << save << size;
+    QTest::newRow("Save As, full in the long line") << save << qint64(12 * 1024);
+    QTest::newRow("Delete, full in the long line") << remove << qint64(12 * 1024);
+    QTest::newRow("Delete, full near the end") << remove << size - 300;
+}
+
+// The same in a process of its own whose files cannot grow past a limit.
+void TestPresetStore::diskFillsInAnotherProcess()
+{
+    QFETCH(QStringList, change);
+    QFETCH(qint64, room);
+    const QByteArray file = fileWithLongLine();
+    ConfigRoot::writeFile(root->presetFile(), file);
+    QList<HelperResult> results;
+    const QString problem = runTogether(QStringLiteral(PRESETWRITER),
+        { QStringList { QStringLiteral("--file-size-limit"), QString::number(room), root->path() } + change },
+        &results);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QCOMPARE(results.value(0).exitCode, 1);
+    QCOMPARE(ConfigRoot::readFile(root->presetFile()), file);
+    const QString loss = lossIn(root->presetFile());
+    QVERIFY2(loss.isEmpty(), qPrintable(loss));
+}
+
+// A writer killed halfway leaves its files beside the preset file; the next
+// Save As removes those of processes that are gone, and nothing else.
+void TestPresetStore::leftoversOfKilledWriterGo()
+{
+    ConfigRoot::writeFile(root->presetFile(), "[Hex]\nbaseSource=16\n");
+    const QString gone = root->presetFile() + QStringLiteral(".%1-0123456789abcdef.new").arg(pidOfEndedProcess());
+    const QString living
+        = root->presetFile() + QStringLiteral(".%1-fedcba9876543210.new").arg(QCoreApplication::applicationPid());
+    const QStringList leftovers { gone, gone + QStringLiteral(".lock"), gone + QStringLiteral(".AbC123") };
+    const QStringList others { living, root->presetFile() + QStringLiteral(".backup"),
+        root->presetFile() + QStringLiteral(".12-not-ours.new") };
+    for (const QString &name : leftovers + others)
+        ConfigRoot::writeFile(name, "left over");
+    startWindow();
+    inDialog([](PresetConfDlg *shown) { QCOMPARE(saveAs(shown, QStringLiteral("Fresh")), QString()); });
+    for (const QString &name : leftovers)
+        QVERIFY2(!QFileInfo::exists(name), qPrintable(name));
+    for (const QString &name : others)
+        QCOMPARE(ConfigRoot::readFile(name), QByteArray("left over"));
+}
+
+void TestPresetStore::handEditsComeBackRespelled_data()
+{
+    QTest::addColumn<QByteArray>("edited");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<int>("keptSource");
+    QTest::newRow("a list with an item that looks like a type")
+        << QByteArray("[Odd]\nbaseSource=8\nnote=a, @a\n") << "Odd" << 8;
+    QTest::newRow("a section without a name") << QByteArray("[]\nbaseSource=3\n\n[Odd]\nbaseSource=8\n") << "Odd" << 8;
+    QTest::newRow("a key without a name under a slash")
+        << QByteArray("[0/]\n=1\n\n[Odd]\nbaseSource=8\n") << "Odd" << 8;
+    QTest::newRow("general in small letters") << QByteArray("[%general]\nbaseSource=8\n") << "General" << 8;
+}
+
+// A hand edit that the file's own writer spells its own way comes back
+// respelled; that is no failed write, and no preset is lost by it.
+void TestPresetStore::handEditsComeBackRespelled()
+{
+    QFETCH(QByteArray, edited);
+    QFETCH(QString, kept);
+    QFETCH(int, keptSource);
+    ConfigRoot::writeFile(root->presetFile(), edited + "\n[Hex]\nbaseSource=16\n");
+    startWindow();
+    inDialog([](PresetConfDlg *shown) { QCOMPARE(saveAs(shown, QStringLiteral("Fresh")), QString()); });
+    const DiskCopy disk(root->presetFile());
+    QVERIFY(disk->childGroups().contains(QStringLiteral("Fresh")));
+    QCOMPARE(disk->value(QStringLiteral("Hex/baseSource")).toInt(), 16);
+    QCOMPARE(disk->value(kept + QStringLiteral("/baseSource")).toInt(), keptSource);
+}
+
+// Saves of the same size in quick succession: a settings object on the file
+// takes it as unchanged while its size and time are, so each save gets a
+// later time than the file it replaces, even one whose clock ran ahead, and
+// the next load sees it.
+void TestPresetStore::everySaveIsReadAtOnce()
+{
+    ConfigRoot::writeFile(root->presetFile(), presetSection(QStringLiteral("Hex"), record(16, 10)));
+    const QDateTime ahead = QDateTime::currentDateTime().addSecs(3600);
+    {
+        QFile file(root->presetFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.setFileTime(ahead, QFileDevice::FileModificationTime));
+    }
+    PresetConfDlg::onLoad(QStringLiteral("Hex"));
+    for (int round = 0; round < 40; ++round) {
+        const int source = round % 2 ? 16 : 15;
+        const QDateTime before = QFileInfo(root->presetFile()).lastModified();
+        QCOMPARE(PresetFile::saveSection(QStringLiteral("Hex"), PresetFile::sectionValues(record(source, 10))),
+            PresetFile::Outcome::Written);
+        QVERIFY(QFileInfo(root->presetFile()).lastModified() > before);
+        PresetConfDlg::onLoad(QStringLiteral("Hex"));
+        QCOMPARE(PresetConfDlg::getBaseSource(), source);
+    }
+}
+
+void TestPresetStore::saveThroughLink_data()
+{
+    QTest::addColumn<bool>("dangling");
+    QTest::newRow("a link to a file elsewhere") << false;
+    QTest::newRow("a link to a file not there yet") << true;
+}
+
+// A link in the file's place stays; the file it names gets the preset.
+void TestPresetStore::saveThroughLink()
+{
+    QFETCH(bool, dangling);
+    const QString elsewhere = root->path() + QStringLiteral("/dotfiles/presets.ini");
+    QDir().mkpath(QFileInfo(elsewhere).absolutePath());
+    if (!dangling)
+        ConfigRoot::writeFile(elsewhere, "[Linked]\nbaseSource=3\n");
+    QDir().mkpath(QFileInfo(root->presetFile()).absolutePath());
+    QVERIFY(QFile::link(elsewhere, root->presetFile()));
+    startWindow();
+    inDialog([](PresetConfDlg *shown) { QCOMPARE(saveAs(shown, QStringLiteral("Fresh")), QString()); });
+
+    QCOMPARE(QFileInfo(root->presetFile()).symLinkTarget(), elsewhere);
+    const QStringList expected = dangling ? QStringList { QStringLiteral("Fresh") }
+                                          : QStringList { QStringLiteral("Fresh"), QStringLiteral("Linked") };
+    QCOMPARE(presetEntries(), expected);
+    QCOMPARE(DiskCopy(elsewhere)->childGroups(), expected);
+}
+
+// A file only its owner may read stays so.
+void TestPresetStore::saveKeepsPermissions()
+{
+    ConfigRoot::writeFile(root->presetFile(), "[Hex]\nbaseSource=16\n");
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    QVERIFY(QFile::setPermissions(root->presetFile(), ownerOnly));
+    startWindow();
+    inDialog([](PresetConfDlg *shown) { QCOMPARE(saveAs(shown, QStringLiteral("Fresh")), QString()); });
+    const QFileDevice::Permissions permissions = QFileInfo(root->presetFile()).permissions();
+    QCOMPARE(permissions & ownerOnly, ownerOnly);
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    QCOMPARE(permissions & others, QFileDevice::Permissions());
+    QCOMPARE(presetEntries(), (QStringList { QStringLiteral("Fresh"), QStringLiteral("Hex") }));
 }
 
 QTEST_MAIN(TestPresetStore)

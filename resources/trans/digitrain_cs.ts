@@ -190,5 +190,17 @@
         <source>The preset file %1 could not be written. Your presets there are unchanged.</source>
         <translation>Soubor předvoleb %1 se nepodařilo zapsat. Předvolby v něm uložené zůstaly beze změny.</translation>
     </message>
+    <message>
+        <source>The preset file cannot keep &quot;%1&quot; apart from &quot;General&quot;. Please choose another name.</source>
+        <translation>Soubor předvoleb nedokáže uložit „%1“ odděleně od „General“. Zvolte prosím jiný název.</translation>
+    </message>
+    <message>
+        <source>A preset name can be at most %1 characters long. Please choose a shorter name.</source>
+        <translation>Název předvolby může mít nejvýše %1 znaků. Zvolte prosím kratší název.</translation>
+    </message>
+    <message>
+        <source>The preset file %1 is in use by another program and could not be written. Your presets there are unchanged; please try again in a moment.</source>
+        <translation>Soubor předvoleb %1 právě používá jiný program, a proto se ho nepodařilo zapsat. Předvolby v něm uložené zůstaly beze změny; zkuste to prosím za chvíli znovu.</translation>
+    </message>
 </context>
 </TS>

@@ -190,5 +190,17 @@
         <source>The preset file %1 could not be written. Your presets there are unchanged.</source>
         <translation>Не удалось записать файл предустановок %1. Сохранённые в нём предустановки не изменились.</translation>
     </message>
+    <message>
+        <source>The preset file cannot keep &quot;%1&quot; apart from &quot;General&quot;. Please choose another name.</source>
+        <translation>Файл предустановок не может хранить «%1» отдельно от «General». Выберите другое имя.</translation>
+    </message>
+    <message>
+        <source>A preset name can be at most %1 characters long. Please choose a shorter name.</source>
+        <translation>Имя предустановки может содержать не более %1 символов. Выберите более короткое имя.</translation>
+    </message>
+    <message>
+        <source>The preset file %1 is in use by another program and could not be written. Your presets there are unchanged; please try again in a moment.</source>
+        <translation>Файл предустановок %1 занят другой программой, и записать его не удалось. Сохранённые в нём предустановки не изменились; попробуйте ещё раз чуть позже.</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Does what a start of the program does with the preset file under a given
+// configuration root: moves a legacy file into place when there is nothing
+// there yet, and lists the presets. It waits for a line on its standard input
+// first, so that a test can start several of them at the same moment, and
+// prints the number of presets it lists.
+//
+// presetstarter <config root>
+
+#include "helpersupport.h"
+#include "presetfile.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSettings>
+#include <QStringList>
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() != 2) {
+        std::fprintf(stderr, "usage: presetstarter root\n");
+        return 2;
+    }
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, args[1]);
+
+    if (!waitForGo())
+        return 3;
+
+    std::printf("%lld\n", static_cast<long long>(PresetFile::presetNamesAtStart().size()));
+    return 0;
+}

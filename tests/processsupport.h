@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#ifndef PROCESSSUPPORT_H
+#define PROCESSSUPPORT_H
+
+#include <QByteArray>
+#include <QList>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+#include <memory>
+#include <vector>
+
+// What one helper process printed after it was let go, and how it ended.
+struct HelperResult
+{
+    int exitCode = -1;
+    QByteArray output;
+};
+
+// Starts one helper per argument list. Each prints "ready" and then waits for
+// a line on its standard input (helpersupport.h), which names a moment just
+// ahead, so that all of them set off together once every one is up. Returns
+// what went wrong, or an empty text.
+inline QString runTogether(
+    const QString &program, const QList<QStringList> &argumentLists, QList<HelperResult> *results)
+{
+    std::vector<std::unique_ptr<QProcess>> helpers;
+    for (const QStringList &arguments : argumentLists) {
+        auto process = std::make_unique<QProcess>();
+        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process->start(program, arguments);
+        helpers.push_back(std::move(process));
+    }
+    for (const auto &process : helpers) {
+        if (!process->waitForStarted(10000))
+            return QStringLiteral("a helper did not start: %1").arg(process->errorString());
+        while (!process->canReadLine()) {
+            if (!process->waitForReadyRead(20000))
+                return QStringLiteral("a helper did not get ready");
+        }
+        if (process->readLine().trimmed() != "ready")
+            return QStringLiteral("a helper said something else than ready");
+    }
+    const auto moment = std::chrono::system_clock::now() + std::chrono::milliseconds(20);
+    const QByteArray go = "go "
+        + QByteArray::number(
+            qint64(std::chrono::duration_cast<std::chrono::nanoseconds>(moment.time_since_epoch()).count()))
+        + '\n';
+    // QProcess writes when asked to wait, not when told to write.
+    for (const auto &process : helpers)
+        process->write(go);
+    for (const auto &process : helpers) {
+        if (!process->waitForBytesWritten(10000))
+            return QStringLiteral("a helper was not let go");
+    }
+    results->clear();
+    for (const auto &process : helpers) {
+        if (!process->waitForFinished(30000))
+            return QStringLiteral("a helper did not finish");
+        if (process->exitStatus() != QProcess::NormalExit)
+            return QStringLiteral("a helper crashed");
+        results->append({ process->exitCode(), process->readAllStandardOutput() });
+    }
+    return QString();
+}
+
+#endif // PROCESSSUPPORT_H
