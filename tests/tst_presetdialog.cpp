@@ -138,7 +138,7 @@ void TestPresetDialog::openDialog()
 {
     dialog = std::make_unique<PresetConfDlg>();
     dialog->show();
-    QApplication::setActiveWindow(dialog.get());
+    dialog->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
 }
 
