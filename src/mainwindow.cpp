@@ -313,13 +313,6 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
             if (useArrowKey(int(row), static_cast<QKeyEvent *>(event)))
                 return true;
             break;
-        case QEvent::KeyRelease:
-        case QEvent::MouseButtonRelease:
-            // Qt hides a tooltip at every key and click, also at the release of
-            // the key or click that brought the focus here.
-            if (answerEdits[row]->hasFocus())
-                showCorrection(int(row));
-            break;
         default:
             break;
         }
