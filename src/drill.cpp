@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <utility>
 
 namespace Drill {
 
@@ -163,6 +164,133 @@ Mark markAnswer(const QString &taskText, const QString &answer, const DrillSetti
     if (!task || !number)
         return Mark::Error;
     return *task == *number ? Mark::Ok : Mark::No;
+}
+
+int groupSize(int base, int otherBase)
+{
+    const int smaller = qMin(base, otherBase);
+    const int larger = qMax(base, otherBase);
+    if (smaller < minBase || smaller == larger)
+        return 0;
+    int power = smaller;
+    int digits = 1;
+    while (power < larger) {
+        power *= smaller;
+        ++digits;
+    }
+    return power == larger ? digits : 0;
+}
+
+namespace {
+
+QString padded(const QString &digits, int width)
+{
+    return digits.rightJustified(width, QLatin1Char('0'));
+}
+
+PlaceValues placeValues(int value, int base)
+{
+    PlaceValues step;
+    step.base = base;
+    step.digits = QString::number(value, base);
+    step.value = value;
+    int placeValue = 1;
+    for (qsizetype i = step.digits.size() - 1; i >= 0; --i) {
+        step.digitValues.prepend(digitValue(step.digits[i]));
+        step.placeValues.prepend(placeValue);
+        placeValue *= base;
+    }
+    return step;
+}
+
+void appendDivisions(QList<Step> &steps, int value, int base)
+{
+    RemaindersRead read;
+    read.base = base;
+    int dividend = value;
+    do {
+        const Division division { dividend, base, dividend / base, dividend % base };
+        steps.append(division);
+        read.remainders.prepend(division.remainder);
+        dividend = division.quotient;
+    } while (dividend > 0);
+    for (int remainder : std::as_const(read.remainders))
+        read.digits.append(QString::number(remainder, base));
+    steps.append(read);
+}
+
+Grouping grouping(int value, int fromBase, int toBase, int size)
+{
+    Grouping step { fromBase, toBase, size, {}, QString::number(value, toBase) };
+    const QString digits = QString::number(value, fromBase);
+    if (fromBase < toBase) {
+        const QString whole = padded(digits, int((digits.size() + size - 1) / size * size));
+        for (qsizetype at = 0; at < whole.size(); at += size) {
+            const QString group = whole.mid(at, size);
+            step.groups.append({ group, QString::number(group.toInt(nullptr, fromBase), toBase) });
+        }
+    } else {
+        for (const QChar digit : digits)
+            step.groups.append({ QString(digit), padded(QString::number(digitValue(digit), toBase), size) });
+    }
+    return step;
+}
+
+} // namespace
+
+QList<Step> workedSteps(int value, const DrillSettings &settings)
+{
+    const int source = settings.baseSource;
+    const int destination = settings.baseDestination;
+    const bool wide = isWideRange(settings.rangeMax);
+    QList<Step> steps;
+    if (value < 0) {
+        steps.append(AnswerStep { rightAnswer(value, settings) });
+        return steps;
+    }
+
+    // The twists of the task are undone in the reverse order of their making.
+    const QString task = taskText(value, settings);
+    const QString unreversed = reversesDigits(source, settings) ? inverse(task) : task;
+    if (reversesDigits(source, settings))
+        steps.append(DigitsReversed { task, unreversed });
+    if (swapsBytes(source, settings))
+        steps.append(BytesExchanged { unreversed, padded(QString::number(value, source), digitWidth(source, wide)) });
+
+    if (source == destination) {
+        // Only a hand-made preset asks for this; there is nothing to convert.
+    } else if (const int size = groupSize(source, destination)) {
+        steps.append(grouping(value, source, destination, size));
+    } else {
+        if (source != 10)
+            steps.append(placeValues(value, source));
+        if (destination != 10)
+            appendDivisions(steps, value, destination);
+    }
+
+    const int width = digitWidth(destination, wide);
+    QString written = padded(QString::number(value, destination), width);
+    if (swapsBytes(destination, settings)) {
+        const QString swapped = padded(QString::number(inverseWord(value), destination), width);
+        steps.append(BytesExchanged { written, swapped });
+        written = swapped;
+    }
+    if (reversesDigits(destination, settings))
+        steps.append(DigitsReversed { written, inverse(written) });
+    steps.append(AnswerStep { rightAnswer(value, settings) });
+    return steps;
+}
+
+QString spokenDigits(QStringView digits)
+{
+    QString spoken;
+    spoken.reserve(digits.size() * 2);
+    for (const QChar digit : digits) {
+        if (!spoken.isEmpty())
+            spoken.append(QLatin1Char(' '));
+        spoken.append(digit);
+    }
+    return spoken;
 }
 
 } // namespace Drill

@@ -3,10 +3,12 @@
 #define DRILL_H
 
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringView>
 
 #include <optional>
+#include <variant>
 
 // The rules of a conversion drill, free of any widget, so that they can be
 // tested on their own. The window only moves texts between these functions
@@ -65,6 +67,74 @@ std::optional<int> taskValue(QStringView taskText, const DrillSettings &settings
 // The answer written the way a task in the destination base is shown.
 QString rightAnswer(int value, const DrillSettings &settings);
 Mark markAnswer(const QString &taskText, const QString &answer, const DrillSettings &settings);
+
+// The working from a task to its right answer, one step a line, as data; the
+// window puts it into words. Digits are written as in a task: lower-case letters.
+
+// A twist undone or applied: the digits read from the other end.
+struct DigitsReversed
+{
+    QString before;
+    QString after;
+};
+// A twist undone or applied: the two bytes of the 16-bit value exchanged.
+struct BytesExchanged
+{
+    QString before;
+    QString after;
+};
+// The value as the sum of its digits' place values, leading zeros left out.
+struct PlaceValues
+{
+    int base = 10;
+    QString digits;
+    QList<int> digitValues;
+    QList<int> placeValues;
+    int value = 0;
+};
+// One line of the repeated division by the destination base.
+struct Division
+{
+    int dividend = 0;
+    int divisor = 2;
+    int quotient = 0;
+    int remainder = 0;
+};
+// The remainders of the divisions from the last to the first, which are the digits.
+struct RemaindersRead
+{
+    int base = 2;
+    QList<int> remainders;
+    QString digits;
+};
+// Where one base is a power of the other, each digit of the larger base
+// stands for a group of digits of the smaller one: no need to go through base 10.
+struct Grouping
+{
+    int fromBase = 2;
+    int toBase = 16;
+    int groupSize = 4;
+    // Each group in the base converted from against its digits in the base
+    // converted to, the most significant first.
+    QList<QPair<QString, QString>> groups;
+    QString digits;
+};
+struct AnswerStep
+{
+    QString answer;
+};
+using Step = std::variant<DigitsReversed, BytesExchanged, PlaceValues, Division, RemaindersRead, Grouping, AnswerStep>;
+
+// How many digits of the smaller base make one digit of the larger, or 0 when
+// neither base is a higher power of the other.
+int groupSize(int base, int otherBase);
+// The steps for a dealt value (0 to 65535) under bounded settings; the last one
+// is the right answer.
+QList<Step> workedSteps(int value, const DrillSettings &settings);
+
+// Digits one by one with a blank between them, so that a screen reader says
+// "0 1 b 5" instead of reading a number in words.
+QString spokenDigits(QStringView digits);
 
 } // namespace Drill
 

@@ -1,17 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow.h"
 
+#include "correction.h"
 #include "drill.h"
 #include "markcolours.h"
 #include "presetconfdlg.h"
 #include "presetfile.h"
+#include "returnkeyfilter.h"
 #include "screenplacement.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
+#include <QFontInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHash>
@@ -26,9 +30,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <climits>
 #include <ctime>
 
 namespace {
@@ -37,6 +43,8 @@ const QString catalogDirectory = QStringLiteral(":/trans");
 // The mark a result label shows, kept on the label so that its colour can
 // follow a change of palette.
 const char *const markProperty = "mark";
+// A correction shown for the focus stays until the focus leaves its row.
+const int focusTipTime = INT_MAX;
 
 QString codeOfCatalog(const QString &fileName)
 {
@@ -160,6 +168,7 @@ void MainWindow::createTestPanel()
         auto *answer = new QLineEdit;
         answer->setObjectName(QStringLiteral("answerEdit%1").arg(row));
         answer->setFont(monospace);
+        // Focus shows a row's correction, and Up and Down move between the rows.
         answer->installEventFilter(this);
         auto *result = new QLabel;
         result->setObjectName(QStringLiteral("resultLabel%1").arg(row));
@@ -184,14 +193,28 @@ void MainWindow::createTestPanel()
     checkButton = new QPushButton;
     checkButton->setObjectName(QStringLiteral("checkButton"));
     connect(checkButton, &QPushButton::clicked, this, &MainWindow::onCheck);
-    // Return presses Start and Check as Space does; autoDefault would do it as
-    // well but can change a button's size in some styles.
-    startButton->installEventFilter(this);
-    checkButton->installEventFilter(this);
     stopButton = new QPushButton;
     stopButton->setObjectName(QStringLiteral("stopButton"));
     stopButton->setFocusPolicy(Qt::NoFocus);
     connect(stopButton, &QPushButton::clicked, this, &MainWindow::onStop);
+    // Stop never takes the focus, so that Tab and Return stay among the
+    // answers and Start and Check; Escape is the keyboard's way to it.
+    stopAction = new QAction(this);
+    stopAction->setObjectName(QStringLiteral("stopAction"));
+    stopAction->setShortcut(QKeySequence(Qt::Key_Escape));
+    addAction(stopAction);
+    connect(stopAction, &QAction::triggered, stopButton, &QPushButton::click);
+
+    // Return presses Start and Check as Space does (autoDefault would do it as
+    // well but can change a button's size in some styles), and in an answer
+    // moves on. A held key must not run through a whole drill.
+    auto *returnKeys = new ReturnKeyFilter(
+        ReturnKeyFilter::PlainKeyOnly | ReturnKeyFilter::HeldKeyIgnored,
+        [this](QObject *watched) { return useReturnKey(watched); }, this);
+    returnKeys->watch(startButton);
+    returnKeys->watch(checkButton);
+    for (QLineEdit *answer : std::as_const(answerEdits))
+        returnKeys->watch(answer);
 
     testLayout->addWidget(startButton, 7, 3, Qt::AlignCenter);
     testLayout->addWidget(stopButton, 8, 3, Qt::AlignCenter);
@@ -269,33 +292,138 @@ void MainWindow::changeEvent(QEvent *event)
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-        if (plain && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
-            // A held key must not run through a whole drill.
-            return key->isAutoRepeat() || useReturnKey(watched);
+    const qsizetype row = answerEdits.indexOf(qobject_cast<QLineEdit *>(watched));
+    if (row >= 0) {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            // Qt hides every tooltip at each focus event, also at some that
+            // follow this one; the correction shows once they are through.
+            QMetaObject::invokeMethod(
+                this,
+                [this, edit = answerEdits[row], row] {
+                    if (edit->hasFocus())
+                        showCorrection(int(row));
+                },
+                Qt::QueuedConnection);
+            break;
+        case QEvent::FocusOut:
+            leaveRow(int(row));
+            break;
+        case QEvent::KeyPress:
+            if (useArrowKey(int(row), static_cast<QKeyEvent *>(event)))
+                return true;
+            break;
+        default:
+            break;
         }
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
-// Return moves down the answers, checks after the last one and presses a
-// focused Start or Check; true when it was used.
+// During a run Return moves down the answers and checks after the last one;
+// after it, Return goes through the review. On Start or Check it presses the
+// button. True when it was used.
 bool MainWindow::useReturnKey(QObject *watched)
 {
-    if (watched == startButton || watched == checkButton) {
-        static_cast<QPushButton *>(watched)->click();
-        return true;
-    }
+    if (watched == startButton || watched == checkButton)
+        return ReturnKeyFilter::clickButton(watched);
     const qsizetype row = answerEdits.indexOf(qobject_cast<QLineEdit *>(watched));
     if (row < 0)
         return false;
-    if (row + 1 < answerEdits.size())
+    if (!checkButton->isEnabled())
+        reviewTarget(int(row))->setFocus(Qt::TabFocusReason);
+    else if (row + 1 < answerEdits.size())
         answerEdits[row + 1]->setFocus(Qt::TabFocusReason);
-    else if (checkButton->isEnabled())
+    else
         checkButton->click();
     return true;
+}
+
+// Up and Down move between the answers, as Shift+Tab and Tab do.
+bool MainWindow::useArrowKey(int row, const QKeyEvent *key)
+{
+    if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    const int next = key->key() == Qt::Key_Up ? row - 1 : key->key() == Qt::Key_Down ? row + 1 : row;
+    if (next == row || next < 0 || next >= answerEdits.size())
+        return false;
+    answerEdits[next]->setFocus(next < row ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    return true;
+}
+
+// Where Return in an answer leads while no run is going on: down the rows the
+// last Check missed, or down every row when it missed none, and then to Start.
+// So no single key after a Check deals the next round.
+QWidget *MainWindow::reviewTarget(int row) const
+{
+    bool anyMissed = false;
+    for (int other = 0; other < Drill::taskCount; ++other)
+        anyMissed = anyMissed || isMissed(other);
+    for (int next = row + 1; next < Drill::taskCount; ++next) {
+        if (!anyMissed || isMissed(next))
+            return answerEdits[next];
+    }
+    return startButton;
+}
+
+bool MainWindow::isMissed(int row) const
+{
+    const QVariant mark = resultLabels[row]->property(markProperty);
+    return mark.isValid() && Drill::Mark(mark.toInt()) != Drill::Mark::Ok;
+}
+
+// A missed row's correction beside the row while its answer has the focus, as
+// the mouse shows it, where it leaves the row's mark in sight.
+void MainWindow::showCorrection(int row)
+{
+    if (!isMissed(row))
+        return;
+    const QLabel *mark = resultLabels[row];
+    // Row 0's label is as wide as the column; the mark is its text.
+    const QRect text = mark->contentsRect();
+    const QRect markArea(
+        mark->mapToGlobal(text.topLeft()), QSize(mark->fontMetrics().horizontalAdvance(mark->text()), text.height()));
+    QToolTip::showText(markArea.topRight(), mark->toolTip(), answerEdits[row], QRect(), focusTipTime);
+
+    // Qt places a tip for a mouse pointer; this one goes beside the row: to
+    // the right of the mark, else below, above or to the left of the row.
+    QWidget *tip = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->windowType() == Qt::ToolTip && widget->isVisible())
+            tip = widget;
+    }
+    const QScreen *screen = answerEdits[row]->screen();
+    if (!tip || !screen)
+        return;
+    const QRect rowArea = QRect(taskLabels[row]->mapToGlobal(QPoint(0, 0)), taskLabels[row]->size()) | markArea
+        | QRect(answerEdits[row]->mapToGlobal(QPoint(0, 0)), answerEdits[row]->size());
+    const QSize size = tip->size();
+    const QRect available = screen->availableGeometry();
+    const QPoint places[] = {
+        { markArea.right() + 4, rowArea.top() },
+        { rowArea.left(), rowArea.bottom() + 1 },
+        { rowArea.left(), rowArea.top() - size.height() },
+        { rowArea.left() - size.width() - 1, rowArea.top() },
+    };
+    for (const QPoint &place : places) {
+        if (available.contains(QRect(place, size))) {
+            tip->move(place);
+            return;
+        }
+    }
+    // Wider than the screen beside the row: below it, from the screen's left edge.
+    tip->move(available.left(), rowArea.bottom() + 1);
+}
+
+void MainWindow::leaveRow(int row)
+{
+    if (isMissed(row))
+        QToolTip::hideText();
+    // The score is said once, the first time the focus arrives after Check.
+    if (scoreCarrier == answerEdits[row]) {
+        scoreCarrier->setAccessibleDescription(carrierDescription);
+        scoreCarrier = nullptr;
+    }
 }
 
 void MainWindow::onGenerate()
@@ -310,16 +438,14 @@ void MainWindow::onGenerate()
 
     const DrillSettings settings = Drill::bounded(PresetConfDlg::drillSettings(), PresetConfDlg::getMaxRangeValue());
     const QList<int> values = Drill::dealValues(quint32(std::time(nullptr)), settings);
-    const QString source = QString::number(settings.baseSource);
-    const QString destination = QString::number(settings.baseDestination);
+    scoreCarrier = nullptr;
     for (int row = 0; row < Drill::taskCount; ++row) {
         const QString task = Drill::taskText(values[row], settings);
         taskLabels[row]->setText(task);
         clearMark(row);
         // Unlike clear(), a new text leaves no undo step back to the last run's answer.
         answerEdits[row]->setText(QString());
-        answerEdits[row]->setAccessibleDescription(
-            tr("Task %1 in base %2, answer in base %3").arg(task, source, destination));
+        answerEdits[row]->setAccessibleDescription(taskDescription(task, settings));
     }
 }
 
@@ -334,27 +460,64 @@ void MainWindow::onStop()
 void MainWindow::onCheck()
 {
     const DrillSettings settings = Drill::bounded(PresetConfDlg::drillSettings(), PresetConfDlg::getMaxRangeValue());
-    int right = 0;
+    const QList<Drill::Mark> marks = markRows(settings);
+    const int right = int(marks.count(Drill::Mark::Ok));
+    scoreLabel->setText(tr("%1 from %2").arg(right).arg(Drill::taskCount));
+    percentLabel->setText(tr("%1 %").arg(right * 100 / Drill::taskCount));
+    // The focus leaves Check before Check is disabled, so that it goes
+    // straight to the review instead of by way of the first answer.
+    beginReview(marks);
+    onStop();
+}
+
+// Marks every row and gives it its correction; the marks in row order.
+QList<Drill::Mark> MainWindow::markRows(const DrillSettings &settings)
+{
+    QList<Drill::Mark> marks;
     for (int row = 0; row < Drill::taskCount; ++row) {
         const QString task = taskLabels[row]->text();
         const Drill::Mark mark = Drill::markAnswer(task, answerEdits[row]->text(), settings);
-        const std::optional<int> value = Drill::taskValue(task, settings);
-        showMark(row, mark, value ? tr("Right answer: %1").arg(Drill::rightAnswer(*value, settings)) : QString());
-        if (mark == Drill::Mark::Ok)
-            ++right;
+        showMark(row, mark, Drill::taskValue(task, settings), settings);
+        marks.append(mark);
     }
-    scoreLabel->setText(tr("%1 from %2").arg(right).arg(Drill::taskCount));
-    percentLabel->setText(tr("%1 %").arg(right * 100 / Drill::taskCount));
-    onStop();
-    // One more Return deals the next ten tasks.
-    startButton->setFocus();
+    return marks;
 }
 
-// The mark of a checked row in its colour; a wrong row offers its right answer
-// as a tooltip on its answer and its mark.
-void MainWindow::showMark(int row, Drill::Mark mark, const QString &rightAnswerText)
+// The focus goes to the first missed answer, or the first answer when none
+// was missed, and a screen reader hears the score there first.
+void MainWindow::beginReview(const QList<Drill::Mark> &marks)
+{
+    const auto missed = std::find_if(marks.cbegin(), marks.cend(), [](Drill::Mark m) { return m != Drill::Mark::Ok; });
+    QLineEdit *target = answerEdits[missed == marks.cend() ? 0 : int(missed - marks.cbegin())];
+    const QString score = tr("Result: %1, %2").arg(scoreLabel->text(), percentLabel->text());
+    // Only a field that takes the focus anew is read out, with the score.
+    if (target->hasFocus())
+        target->clearFocus();
+    scoreCarrier = target;
+    carrierDescription = target->accessibleDescription();
+    target->setAccessibleDescription(score + QLatin1Char('\n') + carrierDescription);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent announcement(target, score);
+    QAccessible::updateAccessibility(&announcement);
+#endif
+    target->setFocus(Qt::TabFocusReason);
+}
+
+QString MainWindow::taskDescription(const QString &task, const DrillSettings &settings) const
+{
+    return tr("Task %1 in base %2, answer in base %3")
+        .arg(
+            Drill::spokenDigits(task), QString::number(settings.baseSource), QString::number(settings.baseDestination));
+}
+
+// The mark of a checked row in its colour. A wrong row offers its correction,
+// worked step by step, as a tooltip on its answer and its mark; the mark's
+// description and the answer's say it with the digits one by one. A marked
+// answer stays as it was marked until the next round.
+void MainWindow::showMark(int row, Drill::Mark mark, std::optional<int> value, const DrillSettings &settings)
 {
     QLabel *result = resultLabels[row];
+    QLineEdit *answer = answerEdits[row];
     switch (mark) {
     case Drill::Mark::Ok:
         result->setText(tr("Ok"));
@@ -367,10 +530,23 @@ void MainWindow::showMark(int row, Drill::Mark mark, const QString &rightAnswerT
         break;
     }
     result->setProperty(markProperty, int(mark));
-    const QString toolTip = mark == Drill::Mark::Ok ? QString() : rightAnswerText;
+    QString toolTip;
+    QString spoken;
+    if (value && mark == Drill::Mark::Ok) {
+        spoken = tr("Right answer: %1").arg(Drill::spokenDigits(Drill::rightAnswer(*value, settings)));
+    } else if (value) {
+        const QList<Drill::Step> steps = Drill::workedSteps(*value, settings);
+        toolTip = Correction::richText(steps, QFontInfo(taskLabels[row]->font()).family());
+        spoken = Correction::spokenText(steps);
+    }
     result->setToolTip(toolTip);
-    answerEdits[row]->setToolTip(toolTip);
-    result->setAccessibleDescription(rightAnswerText);
+    answer->setToolTip(toolTip);
+    result->setAccessibleDescription(spoken);
+    QStringList described { taskDescription(taskLabels[row]->text(), settings), result->text() };
+    if (mark != Drill::Mark::Ok)
+        described.append(spoken);
+    answer->setAccessibleDescription(described.join(QLatin1Char('\n')));
+    answer->setReadOnly(true);
     colourMark(result);
 }
 
@@ -383,6 +559,7 @@ void MainWindow::clearMark(int row)
     result->setToolTip(QString());
     result->setAccessibleDescription(QString());
     answerEdits[row]->setToolTip(QString());
+    answerEdits[row]->setReadOnly(false);
 }
 
 // Gives a mark the shade of its colour that reads well on the window's

@@ -9,11 +9,14 @@
 #include <QStringList>
 #include <QTranslator>
 
+#include <optional>
+
 class QAction;
 class QActionGroup;
 class QEvent;
 class QGridLayout;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -53,11 +56,19 @@ private:
     void retranslateUi();
     void retranslateSummary();
     void fitRowZero();
-    void showMark(int row, Drill::Mark mark, const QString &rightAnswerText);
+    QList<Drill::Mark> markRows(const DrillSettings &settings);
+    QString taskDescription(const QString &task, const DrillSettings &settings) const;
+    void showMark(int row, Drill::Mark mark, std::optional<int> value, const DrillSettings &settings);
     void clearMark(int row);
     void colourMark(QLabel *result);
     void colourMarks();
+    bool isMissed(int row) const;
+    void beginReview(const QList<Drill::Mark> &marks);
     bool useReturnKey(QObject *watched);
+    bool useArrowKey(int row, const QKeyEvent *key);
+    QWidget *reviewTarget(int row) const;
+    void showCorrection(int row);
+    void leaveRow(int row);
     QAction *presetSeparator() const;
     QList<QAction *> reusablePresetEntries(const QStringList &names);
     void placePresetEntries(const QStringList &names, QList<QAction *> entries);
@@ -92,6 +103,11 @@ private:
     QActionGroup *languageGroup;
     QActionGroup *presetGroup;
     QAction *quitAction;
+    QAction *stopAction;
+    // The answer that took the focus after the last Check, and what its
+    // description says once the score has been heard there.
+    QLineEdit *scoreCarrier = nullptr;
+    QString carrierDescription;
 };
 
 #endif // MAINWINDOW_H

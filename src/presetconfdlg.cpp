@@ -2,6 +2,7 @@
 #include "presetconfdlg.h"
 
 #include "presetfile.h"
+#include "returnkeyfilter.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -9,7 +10,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QInputDialog>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -28,28 +28,6 @@ bool sameSettings(const DrillSettings &a, const DrillSettings &b)
     };
     return fields(a) == fields(b);
 }
-
-// Return and Enter press the focused button, as Space does. The buttons are
-// not auto-default, so that Return in a spin box only finishes its edit.
-class ReturnPressesButton : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent *>(event)->key();
-            auto *button = qobject_cast<QPushButton *>(watched);
-            if (button && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
-                button->click();
-                return true;
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 } // namespace
 
@@ -143,11 +121,13 @@ PresetConfDlg::PresetConfDlg(QWidget *parent)
     closeButton = new QPushButton(tr("Close"));
     closeButton->setObjectName(QStringLiteral("closeButton"));
     connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
-    // Return finishes an edit in a spin box; it must not also press a button.
-    auto *returnPresses = new ReturnPressesButton(this);
+    // Return and Enter press the focused button, as Space does, with any
+    // modifier held. The buttons are not auto-default, so that Return in a
+    // spin box only finishes its edit.
+    auto *returnPresses = new ReturnKeyFilter({}, ReturnKeyFilter::clickButton, this);
     for (QPushButton *button : { saveAsButton, deleteButton, closeButton }) {
         button->setAutoDefault(false);
-        button->installEventFilter(returnPresses);
+        returnPresses->watch(button);
         buttonLayout->addWidget(button, 0, Qt::AlignRight);
     }
     dialogLayout->addLayout(buttonLayout);

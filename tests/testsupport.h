@@ -22,8 +22,8 @@ inline DrillSettings record(
     return { source, destination, min, max, binInverse, endianBig };
 }
 
-// The offscreen platform cannot pass a window's size limits on and says so at
-// each setMaximumSize; that says nothing about the program. Make one in
+// The offscreen platform cannot pass a window's size limits on, nor raise a
+// tooltip, and says so each time; that says nothing about the program. Make one in
 // initTestCase(), when the test logger's own handler is in place to be wrapped,
 // and drop it in cleanupTestCase().
 class QuietOffscreen
@@ -48,7 +48,9 @@ private:
     }
     static void filter(QtMsgType type, const QMessageLogContext &context, const QString &message)
     {
-        if (type == QtWarningMsg && message == QLatin1String("This plugin does not support propagateSizeHints()"))
+        if (type == QtWarningMsg
+            && (message == QLatin1String("This plugin does not support propagateSizeHints()")
+                || message == QLatin1String("This plugin does not support raise()")))
             return;
         wrapped()(type, context, message);
     }

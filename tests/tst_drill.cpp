@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "answers.h"
+#include "correction.h"
 #include "drill.h"
 #include "mainwindow.h"
 #include "testsupport.h"
 
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
@@ -29,6 +31,19 @@ char *toString(Mark mark)
 Q_DECLARE_METATYPE(Drill::Mark)
 
 namespace {
+
+// A text of digits read in a base by Qt, not by the code under test; -1 when it is none.
+int readIn(const QString &digits, int base)
+{
+    bool ok = false;
+    const int value = digits.toInt(&ok, base);
+    return ok ? value : -1;
+}
+
+QString paddedIn(int value, int base, bool wide)
+{
+    return QString::number(value, base).rightJustified(QString::number(wide ? 65535 : 255, base).size(), u'0');
+}
 
 bool isDigitOf(QChar c, int base)
 {
@@ -71,6 +86,18 @@ private slots:
     void dealRangeZeroToOne();
     void boundedRecordRuns_data();
     void boundedRecordRuns();
+    void groupSize_data();
+    void groupSize();
+    void workedSteps_data();
+    void workedSteps();
+    void workedStepsOfEveryDeal_data();
+    void workedStepsOfEveryDeal();
+    void correctionTexts_data();
+    void correctionTexts();
+    void correctionLinesFit_data();
+    void correctionLinesFit();
+    void spokenDigits_data();
+    void spokenDigits();
 };
 
 void TestDrill::inverseWord_data()
@@ -657,6 +684,358 @@ void TestDrill::boundedRecordRuns()
             QCOMPARE(Drill::markAnswer(task, Answers::rightAnswer(value, s), s), Drill::Mark::Ok);
         }
     }
+}
+
+void TestDrill::groupSize_data()
+{
+    QTest::addColumn<int>("base");
+    QTest::addColumn<int>("otherBase");
+    QTest::addColumn<int>("size");
+    QTest::newRow("2 and 4") << 2 << 4 << 2;
+    QTest::newRow("2 and 8") << 2 << 8 << 3;
+    QTest::newRow("2 and 16") << 2 << 16 << 4;
+    QTest::newRow("16 and 2") << 16 << 2 << 4;
+    QTest::newRow("2 and 32") << 2 << 32 << 5;
+    QTest::newRow("3 and 9") << 3 << 9 << 2;
+    QTest::newRow("27 and 3") << 27 << 3 << 3;
+    QTest::newRow("4 and 16") << 4 << 16 << 2;
+    QTest::newRow("5 and 25") << 5 << 25 << 2;
+    QTest::newRow("6 and 36") << 6 << 36 << 2;
+    QTest::newRow("4 and 8: no power of each other") << 4 << 8 << 0;
+    QTest::newRow("8 and 16") << 8 << 16 << 0;
+    QTest::newRow("8 and 32") << 8 << 32 << 0;
+    QTest::newRow("2 and 10") << 2 << 10 << 0;
+    QTest::newRow("16 and 36") << 16 << 36 << 0;
+    QTest::newRow("equal bases") << 2 << 2 << 0;
+}
+
+void TestDrill::groupSize()
+{
+    QFETCH(int, base);
+    QFETCH(int, otherBase);
+    QFETCH(int, size);
+    QCOMPARE(Drill::groupSize(base, otherBase), size);
+}
+
+// Every pair of the bases 2, 8, 10, 16 and 36, with each twist that applies to
+// it, narrow and wide, at 0, in between and at the top of the range.
+void TestDrill::workedSteps_data()
+{
+    QTest::addColumn<DrillSettings>("settings");
+    QTest::addColumn<int>("value");
+
+    const QList<int> bases = { 2, 8, 10, 16, 36 };
+    for (int source : bases) {
+        for (int destination : bases) {
+            if (source == destination)
+                continue;
+            const bool binary = source == 2 || destination == 2;
+            const bool binaryOrHex = binary || source == 16 || destination == 16;
+            for (const bool wide : { false, true }) {
+                const int max = wide ? 65535 : 255;
+                struct Twist
+                {
+                    const char *name;
+                    bool binInverse;
+                    bool endianBig;
+                };
+                QList<Twist> twists = { { "plain", false, false } };
+                if (binary)
+                    twists.append({ "reversed", true, false });
+                if (binaryOrHex && wide)
+                    twists.append({ "swapped", false, true });
+                if (binary && wide)
+                    twists.append({ "reversed and swapped", true, true });
+                for (const Twist &twist : twists) {
+                    const DrillSettings s = record(source, destination, 0, max, twist.binInverse, twist.endianBig);
+                    for (const int value : { 0, wide ? 4660 : 93, max }) {
+                        QTest::addRow(
+                            "%d->%d %s %s: %d", source, destination, wide ? "wide" : "narrow", twist.name, value)
+                            << s << value;
+                    }
+                }
+            }
+        }
+    }
+    QTest::newRow("16->10: 437") << record(16, 10, 0, 1000) << 437;
+    QTest::newRow("10->2: 13") << record(10, 2) << 13;
+    QTest::newRow("3->9: 255") << record(3, 9) << 255;
+    QTest::newRow("9->3 wide: 65535") << record(9, 3, 0, 65535) << 65535;
+    QTest::newRow("32->2 wide: 1000") << record(32, 2, 0, 65535) << 1000;
+    QTest::newRow("4->16 narrow: 1") << record(4, 16) << 1;
+    QTest::newRow("10->10: 42") << record(10, 10) << 42;
+    QTest::newRow("2->2 reversed: 6") << record(2, 2, 0, 255, true) << 6;
+}
+
+// Each step holds true arithmetic, each starts where the one before it ended,
+// and the last one gives the answer that is marked right.
+void TestDrill::workedSteps()
+{
+    QFETCH(DrillSettings, settings);
+    QFETCH(int, value);
+
+    const int source = settings.baseSource;
+    const int destination = settings.baseDestination;
+    const bool wide = settings.rangeMax > 255;
+    const bool grouped = Drill::groupSize(source, destination) > 0;
+    const QList<Drill::Step> steps = Drill::workedSteps(value, settings);
+    QVERIFY(!steps.isEmpty());
+
+    // What the working has reached so far: a text, and the base it is written in.
+    QString text = Drill::taskText(value, settings);
+    int base = source;
+    bool sourceUntwisted = !Answers::reversed(source, settings) && !Answers::swapped(source, settings);
+    bool converted = false;
+    bool placeValuesSeen = false;
+    bool reversedInDestination = false;
+    QList<int> remainders;
+    int dividend = value;
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        const Drill::Step &step = steps[i];
+        const QByteArray where = QByteArray("step ") + QByteArray::number(i) + " from \"" + text.toUtf8() + '"';
+        if (const auto *reversed = std::get_if<Drill::DigitsReversed>(&step)) {
+            QVERIFY2(reversed->before == text, where);
+            QVERIFY2(Answers::reversed(base, settings), where);
+            QCOMPARE(reversed->after, Answers::reversed(base, settings) ? Drill::inverse(text) : text);
+            text = reversed->after;
+            if (!converted && !Answers::swapped(source, settings))
+                sourceUntwisted = true;
+            if (converted)
+                reversedInDestination = true;
+        } else if (const auto *exchanged = std::get_if<Drill::BytesExchanged>(&step)) {
+            QVERIFY2(exchanged->before == text, where);
+            QVERIFY2(Answers::swapped(base, settings), where);
+            QVERIFY2(!reversedInDestination, "bytes are exchanged before the digits are reversed");
+            QCOMPARE(exchanged->after, paddedIn(Answers::swapBytes(readIn(text, base)), base, wide));
+            text = exchanged->after;
+            if (!converted)
+                sourceUntwisted = true;
+        } else if (const auto *sum = std::get_if<Drill::PlaceValues>(&step)) {
+            QVERIFY2(sourceUntwisted && !converted && !grouped && source != 10, where);
+            QCOMPARE(sum->base, source);
+            QCOMPARE(readIn(sum->digits, source), readIn(text, source));
+            QVERIFY2(sum->digits == QLatin1String("0") || !sum->digits.startsWith(u'0'), "leading zeros left out");
+            QCOMPARE(sum->digitValues.size(), sum->digits.size());
+            QCOMPARE(sum->placeValues.size(), sum->digits.size());
+            int total = 0;
+            int placeValue = 1;
+            for (qsizetype d = sum->digits.size() - 1; d >= 0; --d) {
+                QCOMPARE(sum->digitValues[d], readIn(sum->digits.mid(d, 1), source));
+                QCOMPARE(sum->placeValues[d], placeValue);
+                total += sum->digitValues[d] * sum->placeValues[d];
+                placeValue *= source;
+            }
+            QCOMPARE(total, value);
+            QCOMPARE(sum->value, value);
+            placeValuesSeen = true;
+            text = QString::number(value);
+            base = 10;
+        } else if (const auto *division = std::get_if<Drill::Division>(&step)) {
+            QVERIFY2(sourceUntwisted && !converted && !grouped && destination != 10, where);
+            QVERIFY2(source == 10 || placeValuesSeen, "the value is worked out before it is divided");
+            QCOMPARE(division->divisor, destination);
+            QCOMPARE(division->dividend, dividend);
+            QCOMPARE(division->quotient * division->divisor + division->remainder, division->dividend);
+            QVERIFY(division->remainder >= 0 && division->remainder < division->divisor);
+            remainders.prepend(division->remainder);
+            dividend = division->quotient;
+        } else if (const auto *read = std::get_if<Drill::RemaindersRead>(&step)) {
+            QVERIFY2(!remainders.isEmpty() && dividend == 0, "the divisions go down to a quotient of 0");
+            QCOMPARE(read->base, destination);
+            QCOMPARE(read->remainders, remainders);
+            QString digits;
+            for (int remainder : remainders)
+                digits += QString::number(remainder, destination);
+            QCOMPARE(read->digits, digits);
+            QCOMPARE(readIn(read->digits, destination), value);
+            converted = true;
+            text = paddedIn(value, destination, wide);
+            base = destination;
+        } else if (const auto *grouping = std::get_if<Drill::Grouping>(&step)) {
+            QVERIFY2(sourceUntwisted && !converted && grouped, where);
+            QCOMPARE(grouping->fromBase, source);
+            QCOMPARE(grouping->toBase, destination);
+            QCOMPARE(grouping->groupSize, Drill::groupSize(source, destination));
+            QString from;
+            QString to;
+            for (const auto &[fromDigits, toDigits] : grouping->groups) {
+                // Each group against its digit: the same number in both bases.
+                QCOMPARE(readIn(fromDigits, source), readIn(toDigits, destination));
+                QCOMPARE((source < destination ? fromDigits : toDigits).size(), grouping->groupSize);
+                QCOMPARE((source < destination ? toDigits : fromDigits).size(), 1);
+                from += fromDigits;
+                to += toDigits;
+            }
+            QCOMPARE(readIn(from, source), value);
+            QCOMPARE(readIn(to, destination), value);
+            QCOMPARE(grouping->digits, QString::number(value, destination));
+            converted = true;
+            text = paddedIn(value, destination, wide);
+            base = destination;
+        } else {
+            const auto *answer = std::get_if<Drill::AnswerStep>(&step);
+            QVERIFY(answer);
+            QCOMPARE(i, steps.size() - 1);
+            if (!converted && source != destination) {
+                // Straight from base 10 or to it: the value is the number.
+                QVERIFY(source == 10 || destination == 10);
+                QVERIFY(!grouped);
+                text = paddedIn(value, destination, wide);
+                if (Answers::swapped(destination, settings))
+                    text = paddedIn(Answers::swapBytes(value), destination, wide);
+                if (Answers::reversed(destination, settings))
+                    text = Drill::inverse(text);
+            }
+            QCOMPARE(answer->answer, text);
+            QCOMPARE(answer->answer, Answers::shownAnswer(value, settings));
+            QCOMPARE(Drill::markAnswer(Drill::taskText(value, settings), answer->answer, settings), Drill::Mark::Ok);
+        }
+    }
+    QVERIFY(std::holds_alternative<Drill::AnswerStep>(steps.last()));
+    // The twists of both sides show as steps of their own, the bases' work in between.
+    const auto count = [&steps](auto kind) {
+        return std::count_if(steps.cbegin(), steps.cend(),
+            [](const Drill::Step &step) { return std::holds_alternative<decltype(kind)>(step); });
+    };
+    QCOMPARE(count(Drill::DigitsReversed()),
+        int(Answers::reversed(source, settings)) + int(Answers::reversed(destination, settings)));
+    QCOMPARE(count(Drill::BytesExchanged()),
+        int(Answers::swapped(source, settings)) + int(Answers::swapped(destination, settings)));
+    QCOMPARE(count(Drill::Grouping()), int(grouped));
+    QCOMPARE(count(Drill::PlaceValues()), int(!grouped && source != 10 && source != destination));
+    QCOMPARE(count(Drill::RemaindersRead()), int(!grouped && destination != 10 && source != destination));
+}
+
+void TestDrill::workedStepsOfEveryDeal_data()
+{
+    boundedRecordRuns_data();
+}
+
+// Whatever a preset file holds, the working of every task dealt ends in its right answer.
+void TestDrill::workedStepsOfEveryDeal()
+{
+    QFETCH(DrillSettings, raw);
+    const DrillSettings s = Drill::bounded(raw, Drill::wideFullScale);
+    for (quint32 seed : { 0u, 7u, 1700000000u }) {
+        for (int value : Drill::dealValues(seed, s)) {
+            const QList<Drill::Step> steps = Drill::workedSteps(value, s);
+            const auto *answer = std::get_if<Drill::AnswerStep>(&steps.last());
+            QVERIFY(answer);
+            QCOMPARE(answer->answer, Drill::rightAnswer(value, s));
+        }
+    }
+}
+
+void TestDrill::correctionTexts_data()
+{
+    QTest::addColumn<DrillSettings>("settings");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QStringList>("spoken");
+
+    QTest::newRow("16->10: 437") << record(16, 10, 0,
+        1000) << 437 << QStringList { "1 b 5 (base 16) = 1×256 + 11×16 + 5×1 = 437", "Right answer: 0 0 4 3 7" };
+    QTest::newRow("10->16: 437") << record(10, 16, 0, 1000) << 437
+                                 << QStringList { "437 ÷ 16 = 27, remainder 5",
+                                        "27 ÷ 16 = 1, remainder 11, the digit b", "1 ÷ 16 = 0, remainder 1",
+                                        "Remainders from the last to the first: 1 b 5 (base 16)",
+                                        "Right answer: 0 1 b 5" };
+    QTest::newRow("2->10 reversed: 6") << record(2, 10, 0, 255, true) << 6
+                                       << QStringList { "0 1 1 0 0 0 0 0: digits reversed, 0 0 0 0 0 1 1 0",
+                                              "1 1 0 (base 2) = 1×4 + 1×2 + 0×1 = 6", "Right answer: 0 0 6" };
+    QTest::newRow("2->16 swapped: 500")
+        << record(2, 16, 0, 1000, false, true) << 500
+        << QStringList { "1 1 1 1 0 1 0 0 0 0 0 0 0 0 0 1: bytes exchanged, 0 0 0 0 0 0 0 1 1 1 1 1 0 1 0 0",
+               "Each 4 digits of base 2 from the right make one digit of base 16: "
+               "0 0 0 1 = 1, 1 1 1 1 = f, 0 1 0 0 = 4, together 1 f 4",
+               "0 1 f 4: bytes exchanged, f 4 0 1", "Right answer: f 4 0 1" };
+    QTest::newRow("8->2: 0") << record(8, 2) << 0
+                             << QStringList { "Each digit of base 8 makes 3 digits of base 2: 0 = 0 0 0, together 0",
+                                    "Right answer: 0 0 0 0 0 0 0 0" };
+    QTest::newRow("2->4 wide: 21845")
+        << record(2, 4, 0, 65535) << 21845
+        << QStringList { "Each 2 digits of base 2 from the right make one digit of base 4: 0 1 = 1, 0 1 = 1, 0 1 = 1, "
+                         "0 1 = 1, 0 1 = 1, 0 1 = 1, 0 1 = 1, 0 1 = 1, together 1 1 1 1 1 1 1 1",
+               "Right answer: 1 1 1 1 1 1 1 1" };
+    QTest::newRow("2->10 wide: 48101")
+        << record(2, 10, 0, 65535) << 48101
+        << QStringList { "1 0 1 1 1 0 1 1 1 1 1 0 0 1 0 1 (base 2) = 1×32768 + 0×16384 + 1×8192 + 1×4096 + 1×2048 + "
+                         "0×1024 + 1×512 + 1×256 + 1×128 + 1×64 + 1×32 + 0×16 + 0×8 + 1×4 + 0×2 + 1×1 = 48101",
+               "Right answer: 4 8 1 0 1" };
+}
+
+// The words of a correction, for a screen reader and in the tooltip.
+void TestDrill::correctionTexts()
+{
+    QFETCH(DrillSettings, settings);
+    QFETCH(int, value);
+    QFETCH(QStringList, spoken);
+
+    const QList<Drill::Step> steps = Drill::workedSteps(value, settings);
+    QCOMPARE(Correction::spokenText(steps).split(u'\n'), spoken);
+
+    // The tooltip says the same, one line a step, with the digits in the given font.
+    const QString rich = Correction::richText(steps, QStringLiteral("Mono & Co"));
+    QVERIFY(rich.startsWith(QLatin1String("<p")));
+    static const QRegularExpression digits(
+        QStringLiteral("<span style=\"font-family:'Mono &amp; Co'\">([^<]*)</span>"));
+    QString heard = rich;
+    for (auto match = digits.globalMatch(rich); match.hasNext();) {
+        const QRegularExpressionMatch span = match.next();
+        const QString shown = span.captured(1);
+        QVERIFY2(!shown.isEmpty() && !shown.contains(u' '), qPrintable(shown));
+        heard.replace(span.captured(0), Drill::spokenDigits(shown));
+    }
+    const QString indent = QStringLiteral("<br>&nbsp;&nbsp;&nbsp;&nbsp;");
+    heard.replace(indent + QStringLiteral("+ "), QStringLiteral(" + "))
+        .replace(QStringLiteral(",") + indent, QStringLiteral(", "))
+        .remove(indent);
+    heard.replace(QLatin1String("<br>"), QLatin1String("\n")).remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    QCOMPARE(heard.split(u'\n'), spoken);
+}
+
+void TestDrill::correctionLinesFit_data()
+{
+    QTest::addColumn<DrillSettings>("settings");
+    QTest::newRow("binary to decimal, wide") << record(2, 10, 0, 65535);
+    QTest::newRow("decimal to binary, wide") << record(10, 2, 0, 65535);
+    QTest::newRow("binary to base 4, wide") << record(2, 4, 0, 65535);
+    QTest::newRow("base 3 to base 36, wide") << record(3, 36, 0, 65535);
+    QTest::newRow("base 36 to binary, both twists") << record(36, 2, 0, 65535, true, true);
+}
+
+// Qt wraps a rich tooltip narrowly, so the correction keeps its lines whole;
+// none of them may be much wider than the window.
+void TestDrill::correctionLinesFit()
+{
+    QFETCH(DrillSettings, settings);
+    for (const int value : { 0, 21845, 43690, 65535 }) {
+        QString rich = Correction::richText(Drill::workedSteps(value, settings), QStringLiteral("Monospace"));
+        rich.replace(QLatin1String("&nbsp;"), QLatin1String(" ")).replace(QLatin1String("<br>"), QLatin1String("\n"));
+        rich.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+        for (const QString &line : rich.split(u'\n'))
+            QVERIFY2(line.size() <= 80, qPrintable(QStringLiteral("%1 characters: %2").arg(line.size()).arg(line)));
+    }
+}
+
+void TestDrill::spokenDigits_data()
+{
+    QTest::addColumn<QString>("digits");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("base 16") << "01b5"
+                             << "0 1 b 5";
+    QTest::newRow("binary") << "11101011"
+                            << "1 1 1 0 1 0 1 1";
+    QTest::newRow("one digit") << "z"
+                               << "z";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void TestDrill::spokenDigits()
+{
+    QFETCH(QString, digits);
+    QFETCH(QString, spoken);
+    QCOMPARE(Drill::spokenDigits(digits), spoken);
 }
 
 QTEST_GUILESS_MAIN(TestDrill)

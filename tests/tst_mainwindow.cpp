@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "answers.h"
+#include "drill.h"
 #include "mainwindow.h"
 #include "markcolours.h"
 #include "modalsupport.h"
@@ -24,10 +25,13 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTextDocumentFragment>
 #include <QToolBar>
+#include <QToolTip>
 #include <QTranslator>
 
 #include <ctime>
@@ -116,6 +120,61 @@ QString accessibleText(QWidget *widget, QAccessible::Text kind)
     return accessible ? accessible->text(kind) : QStringLiteral("<not accessible>");
 }
 
+// The lines of a rich-text tooltip as it reads.
+QStringList tipLines(const QString &richText)
+{
+    static const QRegularExpression lineBreak(QStringLiteral("[\\n\\x{2028}\\x{2029}]"));
+    return QTextDocumentFragment::fromHtml(richText).toPlainText().split(lineBreak);
+}
+
+// The tooltip window that is showing, if any.
+QWidget *shownTip()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->windowType() == Qt::ToolTip && widget->isVisible())
+            return widget;
+    }
+    return nullptr;
+}
+
+// Where a label's text stands on the screen.
+QRect textArea(const QLabel *label)
+{
+    const QRect contents = label->contentsRect();
+    return QRect(label->mapToGlobal(contents.topLeft()),
+        QSize(label->fontMetrics().horizontalAdvance(label->text()), contents.height()));
+}
+
+// What a screen reader reads as the focus arrives in an answer: the field's
+// name and its description at that moment.
+struct Heard
+{
+    QString name;
+    QString description;
+};
+
+class Listener : public QObject
+{
+public:
+    explicit Listener(const QList<QLineEdit *> &answers)
+    {
+        for (QLineEdit *answer : answers)
+            answer->installEventFilter(this);
+    }
+    QList<Heard> heard;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            auto *widget = static_cast<QWidget *>(watched);
+            heard.append(
+                { accessibleText(widget, QAccessible::Name), accessibleText(widget, QAccessible::Description) });
+        }
+        return false;
+    }
+};
+
 // Where the dark pixels of a widget's text start and end, in window
 // coordinates and doubled, so that their middle is a whole number; -1 for none.
 QPair<int, int> inkSpan(QWidget *widget, QWidget *window)
@@ -188,8 +247,20 @@ private slots:
     void keyboardDrill_data();
     void keyboardDrill();
     void returnKey();
+    void reviewWalk_data();
+    void reviewWalk();
+    void noSingleKeyLosesResult_data();
+    void noSingleKeyLosesResult();
+    void arrowKeys_data();
+    void arrowKeys();
+    void correctionOnFocus_data();
+    void correctionOnFocus();
+    void escapeStops_data();
+    void escapeStops();
     void quitShortcut();
     void accessibleTexts();
+    void scoreHeard_data();
+    void scoreHeard();
 
 private:
     void newWindow();
@@ -283,6 +354,8 @@ private:
     }
     void checkPlacement(const char *when);
     void answerMixed(const DrillSettings &settings, int right);
+    void answerPattern(const QString &pattern);
+    QStringList shownResult() const;
     QWidget *tabFrom(QWidget *from);
 
     std::unique_ptr<QuietOffscreen> quiet;
@@ -975,9 +1048,11 @@ void TestMainWindow::startLeavesNoUndoHistory()
         check();
     else
         clickStop();
-    // The undo key does undo here: the last row gets something of its past back.
+    // After Stop the undo key does undo: the last row gets something of its
+    // past back. A checked answer stays as it was marked.
+    const QString before = answerEdit(9)->text();
     QTest::keySequence(answerEdit(9), QKeySequence::Undo);
-    QCOMPARE(answerEdit(9)->text().isEmpty(), checked);
+    QCOMPARE(answerEdit(9)->text() == before, checked);
 
     clickStart();
     for (int row = 0; row < Drill::taskCount; ++row) {
@@ -1135,13 +1210,23 @@ void TestMainWindow::rightAnswerTooltips()
     answerMixed(settings, 4);
     check();
 
+    const QString monospace = QStringLiteral("font-family:'%1'").arg(QFontInfo(taskLabel(0)->font()).family());
     for (int row = 0; row < Drill::taskCount; ++row) {
         const QString task = taskLabel(row)->text();
         const QString right = Answers::shownAnswer(Answers::taskValue(task, settings), settings);
-        const QString tip = row < 4 ? QString() : QStringLiteral("Right answer: ") + right;
         QCOMPARE(resultLabel(row)->text(), QLatin1String(row < 4 ? "Ok" : row % 3 == 0 ? "No" : "Error"));
-        QCOMPARE(resultLabel(row)->toolTip(), tip);
+        const QString tip = resultLabel(row)->toolTip();
         QCOMPARE(answerEdit(row)->toolTip(), tip);
+        if (row < 4) {
+            QCOMPARE(tip, QString());
+            continue;
+        }
+        // The working, one step a line, ends in the right answer, with its digits in the task's font.
+        QVERIFY(Qt::mightBeRichText(tip));
+        QVERIFY2(tip.contains(monospace), qPrintable(tip));
+        const QStringList lines = tipLines(tip);
+        QVERIFY2(lines.size() >= 2, qPrintable(tip));
+        QCOMPARE(lines.last(), QStringLiteral("Right answer: ") + right);
         // Typed as the tooltip shows it, the answer is right.
         QCOMPARE(Drill::markAnswer(task, right, settings), Drill::Mark::Ok);
     }
@@ -1161,23 +1246,25 @@ void TestMainWindow::tooltipsKeepTheirLanguage()
     answerMixed(DrillSettings(), 0);
     check();
     const QString right = Answers::shownAnswer(Answers::taskValue(taskLabel(3)->text(), DrillSettings()), {});
-    QCOMPARE(resultLabel(3)->toolTip(), QStringLiteral("Right answer: ") + right);
+    const QString tip = resultLabel(3)->toolTip();
+    QCOMPARE(tipLines(tip).last(), QStringLiteral("Right answer: ") + right);
 
     LearnerWordsTranslator learnerWords;
     QCoreApplication::installTranslator(&learnerWords);
     deliverLanguageChange();
     QCOMPARE(accessibleText(answerEdit(3), QAccessible::Name), QStringLiteral("Antwort 4"));
     QCOMPARE(resultLabel(3)->text(), QStringLiteral("No"));
-    QCOMPARE(resultLabel(3)->toolTip(), QStringLiteral("Right answer: ") + right);
-    QCOMPARE(answerEdit(3)->toolTip(), QStringLiteral("Right answer: ") + right);
+    QCOMPARE(resultLabel(3)->toolTip(), tip);
+    QCOMPARE(answerEdit(3)->toolTip(), tip);
 
     clickStart();
     QVERIFY(accessibleText(answerEdit(0), QAccessible::Description).startsWith(QStringLiteral("Aufgabe ")));
     answerMixed(DrillSettings(), 0);
     check();
     const QString next = Answers::shownAnswer(Answers::taskValue(taskLabel(3)->text(), DrillSettings()), {});
-    QCOMPARE(resultLabel(3)->toolTip(), QStringLiteral("Richtig: ") + next);
-    QCOMPARE(accessibleText(resultLabel(3), QAccessible::Description), QStringLiteral("Richtig: ") + next);
+    QCOMPARE(tipLines(resultLabel(3)->toolTip()).last(), QStringLiteral("Richtig: ") + next);
+    QVERIFY(accessibleText(resultLabel(3), QAccessible::Description)
+                .endsWith(QStringLiteral("\nRichtig: ") + Drill::spokenDigits(next)));
 
     QCoreApplication::removeTranslator(&learnerWords);
     deliverLanguageChange();
@@ -1240,15 +1327,20 @@ void TestMainWindow::keyboardDrill_data()
 {
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
-    QTest::newRow("Return") << Qt::Key_Return << Qt::KeyboardModifiers();
-    QTest::newRow("keypad Enter") << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier);
+    QTest::addColumn<int>("right");
+    QTest::newRow("Return, three missed") << Qt::Key_Return << Qt::KeyboardModifiers() << 7;
+    QTest::newRow("keypad Enter, three missed") << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier) << 7;
+    QTest::newRow("Return, none missed") << Qt::Key_Return << Qt::KeyboardModifiers() << 10;
+    QTest::newRow("Return, all missed") << Qt::Key_Return << Qt::KeyboardModifiers() << 0;
 }
 
-// Return (Start), type, Return, ... type, Return (Check), Return (Start again).
+// Return (Start), answer, Return, ..., Return (Check), Return through the
+// misses, Return (Start again).
 void TestMainWindow::keyboardDrill()
 {
     QFETCH(Qt::Key, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, right);
 
     // A new window waits for the Return that starts.
     activate();
@@ -1259,14 +1351,22 @@ void TestMainWindow::keyboardDrill()
         QCOMPARE(answerTexts(), QStringList(Drill::taskCount, QString()));
         for (int row = 0; row < Drill::taskCount; ++row) {
             QCOMPARE(QApplication::focusWidget(), answerEdit(row));
-            QTest::keyClicks(answerEdit(row), row < 7 ? rightAnswer(row) : QStringLiteral("x"));
+            QTest::keyClicks(answerEdit(row), row < right ? rightAnswer(row) : QStringLiteral("x"));
             QTest::keyClick(answerEdit(row), key, modifiers);
         }
         QVERIFY(isIdle());
-        QCOMPARE(label("scoreLabel"), QStringLiteral("7 from 10"));
-        QCOMPARE(label("percentLabel"), QStringLiteral("70 %"));
-        QCOMPARE(resultTexts().count(QStringLiteral("Ok")), 7);
+        const QStringList result = shownResult();
+        QCOMPARE(label("scoreLabel"), QStringLiteral("%1 from 10").arg(right));
+        QCOMPARE(label("percentLabel"), QStringLiteral("%1 %").arg(right * 10));
+        QCOMPARE(resultTexts().count(QStringLiteral("Ok")), right);
+        // The misses in turn, or every row when there are none, then Start.
+        for (int row = right < Drill::taskCount ? right : 0; row < Drill::taskCount; ++row) {
+            QCOMPARE(QApplication::focusWidget(), answerEdit(row));
+            QTest::keyClick(answerEdit(row), key, modifiers);
+            QCOMPARE(shownResult(), result);
+        }
         QCOMPARE(QApplication::focusWidget(), button("startButton"));
+        QCOMPARE(shownResult(), result);
     }
 }
 
@@ -1274,22 +1374,21 @@ void TestMainWindow::returnKey()
 {
     activate();
     clickStart();
-    // Return on a focused Check presses it, and the focus goes to Start.
+    // Return on a focused Check presses it, and the focus goes to the first miss.
     answerEdit(9)->setFocus();
     QTest::keyClick(answerEdit(9), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), button("checkButton"));
     QTest::keyClick(button("checkButton"), Qt::Key_Return);
     QVERIFY(isIdle());
     QCOMPARE(resultTexts(), QStringList(Drill::taskCount, QStringLiteral("Error")));
-    QCOMPARE(QApplication::focusWidget(), button("startButton"));
+    QCOMPARE(QApplication::focusWidget(), answerEdit(0));
 
-    // A checked run is not checked again from the last answer.
-    answerRow(0, rightAnswer(0));
+    // A checked run is not checked again from the last answer: Return goes on to Start.
     answerEdit(9)->setFocus();
     QTest::keyClick(answerEdit(9), Qt::Key_Return);
     QVERIFY(isIdle());
     QCOMPARE(resultTexts(), QStringList(Drill::taskCount, QStringLiteral("Error")));
-    QCOMPARE(QApplication::focusWidget(), answerEdit(9));
+    QCOMPARE(QApplication::focusWidget(), button("startButton"));
     // Between the answers Return still moves down.
     answerEdit(3)->setFocus();
     QTest::keyClick(answerEdit(3), Qt::Key_Return);
@@ -1301,6 +1400,275 @@ void TestMainWindow::returnKey()
     QCOMPARE(QApplication::focusWidget(), answerEdit(4));
     QTest::keyClick(answerEdit(4), Qt::Key_Return, Qt::ControlModifier);
     QCOMPARE(QApplication::focusWidget(), answerEdit(4));
+    QTest::keyClick(answerEdit(4), Qt::Key_Return, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), answerEdit(4));
+}
+
+// Rows as a text, one letter a row: R right, N another number, E no number, - nothing typed.
+void TestMainWindow::answerPattern(const QString &pattern)
+{
+    const DrillSettings settings = PresetConfDlg::drillSettings();
+    for (int row = 0; row < Drill::taskCount; ++row) {
+        const int value = Answers::taskValue(taskLabel(row)->text(), settings);
+        switch (pattern[row].toLatin1()) {
+        case 'R':
+            answerRow(row, Answers::rightAnswer(value, settings));
+            break;
+        case 'N':
+            answerRow(row, Answers::rightAnswer(value ^ 1, settings));
+            break;
+        case 'E':
+            answerRow(row, QStringLiteral("?"));
+            break;
+        default:
+            answerRow(row, QString());
+            break;
+        }
+    }
+}
+
+// Everything a round shows once it is checked.
+QStringList TestMainWindow::shownResult() const
+{
+    QStringList shown = taskTexts() + answerTexts() + resultTexts();
+    for (int row = 0; row < Drill::taskCount; ++row)
+        shown << resultLabel(row)->toolTip() << accessibleText(resultLabel(row), QAccessible::Description);
+    shown << label("scoreLabel") << label("percentLabel") << QString::number(isIdle());
+    return shown;
+}
+
+void TestMainWindow::reviewWalk_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<bool>("byReturn");
+    QTest::addColumn<QList<int>>("walk");
+
+    QTest::newRow("some missed, Check clicked") << "RRNRE-RRNR" << false << QList<int> { 2, 4, 5, 8 };
+    QTest::newRow("some missed, Return in the last answer") << "RRNRE-RRNR" << true << QList<int> { 2, 4, 5, 8 };
+    QTest::newRow("first and last missed") << "NRRRRRRRRE" << true << QList<int> { 0, 9 };
+    QTest::newRow("only the last missed, Return in it") << "RRRRRRRRRN" << true << QList<int> { 9 };
+    QTest::newRow("none missed") << "RRRRRRRRRR" << false << QList<int> { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 };
+    QTest::newRow("all missed") << "NE-NE-NE-N" << true << QList<int> { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 };
+}
+
+// After Check the focus goes to the first miss, Return takes it through the
+// misses to Start, and only the Return on Start deals a new round.
+void TestMainWindow::reviewWalk()
+{
+    QFETCH(QString, pattern);
+    QFETCH(bool, byReturn);
+    QFETCH(QList<int>, walk);
+
+    activate();
+    clickStart();
+    answerPattern(pattern);
+    if (byReturn) {
+        answerEdit(9)->setFocus();
+        QTest::keyClick(answerEdit(9), Qt::Key_Return);
+    } else {
+        check();
+    }
+    QVERIFY(isIdle());
+    const QStringList result = shownResult();
+    for (int row : walk) {
+        QCOMPARE(QApplication::focusWidget(), answerEdit(row));
+        QTest::keyClick(answerEdit(row), Qt::Key_Return);
+        QCOMPARE(shownResult(), result);
+    }
+    QCOMPARE(QApplication::focusWidget(), button("startButton"));
+    QTest::keyClick(button("startButton"), Qt::Key_Return);
+    QVERIFY(isRunning());
+    QCOMPARE(QApplication::focusWidget(), answerEdit(0));
+}
+
+void TestMainWindow::noSingleKeyLosesResult_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+
+    const struct
+    {
+        const char *name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {
+        { "Return", Qt::Key_Return, {} },
+        { "keypad Enter", Qt::Key_Enter, Qt::KeypadModifier },
+        { "Space", Qt::Key_Space, {} },
+        { "Escape", Qt::Key_Escape, {} },
+        { "Up", Qt::Key_Up, {} },
+        { "Down", Qt::Key_Down, {} },
+        { "Tab", Qt::Key_Tab, {} },
+        { "Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier },
+        { "Backspace", Qt::Key_Backspace, {} },
+        { "Delete", Qt::Key_Delete, {} },
+        { "a digit", Qt::Key_1, {} },
+        { "Ctrl+X", Qt::Key_X, Qt::ControlModifier },
+        { "Ctrl+Z", Qt::Key_Z, Qt::ControlModifier },
+    };
+    for (const auto &key : keys) {
+        QTest::addRow("%s, some missed", key.name) << "RRNRRRERRR" << key.key << key.modifiers;
+        QTest::addRow("%s, none missed", key.name) << "RRRRRRRRRR" << key.key << key.modifiers;
+    }
+}
+
+// Whatever key a learner presses once after Check, out of habit or by
+// mistake, the tasks, answers, marks and score stay on show.
+void TestMainWindow::noSingleKeyLosesResult()
+{
+    QFETCH(QString, pattern);
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+
+    activate();
+    clickStart();
+    answerPattern(pattern);
+    answerEdit(9)->setFocus();
+    QTest::keyClick(answerEdit(9), Qt::Key_Return);
+    QVERIFY(isIdle());
+    const QStringList result = shownResult();
+    QWidget *focus = QApplication::focusWidget();
+    QCOMPARE(focus, answerEdit(pattern.indexOf(u'N') < 0 && pattern.indexOf(u'E') < 0 ? 0 : 2));
+    QTest::keyClick(focus, key, modifiers);
+    QCOMPARE(shownResult(), result);
+}
+
+void TestMainWindow::arrowKeys_data()
+{
+    QTest::addColumn<bool>("running");
+    QTest::newRow("running") << true;
+    QTest::newRow("checked") << false;
+}
+
+// Up and Down move between the answers; they stop at the first and the last.
+void TestMainWindow::arrowKeys()
+{
+    QFETCH(bool, running);
+
+    activate();
+    clickStart();
+    if (!running)
+        check();
+    answerEdit(0)->setFocus();
+    QTest::keyClick(answerEdit(0), Qt::Key_Up);
+    QCOMPARE(QApplication::focusWidget(), answerEdit(0));
+    for (int row = 1; row < Drill::taskCount; ++row) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), answerEdit(row));
+    }
+    QTest::keyClick(answerEdit(9), Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), answerEdit(9));
+    // The keypad's arrows move as well; with Ctrl held the key is the field's own.
+    QTest::keyClick(answerEdit(9), Qt::Key_Up, Qt::KeypadModifier);
+    QCOMPARE(QApplication::focusWidget(), answerEdit(8));
+    QTest::keyClick(answerEdit(8), Qt::Key_Up, Qt::ControlModifier);
+    QCOMPARE(QApplication::focusWidget(), answerEdit(8));
+    for (int row = 7; row >= 0; --row) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), answerEdit(row));
+    }
+    QCOMPARE(isRunning(), running);
+}
+
+void TestMainWindow::correctionOnFocus_data()
+{
+    QTest::addColumn<DrillSettings>("settings");
+    QTest::addColumn<bool>("atRightEdge");
+    QTest::addColumn<bool>("rightOfMark");
+
+    // A short correction has room on the right of its mark.
+    QTest::newRow("short, window in the middle") << record(16, 10) << false << true;
+    QTest::newRow("short, window at the right edge of the screen") << record(16, 10) << true << false;
+    // Sixteen place values are too wide for the right of the mark on this screen.
+    QTest::newRow("long, window in the middle") << record(2, 10, 0, 65535) << false << false;
+    QTest::newRow("long, window at the right edge of the screen") << record(2, 10, 0, 65535) << true << false;
+}
+
+// While a missed row's answer has the focus, its correction shows beside the
+// row and leaves the mark in sight; it goes when the focus leaves the row.
+void TestMainWindow::correctionOnFocus()
+{
+    QFETCH(DrillSettings, settings);
+    QFETCH(bool, atRightEdge);
+    QFETCH(bool, rightOfMark);
+
+    usePresetFile({ { QStringLiteral("drill"), settings } });
+    choosePreset(QStringLiteral("drill"));
+    const QRect screen = window->screen()->availableGeometry();
+    if (atRightEdge)
+        window->move(screen.right() - window->frameGeometry().width(), window->y());
+    activate();
+    clickStart();
+    answerPattern(QStringLiteral("RRRRNRERRR"));
+    check();
+
+    const auto checkTip = [&](int row) {
+        QCoreApplication::processEvents();
+        const QByteArray where = "row " + QByteArray::number(row);
+        QVERIFY2(QToolTip::isVisible(), where);
+        QCOMPARE(QToolTip::text(), resultLabel(row)->toolTip());
+        const QWidget *tip = shownTip();
+        QVERIFY2(tip, where);
+        const QRect placed = tip->geometry();
+        const QRect mark = textArea(resultLabel(row));
+        QVERIFY2(!placed.intersects(mark), where);
+        QVERIFY2(screen.contains(placed), where);
+        QCOMPARE(placed.left() > mark.right(), rightOfMark);
+        // Beside the row, or right below or above it.
+        const QRect answer(answerEdit(row)->mapToGlobal(QPoint(0, 0)), answerEdit(row)->size());
+        QVERIFY2(placed.top() <= answer.bottom() + 4 && placed.bottom() >= answer.top() - 4, where);
+    };
+    QCOMPARE(QApplication::focusWidget(), answerEdit(4));
+    checkTip(4);
+    QTest::keyClick(answerEdit(4), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), answerEdit(6));
+    checkTip(6);
+    // A row marked Ok has no correction to show.
+    QTest::keyClick(answerEdit(6), Qt::Key_Up);
+    QCOMPARE(QApplication::focusWidget(), answerEdit(5));
+    QCoreApplication::processEvents();
+    QVERIFY(!QToolTip::isVisible());
+    QTest::keyClick(answerEdit(5), Qt::Key_Down);
+    checkTip(6);
+    // A key that stays in the row leaves the correction up.
+    QTest::keyClick(answerEdit(6), Qt::Key_End);
+    checkTip(6);
+    QTest::keyClick(answerEdit(6), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), button("startButton"));
+    QCoreApplication::processEvents();
+    QVERIFY(!QToolTip::isVisible());
+}
+
+void TestMainWindow::escapeStops_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("in an answer") << "answerEdit3";
+    QTest::newRow("on Check") << "checkButton";
+}
+
+// Escape during a run does what Stop does; Stop itself never takes the focus.
+void TestMainWindow::escapeStops()
+{
+    QFETCH(QString, focus);
+
+    activate();
+    clickStart();
+    answerRow(3, rightAnswer(3));
+    const QStringList tasks = taskTexts();
+    const QStringList answers = answerTexts();
+    QWidget *focused = widget<QWidget>(focus);
+    focused->setFocus();
+    QTest::keyClick(focused, Qt::Key_Escape);
+    QVERIFY(isIdle());
+    QCOMPARE(taskTexts(), tasks);
+    QCOMPARE(answerTexts(), answers);
+    QCOMPARE(resultTexts(), QStringList(Drill::taskCount, QString()));
+    QVERIFY(label("scoreLabel").isEmpty());
+    QCOMPARE(button("stopButton")->focusPolicy(), Qt::NoFocus);
+    // A stopped round was never marked: its answers can still be typed in.
+    answerRow(4, QStringLiteral("5"));
+    QCOMPARE(answerEdit(4)->text(), QStringLiteral("5"));
 }
 
 void TestMainWindow::quitShortcut()
@@ -1336,26 +1704,104 @@ void TestMainWindow::accessibleTexts()
     usePresetFile({ { QStringLiteral("drill"), settings } });
     choosePreset(QStringLiteral("drill"));
     clickStart();
+    // A number written in a base is read out digit by digit.
+    const auto taskDescription = [this](int row) {
+        return QStringLiteral("Task %1 in base 16, answer in base 2").arg(Drill::spokenDigits(taskLabel(row)->text()));
+    };
     for (int row = 0; row < Drill::taskCount; ++row) {
         QCOMPARE(accessibleText(answerEdit(row), QAccessible::Name), QStringLiteral("Answer %1").arg(row + 1));
-        QCOMPARE(accessibleText(answerEdit(row), QAccessible::Description),
-            QStringLiteral("Task %1 in base 16, answer in base 2").arg(taskLabel(row)->text()));
+        QCOMPARE(accessibleText(answerEdit(row), QAccessible::Description), taskDescription(row));
+        QCOMPARE(taskDescription(row).count(u' '), 4 + 7);
     }
 
     answerMixed(settings, 4);
     check();
     for (int row = 0; row < Drill::taskCount; ++row) {
         const QString right = Answers::shownAnswer(Answers::taskValue(taskLabel(row)->text(), settings), settings);
-        QCOMPARE(accessibleText(resultLabel(row), QAccessible::Name), resultLabel(row)->text());
-        QCOMPARE(accessibleText(resultLabel(row), QAccessible::Description), QStringLiteral("Right answer: ") + right);
+        const QString mark = resultLabel(row)->text();
+        QCOMPARE(accessibleText(resultLabel(row), QAccessible::Name), mark);
+        const QString correction = accessibleText(resultLabel(row), QAccessible::Description);
+        const QString rightLine = QStringLiteral("Right answer: ") + Drill::spokenDigits(right);
+        // A miss is worked out step by step, as the tooltip shows it, and read digit by digit.
+        if (row < 4) {
+            QCOMPARE(correction, rightLine);
+        } else {
+            const QStringList lines = correction.split(u'\n');
+            QVERIFY(lines.size() >= 2);
+            QCOMPARE(lines.last(), rightLine);
+            QVERIFY2(lines.first().startsWith(Drill::spokenDigits(taskLabel(row)->text()) + u':'),
+                qPrintable(lines.first()));
+        }
+        // The answer tells its task, its mark and, for a miss, the correction;
+        // the first miss, which has the focus, the score first.
+        QStringList described { taskDescription(row), mark };
+        if (row >= 4)
+            described << correction;
+        if (row == 4)
+            described.prepend(QStringLiteral("Result: 4 from 10, 40 %"));
+        QCOMPARE(accessibleText(answerEdit(row), QAccessible::Description), described.join(u'\n'));
     }
 
     clickStart();
     for (int row = 0; row < Drill::taskCount; ++row) {
         QCOMPARE(accessibleText(resultLabel(row), QAccessible::Description), QString());
-        QCOMPARE(accessibleText(answerEdit(row), QAccessible::Description),
-            QStringLiteral("Task %1 in base 16, answer in base 2").arg(taskLabel(row)->text()));
+        QCOMPARE(accessibleText(answerEdit(row), QAccessible::Description), taskDescription(row));
     }
+}
+
+void TestMainWindow::scoreHeard_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<bool>("byReturn");
+    QTest::addColumn<int>("focused");
+    QTest::addColumn<QString>("score");
+
+    QTest::newRow("seven right, Check clicked") << "RRNRRERR-R" << false << 2 << "Result: 7 from 10, 70 %";
+    QTest::newRow("all right, Return") << "RRRRRRRRRR" << true << 0 << "Result: 10 from 10, 100 %";
+    QTest::newRow("none right, Return") << "NE-NE-NE-N" << true << 0 << "Result: 0 from 10, 0 %";
+    // The focus is there already when Check runs; it must arrive anew to be heard.
+    QTest::newRow("only the last missed, Return in it") << "RRRRRRRRRN" << true << 9 << "Result: 9 from 10, 90 %";
+}
+
+// What a screen reader hears as the focus arrives after Check: the score
+// first, once; then the answer and its task as usual.
+void TestMainWindow::scoreHeard()
+{
+    QFETCH(QString, pattern);
+    QFETCH(bool, byReturn);
+    QFETCH(int, focused);
+    QFETCH(QString, score);
+
+    activate();
+    clickStart();
+    answerPattern(pattern);
+    answerEdit(9)->setFocus();
+    QList<QLineEdit *> answers;
+    for (int row = 0; row < Drill::taskCount; ++row)
+        answers << answerEdit(row);
+    Listener listener(answers);
+    if (byReturn)
+        QTest::keyClick(answerEdit(9), Qt::Key_Return);
+    else
+        check();
+
+    const QString name = QStringLiteral("Answer %1").arg(focused + 1);
+    const QString plain = accessibleText(answerEdit(focused), QAccessible::Description);
+    QCOMPARE(listener.heard.size(), 1);
+    QCOMPARE(listener.heard[0].name, name);
+    QCOMPARE(listener.heard[0].description, score + u'\n' + plain.mid(score.size() + 1));
+    QVERIFY2(plain.startsWith(score + QStringLiteral("\nTask ")), qPrintable(plain));
+
+    // Away from the row and back: the score is not said again.
+    listener.heard.clear();
+    const Qt::Key away = focused < 9 ? Qt::Key_Down : Qt::Key_Up;
+    QTest::keyClick(answerEdit(focused), away);
+    QTest::keyClick(QApplication::focusWidget(), away == Qt::Key_Down ? Qt::Key_Up : Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), answerEdit(focused));
+    QCOMPARE(listener.heard.size(), 2);
+    for (const Heard &event : std::as_const(listener.heard))
+        QVERIFY2(event.description.startsWith(QStringLiteral("Task ")), qPrintable(event.description));
+    QCOMPARE(listener.heard.last().name, name);
 }
 
 int main(int argc, char **argv)

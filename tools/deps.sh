@@ -9,6 +9,7 @@ packages=(
     qt6-translations-l10n
     fonts-dejavu-core
     xvfb xauth x11-utils
+    xdotool dbus-daemon at-spi2-core python3-pyatspi
     desktop-file-utils appstream
     dpkg-dev file lintian
 )

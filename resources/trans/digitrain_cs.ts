@@ -119,6 +119,42 @@
         <source>Answer %1</source>
         <translation>Odpověď %1</translation>
     </message>
+    <message>
+        <source>%1: digits reversed, %2</source>
+        <translation>%1: číslice v obráceném pořadí, %2</translation>
+    </message>
+    <message>
+        <source>%1: bytes exchanged, %2</source>
+        <translation>%1: bajty prohozeny, %2</translation>
+    </message>
+    <message>
+        <source>%1 (base %2) = %3 = %4</source>
+        <translation>%1 (základ %2) = %3 = %4</translation>
+    </message>
+    <message>
+        <source>%1 ÷ %2 = %3, remainder %4</source>
+        <translation>%1 ÷ %2 = %3, zbytek %4</translation>
+    </message>
+    <message>
+        <source>%1 ÷ %2 = %3, remainder %4, the digit %5</source>
+        <translation>%1 ÷ %2 = %3, zbytek %4, tedy číslice %5</translation>
+    </message>
+    <message>
+        <source>Remainders from the last to the first: %1 (base %2)</source>
+        <translation>Zbytky od posledního k prvnímu: %1 (základ %2)</translation>
+    </message>
+    <message>
+        <source>Each %1 digits of base %2 from the right make one digit of base %3: %4, together %5</source>
+        <translation>Každá skupina %1 číslic o základu %2 zprava je jedna číslice o základu %3: %4, dohromady %5</translation>
+    </message>
+    <message>
+        <source>Each digit of base %2 makes %1 digits of base %3: %4, together %5</source>
+        <translation>Každá číslice o základu %2 je skupina %1 číslic o základu %3: %4, dohromady %5</translation>
+    </message>
+    <message>
+        <source>Result: %1, %2</source>
+        <translation>Výsledek: %1, %2</translation>
+    </message>
 </context>
 <context>
     <name>PresetConfDlg</name>

@@ -119,6 +119,42 @@
         <source>Answer %1</source>
         <translation>Ответ %1</translation>
     </message>
+    <message>
+        <source>%1: digits reversed, %2</source>
+        <translation>%1: цифры в обратном порядке, %2</translation>
+    </message>
+    <message>
+        <source>%1: bytes exchanged, %2</source>
+        <translation>%1: байты переставлены, %2</translation>
+    </message>
+    <message>
+        <source>%1 (base %2) = %3 = %4</source>
+        <translation>%1 (по основанию %2) = %3 = %4</translation>
+    </message>
+    <message>
+        <source>%1 ÷ %2 = %3, remainder %4</source>
+        <translation>%1 ÷ %2 = %3, остаток %4</translation>
+    </message>
+    <message>
+        <source>%1 ÷ %2 = %3, remainder %4, the digit %5</source>
+        <translation>%1 ÷ %2 = %3, остаток %4, то есть цифра %5</translation>
+    </message>
+    <message>
+        <source>Remainders from the last to the first: %1 (base %2)</source>
+        <translation>Остатки от последнего к первому: %1 (по основанию %2)</translation>
+    </message>
+    <message>
+        <source>Each %1 digits of base %2 from the right make one digit of base %3: %4, together %5</source>
+        <translation>Каждая группа из %1 цифр по основанию %2 справа — одна цифра по основанию %3: %4, вместе %5</translation>
+    </message>
+    <message>
+        <source>Each digit of base %2 makes %1 digits of base %3: %4, together %5</source>
+        <translation>Каждая цифра по основанию %2 — группа из %1 цифр по основанию %3: %4, вместе %5</translation>
+    </message>
+    <message>
+        <source>Result: %1, %2</source>
+        <translation>Результат: %1, %2</translation>
+    </message>
 </context>
 <context>
     <name>PresetConfDlg</name>

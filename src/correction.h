@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#ifndef CORRECTION_H
+#define CORRECTION_H
+
+#include "drill.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// Puts the worked steps of a correction into words, one line a step: as rich
+// text with the digits in the task's monospace font for the tooltip, and as
+// plain text with the digits one by one for a screen reader. Its texts belong
+// to the window, whose corrections they are.
+class Correction
+{
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+
+public:
+    static QString richText(const QList<Drill::Step> &steps, const QString &monospaceFamily);
+    static QString spokenText(const QList<Drill::Step> &steps);
+
+private:
+    // How digits and translated words are written, and how a long step goes
+    // on to a line of its own (not at all in plain text).
+    struct Format
+    {
+        std::function<QString(const QString &)> digits;
+        std::function<QString(const QString &)> text;
+        QString lineBreak;
+    };
+    static QStringList lines(const QList<Drill::Step> &steps, const Format &format);
+};
+
+#endif // CORRECTION_H
