@@ -4,7 +4,9 @@
 
 #include "drill.h"
 
+#include <QElapsedTimer>
 #include <QList>
+#include <QLocale>
 #include <QMainWindow>
 #include <QStringList>
 #include <QTranslator>
@@ -38,6 +40,7 @@ protected:
 
 private slots:
     void onGenerate();
+    void onRetry();
     void onStop();
     void onCheck();
     void onAbout();
@@ -45,10 +48,24 @@ private slots:
     void onUpdatePresets(bool checkOld = false);
     void onLoadPreset(QAction *action);
     void switchLanguage(QAction *action);
+    void onHistory();
 
 private:
+    struct CheckedRow
+    {
+        Drill::Mark mark;
+        std::optional<int> value;
+    };
+
     void createTestPanel();
     void createMenus();
+    void createPracticeMenu();
+    void deal(const QList<int> &values);
+    QList<CheckedRow> checkRows(const DrillSettings &settings) const;
+    void keepRound(const DrillSettings &settings, const QList<CheckedRow> &rows);
+    void forgetMistakes();
+    void offOnRetry();
+    QLocale localeInForce() const;
     void fillLanguageMenu(const QString &systemCode);
     void retranslateUi();
     void retranslateSummary();
@@ -92,6 +109,16 @@ private:
     QActionGroup *languageGroup;
     QActionGroup *presetGroup;
     QAction *quitAction;
+    QMenu *practiceMenu;
+    QAction *retryAction;
+    QAction *historyAction;
+
+    // The values of the rows missed at the last Check, while the drill settings
+    // are still those of that round.
+    QList<int> mistakes;
+    DrillSettings mistakesSettings;
+    QElapsedTimer roundClock;
+    bool historyTroubleShown = false;
 };
 
 #endif // MAINWINDOW_H
