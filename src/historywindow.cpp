@@ -169,7 +169,9 @@ void HistoryWindow::onExport()
     bool written = false;
     {
         const History::SizeLimitSignalIgnored ignored;
-        written = out.open(QIODevice::WriteOnly) && out.write(content) == content.size() && out.commit();
+        // Qt 6.4 commits a file whose buffered bytes could not all be written
+        // on the way, so the flush is checked before.
+        written = out.open(QIODevice::WriteOnly) && out.write(content) == content.size() && out.flush() && out.commit();
     }
     if (!written) {
         QMessageBox::warning(this, tr("Export CSV"),

@@ -85,12 +85,16 @@ bool writeAll(const QString &file, const QByteArray &content)
 }
 
 // A disk that takes no more than room bytes per file. SIGXFSZ keeps its
-// default action, which ends the process: appending must not be ended by it.
+// default action, which ends the process, unless it is to be ignored: the
+// file dialog writes its own settings, which is none of the program's doing.
 class FileSizeLimit
 {
 public:
-    explicit FileSizeLimit(rlim_t room)
+    explicit FileSizeLimit(rlim_t room, bool ignoreSignal = false)
+        : ignoring(ignoreSignal)
     {
+        if (ignoring)
+            previous = std::signal(SIGXFSZ, SIG_IGN);
         getrlimit(RLIMIT_FSIZE, &saved);
         rlimit limit = saved;
         limit.rlim_cur = room;
@@ -101,10 +105,14 @@ public:
     ~FileSizeLimit()
     {
         setrlimit(RLIMIT_FSIZE, &saved);
+        if (ignoring)
+            std::signal(SIGXFSZ, previous);
     }
 
 private:
     rlimit saved {};
+    const bool ignoring;
+    void (*previous)(int) = nullptr;
 };
 
 // Acts as user nobody, whom permission bits stop, unlike root.
@@ -688,10 +696,12 @@ void TestHistory::exportFails()
     {
         std::unique_ptr<FileSizeLimit> fullDisk;
         if (obstacle == QLatin1String("full disk"))
-            fullDisk = std::make_unique<FileSizeLimit>(100);
+            fullDisk = std::make_unique<FileSizeLimit>(100, true);
         exportTo(window.get(), file);
     }
-    QTRY_VERIFY(warned.shown());
+    QTRY_VERIFY2(warned.shown(),
+        qPrintable(
+            window->findChild<QLabel *>(QStringLiteral("noteLabel"))->text() + QLatin1Char(' ') + readAll(file)));
     QVERIFY2(warning.contains(QDir::toNativeSeparators(file)), qPrintable(warning));
     QCOMPARE(snapshot(out.path()), before);
     const QString note = window->findChild<QLabel *>(QStringLiteral("noteLabel"))->text();
