@@ -723,6 +723,12 @@ void MainWindow::retranslateUi()
     // now, so that the window's own adjustment sees the new columns.
     mainWidget->adjustSize();
     adjustSize();
+    // At least as wide as the menus, which would otherwise fold away behind
+    // the menu bar's extension.
+    if (const int menusWidth = menuBar()->sizeHint().width(); width() < menusWidth) {
+        setMaximumWidth(qMax(maximumWidth(), menusWidth));
+        resize(menusWidth, height());
+    }
     setMaximumSize(size());
     taskLabels[0]->setText(taskText);
     resultLabels[0]->setText(resultText);

@@ -14,11 +14,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include <memory>
 #include <set>
@@ -145,6 +147,7 @@ private slots:
     void unwritableHistory();
     void startUpReadsNoHistory();
     void historyWindowSpeaksTheLanguage();
+    void menuBarFitsLongTitles();
 
 private:
     void newWindow();
@@ -635,6 +638,44 @@ void TestPractice::historyWindowSpeaksTheLanguage()
     QVERIFY(!title.isEmpty());
     QCOMPARE(locale.language(), QLocale::Czech);
     chooseLanguage(QStringLiteral("en"));
+}
+
+// Stands in for a language whose menu titles are far longer than the window's other texts.
+class LongMenuTitles : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (qstrcmp(context, "MainWindow") != 0)
+            return QString();
+        for (const char *title : { "Preset", "Language", "Practice", "About" }) {
+            if (qstrcmp(sourceText, title) == 0)
+                return QString::fromLatin1(title) + QStringLiteral(" of a language with long words");
+        }
+        return QString();
+    }
+    bool isEmpty() const override
+    {
+        return false;
+    }
+};
+
+// The window grows with its menu bar, so that no menu is folded away.
+void TestPractice::menuBarFitsLongTitles()
+{
+    LongMenuTitles longTitles;
+    QCoreApplication::installTranslator(&longTitles);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCoreApplication::processEvents();
+    const QMenuBar *bar = window->menuBar();
+    QCOMPARE(bar->actions().at(2)->text(), QStringLiteral("Practice of a language with long words"));
+    QVERIFY(bar->width() >= bar->sizeHint().width());
+    for (QAction *menu : bar->actions()) {
+        const QRect place = bar->actionGeometry(menu);
+        QVERIFY2(!place.isEmpty() && place.right() < bar->width(), qPrintable(menu->text()));
+    }
+    QCoreApplication::removeTranslator(&longTitles);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
 
 int main(int argc, char **argv)
