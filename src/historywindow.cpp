@@ -15,6 +15,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -114,8 +116,22 @@ HistoryWindow::HistoryWindow(const QLocale &locale, QWidget *parent)
     roundsTable->setFocus();
 
     showCounts();
-    const QFontMetrics metrics = fontMetrics();
-    resize(qMax(sizeHint().width(), metrics.averageCharWidth() * 100), metrics.lineSpacing() * 36);
+    fitToTable();
+}
+
+// Wide enough for every column of the table, where the screen has the room.
+void HistoryWindow::fitToTable()
+{
+    const QMargins margins = layout()->contentsMargins();
+    const int tableWidth = roundsTable->horizontalHeader()->length() + 2 * roundsTable->frameWidth()
+        + roundsTable->verticalScrollBar()->sizeHint().width();
+    int width = qMax(sizeHint().width(), tableWidth + margins.left() + margins.right());
+    int height = fontMetrics().lineSpacing() * 36;
+    if (const QScreen *shown = screen()) {
+        width = qMin(width, shown->availableGeometry().width() * 9 / 10);
+        height = qMin(height, shown->availableGeometry().height() * 9 / 10);
+    }
+    resize(width, height);
 }
 
 void HistoryWindow::fillBaseFilter(QComboBox *filter, const QList<int> &bases)

@@ -30,6 +30,7 @@ private slots:
 private:
     void fillBaseFilter(QComboBox *filter, const QList<int> &bases);
     void showCounts();
+    void fitToTable();
 
     HistoryModel *model;
     QLabel *sourceLabel;
