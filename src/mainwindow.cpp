@@ -437,7 +437,7 @@ void MainWindow::keepRound(const DrillSettings &settings, const QList<CheckedRow
     });
 }
 
-// Retry Mistakes deals the values that the last Check found missed.
+// Ends the offer of Retry Mistakes until the next Check that misses a row.
 void MainWindow::forgetMistakes()
 {
     mistakes.clear();

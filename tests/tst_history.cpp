@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "filesizelimit.h"
 #include "history.h"
 #include "historyplot.h"
 #include "historywindow.h"
@@ -27,7 +28,6 @@
 #include <memory>
 #include <set>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -83,37 +83,6 @@ bool writeAll(const QString &file, const QByteArray &content)
     QFile out(file);
     return out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(content) == content.size();
 }
-
-// A disk that takes no more than room bytes per file. SIGXFSZ keeps its
-// default action, which ends the process, unless it is to be ignored: the
-// file dialog writes its own settings, which is none of the program's doing.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t room, bool ignoreSignal = false)
-        : ignoring(ignoreSignal)
-    {
-        if (ignoring)
-            previous = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &saved);
-        rlimit limit = saved;
-        limit.rlim_cur = room;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved);
-        if (ignoring)
-            std::signal(SIGXFSZ, previous);
-    }
-
-private:
-    rlimit saved {};
-    const bool ignoring;
-    void (*previous)(int) = nullptr;
-};
 
 // Acts as user nobody, whom permission bits stop, unlike root.
 class AsNobody

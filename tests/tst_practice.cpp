@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "answers.h"
+#include "filesizelimit.h"
 #include "history.h"
 #include "historywindow.h"
 #include "mainwindow.h"
@@ -26,7 +27,6 @@
 #include <set>
 
 #include <sys/inotify.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -97,27 +97,6 @@ public:
 
 private:
     int descriptor = -1;
-};
-
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t room)
-    {
-        getrlimit(RLIMIT_FSIZE, &saved);
-        rlimit limit = saved;
-        limit.rlim_cur = room;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved);
-    }
-
-private:
-    rlimit saved {};
 };
 
 } // namespace
