@@ -23,6 +23,9 @@ class HistoryWindow : public QDialog
 public:
     explicit HistoryWindow(const QLocale &locale, QWidget *parent = nullptr);
 
+    // Writes the rounds shown to a file, oldest first, and says so when it cannot.
+    bool exportTo(const QString &file);
+
 private slots:
     void onFilterChanged();
     void onExport();

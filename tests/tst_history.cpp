@@ -25,6 +25,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <cstring>
 #include <memory>
 #include <set>
 
@@ -662,16 +663,19 @@ void TestHistory::exportFails()
         warning = box->text();
         box->close();
     });
+    // The file dialog of each Qt version has its own ways with a path that is
+    // a folder or lies in none; the export is given the file directly.
+    bool exported = true;
     {
-        std::unique_ptr<FileSizeLimit> fullDisk;
-        if (obstacle == QLatin1String("full disk"))
-            fullDisk = std::make_unique<FileSizeLimit>(100, true);
-        exportTo(window.get(), file);
+        const std::unique_ptr<FileSizeLimit> fullDisk
+            = obstacle == QLatin1String("full disk") ? std::make_unique<FileSizeLimit>(100) : nullptr;
+        exported = window->exportTo(file);
     }
-    QTRY_VERIFY2(warned.shown(),
-        qPrintable(
-            window->findChild<QLabel *>(QStringLiteral("noteLabel"))->text() + QLatin1Char(' ') + readAll(file)));
+    QVERIFY(!exported);
+    QVERIFY(warned.shown());
     QVERIFY2(warning.contains(QDir::toNativeSeparators(file)), qPrintable(warning));
+    if (obstacle == QLatin1String("full disk"))
+        QVERIFY2(warning.contains(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(warning));
     QCOMPARE(snapshot(out.path()), before);
     const QString note = window->findChild<QLabel *>(QStringLiteral("noteLabel"))->text();
     QVERIFY(!note.contains(QStringLiteral("Exported")));
