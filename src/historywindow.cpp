@@ -21,6 +21,9 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
 // The column widths follow this many rounds, not every one of a long history.
@@ -174,27 +177,37 @@ void HistoryWindow::onExport()
     const QString start = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
                               .filePath(QStringLiteral("history.csv"));
     const QString file = QFileDialog::getSaveFileName(this, tr("Export CSV"), start, tr("CSV files (*.csv)"));
-    if (file.isEmpty())
-        return;
+    if (!file.isEmpty())
+        exportTo(file);
+}
 
+bool HistoryWindow::exportTo(const QString &file)
+{
     // The rounds shown, oldest first as in the history file.
     QByteArray content = History::header() + '\n';
     for (int row = model->rowCount() - 1; row >= 0; --row)
         content += History::csvLine(model->round(row)) + '\n';
-    QSaveFile out(file);
     bool written = false;
+    QString reason;
     {
+        // Also while the file is let go of: a failed flush leaves its bytes to be tried again then.
         const History::SizeLimitSignalIgnored ignored;
+        QSaveFile out(file);
+        errno = 0;
         // Qt 6.4 commits a file whose buffered bytes could not all be written
         // on the way, so the flush is checked before.
         written = out.open(QIODevice::WriteOnly) && out.write(content) == content.size() && out.flush() && out.commit();
+        // Qt does not always say why a buffered write failed; the system does.
+        if (!written)
+            reason = errno ? QString::fromLocal8Bit(std::strerror(errno)) : out.errorString();
     }
     if (!written) {
         QMessageBox::warning(this, tr("Export CSV"),
             tr("The rounds could not be written to %1: %2. Nothing has been changed there.")
-                .arg(QDir::toNativeSeparators(file), out.errorString()));
-        return;
+                .arg(QDir::toNativeSeparators(file), reason));
+        return false;
     }
     exportNote = tr("Exported to %1.").arg(QDir::toNativeSeparators(file));
     showCounts();
+    return true;
 }
