@@ -151,6 +151,7 @@ private slots:
     void unreadableHistory();
     void filter_data();
     void filter();
+    void exportAsksForAFile();
     void exportShown();
     void exportFails_data();
     void exportFails();
@@ -165,7 +166,6 @@ private:
     }
     std::unique_ptr<HistoryWindow> openWindow(const QLocale &locale = QLocale(QStringLiteral("en_US")));
     QString cell(HistoryWindow *window, int row, int column) const;
-    void exportTo(HistoryWindow *window, const QString &file);
 
     std::unique_ptr<QuietOffscreen> quiet;
     std::unique_ptr<ConfigRoot> root;
@@ -603,16 +603,26 @@ void TestHistory::filter()
         qPrintable(description));
 }
 
-// Answers the file dialog of Export CSV with the given file.
-void TestHistory::exportTo(HistoryWindow *window, const QString &file)
+// Export CSV asks for a file to save to; cancelled, it writes nothing.
+void TestHistory::exportAsksForAFile()
 {
-    ModalAnswer<QFileDialog> answer([&file](QFileDialog *dialog) {
-        QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
-        dialog->selectFile(file);
-        static_cast<QDialog *>(dialog)->done(QDialog::Accepted);
+    QVERIFY(writeAll(historyFile(), fixtureFile()));
+    const auto window = openWindow();
+    QTemporaryDir out;
+    QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
+    QStringList filters;
+    ModalAnswer<QFileDialog> answer([&](QFileDialog *dialog) {
+        mode = dialog->acceptMode();
+        filters = dialog->nameFilters();
+        dialog->setDirectory(out.path());
+        dialog->reject();
     });
     window->findChild<QPushButton *>(QStringLiteral("exportButton"))->click();
     QVERIFY(answer.shown());
+    QCOMPARE(mode, QFileDialog::AcceptSave);
+    QVERIFY2(filters.join(QLatin1Char(';')).contains(QStringLiteral("*.csv")), qPrintable(filters.join(';')));
+    QCOMPARE(snapshot(out.path()), QStringList());
+    QVERIFY(!window->findChild<QLabel *>(QStringLiteral("noteLabel"))->text().contains(QStringLiteral("Exported")));
 }
 
 // The rounds shown, oldest first, each line as the history file has it.
@@ -624,7 +634,7 @@ void TestHistory::exportShown()
     sourceFilter->setCurrentIndex(sourceFilter->findData(16));
     QTemporaryDir out;
     const QString file = out.filePath(QStringLiteral("rounds.csv"));
-    exportTo(window.get(), file);
+    QVERIFY(window->exportTo(file));
     QCOMPARE(
         readAll(file), headerLine + '\n' + fixtureLines[0] + '\n' + fixtureLines[3] + '\n' + fixtureLines[4] + '\n');
     const QString note = window->findChild<QLabel *>(QStringLiteral("noteLabel"))->text();
