@@ -130,6 +130,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // same size within the same second for the file it has already read.
     QTemporaryDir root;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, root.path());
+    // Check adds each round to the history in the data folder.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(root.path()));
     QDir(root.path()).mkpath(QStringLiteral("digitrain"));
     QFile file(root.filePath(QStringLiteral("digitrain/config.ini")));
     if (!file.open(QIODevice::WriteOnly)

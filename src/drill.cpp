@@ -5,7 +5,14 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
+
+bool operator==(const DrillSettings &a, const DrillSettings &b)
+{
+    return a.baseSource == b.baseSource && a.baseDestination == b.baseDestination && a.rangeMin == b.rangeMin
+        && a.rangeMax == b.rangeMax && a.binInverse == b.binInverse && a.endianBig == b.endianBig;
+}
 
 namespace Drill {
 
@@ -71,6 +78,44 @@ QList<int> dealValues(quint32 seed, const DrillSettings &settings)
     values.reserve(taskCount);
     for (int row = 0; row < taskCount; ++row)
         values.append(drawValue(generator.generate(), settings));
+    return values;
+}
+
+QList<int> retryValues(quint32 seed, const QList<int> &missed, const DrillSettings &settings)
+{
+    QList<int> again;
+    for (const int value : missed) {
+        if (value >= settings.rangeMin && value <= settings.rangeMax && !again.contains(value)
+            && again.size() < taskCount)
+            again.append(value);
+    }
+    QRandomGenerator generator(seed);
+    QList<int> rows(taskCount);
+    std::iota(rows.begin(), rows.end(), 0);
+    std::shuffle(rows.begin(), rows.end(), generator);
+
+    QList<int> sorted = again;
+    std::sort(sorted.begin(), sorted.end());
+    const quint32 span = quint32(settings.rangeMax - settings.rangeMin) + 1;
+    const bool others = span > quint32(sorted.size());
+    QList<int> values(taskCount);
+    for (int i = 0; i < taskCount; ++i) {
+        if (i < again.size()) {
+            values[rows[i]] = again[i];
+            continue;
+        }
+        if (!others) {
+            values[rows[i]] = drawValue(generator.generate(), settings);
+            continue;
+        }
+        // The n-th value of the range that is not a missed one.
+        int value = settings.rangeMin + int(generator.generate() % (span - quint32(sorted.size())));
+        for (const int skipped : sorted) {
+            if (skipped <= value)
+                ++value;
+        }
+        values[rows[i]] = value;
+    }
     return values;
 }
 

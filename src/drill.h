@@ -24,6 +24,12 @@ struct DrillSettings
     bool endianBig = false;
 };
 
+bool operator==(const DrillSettings &a, const DrillSettings &b);
+inline bool operator!=(const DrillSettings &a, const DrillSettings &b)
+{
+    return !(a == b);
+}
+
 namespace Drill {
 
 constexpr int taskCount = 10;
@@ -52,6 +58,10 @@ DrillSettings bounded(const DrillSettings &settings, int maxRangeValue = wideFul
 int drawValue(quint32 random, const DrillSettings &settings);
 // The values of one Start: the generator seeded once, then one draw per row.
 QList<int> dealValues(quint32 seed, const DrillSettings &settings);
+// The values of a Retry: each of the missed values once, in rows chosen at
+// random, and in the other rows values drawn from the range that are none of
+// them, as long as the range holds others.
+QList<int> retryValues(quint32 seed, const QList<int> &missed, const DrillSettings &settings);
 // A whole number written in a base: blanks around it, a "+" or "-" sign and,
 // in base 16, a "0x" prefix; every other character must be a digit of the base.
 std::optional<int> readNumber(QStringView text, int base);

@@ -3,6 +3,8 @@
 
 #include "correction.h"
 #include "drill.h"
+#include "history.h"
+#include "historywindow.h"
 #include "markcolours.h"
 #include "presetconfdlg.h"
 #include "presetfile.h"
@@ -13,6 +15,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QEvent>
 #include <QFontInfo>
@@ -30,11 +33,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <ctime>
 
 namespace {
@@ -236,6 +241,8 @@ void MainWindow::createMenus()
     languageGroup->setObjectName(QStringLiteral("languageGroup"));
     connect(languageGroup, &QActionGroup::triggered, this, &MainWindow::switchLanguage);
 
+    createPracticeMenu();
+
     aboutMenu = menuBar()->addMenu(QString());
     aboutMenu->setObjectName(QStringLiteral("aboutMenu"));
     aboutQtAction = new QAction(this);
@@ -256,6 +263,23 @@ void MainWindow::createMenus()
     quitAction->setShortcuts(quitKeys);
     addAction(quitAction);
     connect(quitAction, &QAction::triggered, this, &QWidget::close);
+}
+
+void MainWindow::createPracticeMenu()
+{
+    practiceMenu = menuBar()->addMenu(QString());
+    practiceMenu->setObjectName(QStringLiteral("practiceMenu"));
+    retryAction = new QAction(this);
+    retryAction->setObjectName(QStringLiteral("retryAction"));
+    retryAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    retryAction->setEnabled(false);
+    connect(retryAction, &QAction::triggered, this, &MainWindow::onRetry);
+    historyAction = new QAction(this);
+    historyAction->setObjectName(QStringLiteral("historyAction"));
+    historyAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    connect(historyAction, &QAction::triggered, this, &MainWindow::onHistory);
+    practiceMenu->addAction(retryAction);
+    practiceMenu->addAction(historyAction);
 }
 
 void MainWindow::fillLanguageMenu(const QString &systemCode)
@@ -428,16 +452,32 @@ void MainWindow::leaveRow(int row)
 
 void MainWindow::onGenerate()
 {
+    const DrillSettings settings = Drill::bounded(PresetConfDlg::drillSettings(), PresetConfDlg::getMaxRangeValue());
+    deal(Drill::dealValues(quint32(std::time(nullptr)), settings));
+}
+
+void MainWindow::onRetry()
+{
+    const DrillSettings settings = Drill::bounded(PresetConfDlg::drillSettings(), PresetConfDlg::getMaxRangeValue());
+    deal(Drill::retryValues(quint32(std::time(nullptr)), mistakes, settings));
+    // Start hands the focus on as it is disabled; the menu entry has to give it.
+    answerEdits[0]->setFocus(Qt::OtherFocusReason);
+}
+
+// Starts a round of the given values, one per row.
+void MainWindow::deal(const QList<int> &values)
+{
     // Start goes first, so that the focus moves on to the first answer.
     startButton->setEnabled(false);
     checkButton->setEnabled(true);
     stopButton->setEnabled(true);
     presetMenu->setEnabled(false);
+    retryAction->setEnabled(false);
     scoreLabel->clear();
     percentLabel->clear();
+    roundClock.start();
 
     const DrillSettings settings = Drill::bounded(PresetConfDlg::drillSettings(), PresetConfDlg::getMaxRangeValue());
-    const QList<int> values = Drill::dealValues(quint32(std::time(nullptr)), settings);
     scoreCarrier = nullptr;
     for (int row = 0; row < Drill::taskCount; ++row) {
         const QString task = Drill::taskText(values[row], settings);
@@ -455,32 +495,104 @@ void MainWindow::onStop()
     startButton->setEnabled(true);
     checkButton->setEnabled(false);
     stopButton->setEnabled(false);
+    offOnRetry();
 }
 
 void MainWindow::onCheck()
 {
     const DrillSettings settings = Drill::bounded(PresetConfDlg::drillSettings(), PresetConfDlg::getMaxRangeValue());
-    const QList<Drill::Mark> marks = markRows(settings);
+    const QList<CheckedRow> rows = checkRows(settings);
+    QList<Drill::Mark> marks;
+    for (int row = 0; row < Drill::taskCount; ++row) {
+        showMark(row, rows[row].mark, rows[row].value, settings);
+        marks.append(rows[row].mark);
+    }
     const int right = int(marks.count(Drill::Mark::Ok));
     scoreLabel->setText(tr("%1 from %2").arg(right).arg(Drill::taskCount));
     percentLabel->setText(tr("%1 %").arg(right * 100 / Drill::taskCount));
+    keepRound(settings, rows);
     // The focus leaves Check before Check is disabled, so that it goes
     // straight to the review instead of by way of the first answer.
     beginReview(marks);
     onStop();
 }
 
-// Marks every row and gives it its correction; the marks in row order.
-QList<Drill::Mark> MainWindow::markRows(const DrillSettings &settings)
+// The mark of every row and the value of its task, where the task can be read.
+QList<MainWindow::CheckedRow> MainWindow::checkRows(const DrillSettings &settings) const
 {
-    QList<Drill::Mark> marks;
+    QList<CheckedRow> rows;
     for (int row = 0; row < Drill::taskCount; ++row) {
         const QString task = taskLabels[row]->text();
-        const Drill::Mark mark = Drill::markAnswer(task, answerEdits[row]->text(), settings);
-        showMark(row, mark, Drill::taskValue(task, settings), settings);
-        marks.append(mark);
+        rows.append({ Drill::markAnswer(task, answerEdits[row]->text(), settings), Drill::taskValue(task, settings) });
     }
-    return marks;
+    return rows;
+}
+
+// Keeps the missed values for Retry Mistakes and adds the round to the history.
+void MainWindow::keepRound(const DrillSettings &settings, const QList<CheckedRow> &rows)
+{
+    History::Round round;
+    round.time = QDateTime::currentDateTime();
+    round.preset = PresetConfDlg::getName();
+    round.settings = settings;
+    round.seconds = int(roundClock.elapsed() / 1000);
+    for (const CheckedRow &row : rows) {
+        if (row.mark == Drill::Mark::Ok)
+            ++round.right;
+        else if (row.value)
+            round.missed.append(*row.value);
+    }
+    mistakes = round.missed;
+    mistakesSettings = settings;
+
+    const History::Appended appended = History::append(round);
+    if (appended.written || historyTroubleShown)
+        return;
+    // Once is enough: the drill goes on, and the user knows from then on.
+    historyTroubleShown = true;
+    const QString reason = QString::fromLocal8Bit(std::strerror(appended.error));
+    // After the Check has finished, so that the window shows its marks and its focus first.
+    QTimer::singleShot(0, this, [this, reason] {
+        QMessageBox::warning(this, tr("History"),
+            tr("This round could not be added to the history of rounds in %1: %2.\n\n"
+               "The drill goes on as usual, but rounds are not kept while this lasts. "
+               "Nothing that is in the way has been changed or removed. "
+               "This message is not shown again until Radixia is started anew.")
+                .arg(QDir::toNativeSeparators(History::path()), reason));
+    });
+}
+
+// Ends the offer of Retry Mistakes until the next Check that misses a row.
+void MainWindow::forgetMistakes()
+{
+    mistakes.clear();
+    offOnRetry();
+}
+
+void MainWindow::offOnRetry()
+{
+    const bool running = !startButton->isEnabled();
+    const bool sameSettings
+        = Drill::bounded(PresetConfDlg::drillSettings(), PresetConfDlg::getMaxRangeValue()) == mistakesSettings;
+    retryAction->setEnabled(!running && !mistakes.isEmpty() && sameSettings);
+}
+
+// The language of the window's texts, with the formats of the system's own
+// country where the system speaks that language.
+QLocale MainWindow::localeInForce() const
+{
+    const QAction *checked = languageGroup->checkedAction();
+    const QString code = checked ? checked->data().toString() : QStringLiteral("en");
+    const QLocale system = QLocale::system();
+    if (system.name().section(QLatin1Char('_'), 0, 0) == code)
+        return system;
+    return QLocale(code);
+}
+
+void MainWindow::onHistory()
+{
+    HistoryWindow history(localeInForce(), this);
+    history.exec();
 }
 
 // The focus goes to the first missed answer, or the first answer when none
@@ -599,7 +711,11 @@ void MainWindow::onConfig()
 {
     auto *dialog = new PresetConfDlg(this);
     connect(dialog, &PresetConfDlg::updateList, this, [this] { onUpdatePresets(); });
+    connect(dialog, &PresetConfDlg::deleted, this, &MainWindow::forgetMistakes);
     dialog->exec();
+    // Settings changed in the dialog leave no round whose mistakes could be retried.
+    if (Drill::bounded(PresetConfDlg::drillSettings(), PresetConfDlg::getMaxRangeValue()) != mistakesSettings)
+        forgetMistakes();
     retranslateUi();
     dialog->deleteLater();
 }
@@ -716,6 +832,7 @@ void MainWindow::placePresetEntries(const QStringList &names, QList<QAction *> e
 void MainWindow::onLoadPreset(QAction *action)
 {
     PresetConfDlg::onLoad(action->data().toString());
+    forgetMistakes();
     retranslateUi();
 }
 
@@ -745,6 +862,9 @@ void MainWindow::retranslateUi()
     aboutAction->setText(tr("About..."));
     presetAction->setText(tr("Preset..."));
     languageMenu->setTitle(tr("Language"));
+    practiceMenu->setTitle(tr("Practice"));
+    retryAction->setText(tr("Retry Mistakes"));
+    historyAction->setText(tr("History..."));
     stopButton->setText(tr("Stop"));
     checkButton->setText(tr("Check"));
     resultCaptionLabel->setText(tr("Result:"));
@@ -772,6 +892,12 @@ void MainWindow::retranslateUi()
     // now, so that the window's own adjustment sees the new columns.
     mainWidget->adjustSize();
     adjustSize();
+    // At least as wide as the menus, which would otherwise fold away behind
+    // the menu bar's extension.
+    if (const int menusWidth = menuBar()->sizeHint().width(); width() < menusWidth) {
+        setMaximumWidth(qMax(maximumWidth(), menusWidth));
+        resize(menusWidth, height());
+    }
     setMaximumSize(size());
     taskLabels[0]->setText(taskText);
     resultLabels[0]->setText(resultText);

@@ -4,7 +4,9 @@
 
 #include "drill.h"
 
+#include <QElapsedTimer>
 #include <QList>
+#include <QLocale>
 #include <QMainWindow>
 #include <QStringList>
 #include <QTranslator>
@@ -41,6 +43,7 @@ protected:
 
 private slots:
     void onGenerate();
+    void onRetry();
     void onStop();
     void onCheck();
     void onAbout();
@@ -48,15 +51,28 @@ private slots:
     void onUpdatePresets(bool checkOld = false);
     void onLoadPreset(QAction *action);
     void switchLanguage(QAction *action);
+    void onHistory();
 
 private:
+    struct CheckedRow
+    {
+        Drill::Mark mark;
+        std::optional<int> value;
+    };
+
     void createTestPanel();
     void createMenus();
+    void createPracticeMenu();
+    void deal(const QList<int> &values);
+    QList<CheckedRow> checkRows(const DrillSettings &settings) const;
+    void keepRound(const DrillSettings &settings, const QList<CheckedRow> &rows);
+    void forgetMistakes();
+    void offOnRetry();
+    QLocale localeInForce() const;
     void fillLanguageMenu(const QString &systemCode);
     void retranslateUi();
     void retranslateSummary();
     void fitRowZero();
-    QList<Drill::Mark> markRows(const DrillSettings &settings);
     QString taskDescription(const QString &task, const DrillSettings &settings) const;
     void showMark(int row, Drill::Mark mark, std::optional<int> value, const DrillSettings &settings);
     void clearMark(int row);
@@ -108,6 +124,16 @@ private:
     // description says once the score has been heard there.
     QLineEdit *scoreCarrier = nullptr;
     QString carrierDescription;
+    QMenu *practiceMenu;
+    QAction *retryAction;
+    QAction *historyAction;
+
+    // The values of the rows missed at the last Check, while the drill settings
+    // are still those of that round.
+    QList<int> mistakes;
+    DrillSettings mistakesSettings;
+    QElapsedTimer roundClock;
+    bool historyTroubleShown = false;
 };
 
 #endif // MAINWINDOW_H

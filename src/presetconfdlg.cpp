@@ -317,6 +317,7 @@ void PresetConfDlg::onDelete()
         setTitle();
         setWindowModified(false);
         emit updateList();
+        emit deleted();
     };
     // An empty group would stand for the whole file.
     if (name.isEmpty())

@@ -46,6 +46,8 @@ public:
 
 signals:
     void updateList();
+    // Delete has put the start-up settings in force.
+    void deleted();
 
 private slots:
     void onSave();

@@ -62,10 +62,24 @@ class ConfigRoot
 {
 public:
     ConfigRoot()
+        : previousDataHome(qgetenv("XDG_DATA_HOME"))
+        , dataHomeWasSet(qEnvironmentVariableIsSet("XDG_DATA_HOME"))
     {
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+        // Every Check adds a round to the history in the user's data folder,
+        // which QStandardPaths looks up afresh each time.
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome()));
         PresetConfDlg::restoreDefaults();
+    }
+    ConfigRoot(const ConfigRoot &) = delete;
+    ConfigRoot &operator=(const ConfigRoot &) = delete;
+    ~ConfigRoot()
+    {
+        if (dataHomeWasSet)
+            qputenv("XDG_DATA_HOME", previousDataHome);
+        else
+            qunsetenv("XDG_DATA_HOME");
     }
 
     QString path() const
@@ -79,6 +93,14 @@ public:
     QString legacyFile() const
     {
         return dir.filePath(QStringLiteral("Ormwick/digitrain.ini"));
+    }
+    QString dataHome() const
+    {
+        return dir.filePath(QStringLiteral("data"));
+    }
+    QString historyFile() const
+    {
+        return dir.filePath(QStringLiteral("data/digitrain/history.csv"));
     }
 
     // Writes a hand-made file, creating its directory.
@@ -98,6 +120,8 @@ public:
 
 private:
     QTemporaryDir dir;
+    const QByteArray previousDataHome;
+    const bool dataHomeWasSet;
 };
 
 // A preset file as it is on disk, read through a copy under a name this process

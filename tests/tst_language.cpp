@@ -14,6 +14,7 @@
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTranslator>
@@ -444,6 +445,13 @@ void TestLanguage::nothingCutOff()
                            .arg(widget->objectName())
                            .arg(widget->width())
                            .arg(widget->sizeHint().width()));
+    }
+    // Every menu of the menu bar is shown, none folded away behind its extension.
+    const QMenuBar *bar = window->menuBar();
+    for (QAction *menu : bar->actions()) {
+        const QRect place = bar->actionGeometry(menu);
+        if (place.isEmpty() || place.right() >= bar->width())
+            cut.append(QStringLiteral("menu %1 (%2 > %3)").arg(menu->text()).arg(place.right()).arg(bar->width()));
     }
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
 }

@@ -688,13 +688,24 @@ void TestMainWindow::sameSecondSameTasks()
 void TestMainWindow::menus()
 {
     const QList<QAction *> bar = window->menuBar()->actions();
-    QCOMPARE(bar.size(), 3);
+    QCOMPARE(bar.size(), 4);
     QCOMPARE(bar[0]->menu<QMenu *>(), presetMenu());
     QCOMPARE(bar[1]->menu<QMenu *>(), widget<QMenu>(QStringLiteral("languageMenu")));
-    QCOMPARE(bar[2]->menu<QMenu *>(), widget<QMenu>(QStringLiteral("aboutMenu")));
+    QCOMPARE(bar[2]->menu<QMenu *>(), widget<QMenu>(QStringLiteral("practiceMenu")));
+    QCOMPARE(bar[3]->menu<QMenu *>(), widget<QMenu>(QStringLiteral("aboutMenu")));
     QCOMPARE(bar[0]->text(), QStringLiteral("Preset"));
     QCOMPARE(bar[1]->text(), QStringLiteral("Language"));
-    QCOMPARE(bar[2]->text(), QStringLiteral("About"));
+    QCOMPARE(bar[2]->text(), QStringLiteral("Practice"));
+    QCOMPARE(bar[3]->text(), QStringLiteral("About"));
+
+    const QList<QAction *> practice = widget<QMenu>(QStringLiteral("practiceMenu"))->actions();
+    QCOMPARE(practice.size(), 2);
+    QCOMPARE(practice[0], widget<QAction>(QStringLiteral("retryAction")));
+    QCOMPARE(practice[0]->text(), QStringLiteral("Retry Mistakes"));
+    QCOMPARE(practice[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
+    QCOMPARE(practice[1], widget<QAction>(QStringLiteral("historyAction")));
+    QCOMPARE(practice[1]->text(), QStringLiteral("History..."));
+    QCOMPARE(practice[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
 
     const QList<QAction *> about = widget<QMenu>(QStringLiteral("aboutMenu"))->actions();
     QCOMPARE(about.size(), 2);

@@ -1,31 +1,89 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the window in the language of the locale it runs under, answers one
 // drill (right, wrong and not at all), checks it and saves a picture of it.
+// Given a second picture, it first fills the history with four weeks of
+// made-up rounds and saves a picture of the History window as well.
+#include "history.h"
 #include "mainwindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTimer>
 
 #include <cstdio>
 
+namespace {
+
+// The same rounds every time, getting better and quicker over the weeks.
+bool writeHistory()
+{
+    QRandomGenerator random(16);
+    const QDateTime now = QDateTime::currentDateTime();
+    const struct
+    {
+        const char *preset;
+        DrillSettings settings;
+    } presets[] = { { "Noname", { 2, 10, 0, 255, false, false } }, { "Hex", { 16, 10, 0, 255, false, false } },
+        { "Bytes", { 16, 2, 0, 65535, false, true } } };
+    for (int day = 27; day >= 0; --day) {
+        if (random.bounded(4) == 0)
+            continue;
+        const int rounds = 1 + random.bounded(3);
+        for (int i = 0; i < rounds; ++i) {
+            const auto &preset = presets[random.bounded(3)];
+            History::Round round;
+            round.time = now.addDays(-day).addSecs(-3600 * (rounds - i) - random.bounded(1800));
+            round.preset = QString::fromLatin1(preset.preset);
+            round.settings = preset.settings;
+            const int skill = 3 + (27 - day) / 4;
+            round.right = qBound(0, skill + random.bounded(5) - 2, 10);
+            round.seconds = qMax(15, 95 - (27 - day) * 2 + random.bounded(21) - 10);
+            for (int miss = round.right; miss < 10; ++miss)
+                round.missed.append(random.bounded(preset.settings.rangeMax + 1));
+            if (!History::append(round).written)
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s PICTURE.png\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s PICTURE.png [HISTORY.png]\n", argv[0]);
         return 2;
     }
     const QString pictureFile = QString::fromLocal8Bit(argv[1]);
+    const QString historyFile = argc == 3 ? QString::fromLocal8Bit(argv[2]) : QString();
+    if (!historyFile.isEmpty() && !writeHistory()) {
+        std::fprintf(stderr, "cannot write the history\n");
+        return 1;
+    }
     QApplication::setWindowIcon(QIcon(QPixmap(QStringLiteral(":/ico/icon.png"))));
     MainWindow window;
     window.show();
 
     int status = 1;
+    const auto pictureOfHistory = [&] {
+        // The History window is modal: it is looked at from inside its own loop.
+        QTimer::singleShot(500, &window, [&] {
+            QWidget *history = QApplication::activeModalWidget();
+            status = history && history->grab().save(historyFile) ? 0 : 1;
+            if (history)
+                history->close();
+        });
+        window.findChild<QAction *>(QStringLiteral("historyAction"))->trigger();
+        app.quit();
+    };
     // Waits for the window to be mapped and painted before touching it.
     QTimer::singleShot(500, &window, [&] {
         window.findChild<QPushButton *>(QStringLiteral("startButton"))->click();
@@ -43,7 +101,10 @@ int main(int argc, char **argv)
         window.findChild<QPushButton *>(QStringLiteral("checkButton"))->click();
         QTimer::singleShot(500, &window, [&] {
             status = window.grab().save(pictureFile) ? 0 : 1;
-            app.quit();
+            if (status == 0 && !historyFile.isEmpty())
+                pictureOfHistory();
+            else
+                app.quit();
         });
     });
     app.exec();

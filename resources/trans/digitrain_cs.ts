@@ -2,6 +2,135 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs">
 <context>
+    <name>HistoryModel</name>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <translation>%1 z %2</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Předvolba</translation>
+    </message>
+    <message>
+        <source>Bases</source>
+        <translation>Soustavy</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Rozsah</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Skóre</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Čas</translation>
+    </message>
+    <message>
+        <source>Missed values</source>
+        <translation>Chybně zodpovězená čísla</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryPlot</name>
+    <message>
+        <source>Plot of the scores and times</source>
+        <translation>Graf skóre a časů</translation>
+    </message>
+    <message>
+        <source>No rounds to show.</source>
+        <translation>Žádná kola k zobrazení.</translation>
+    </message>
+    <message>
+        <source>Rounds: %1, from %2 to %3. Mean score: %4 from 10. Mean time: %5 s.</source>
+        <translation>Kol: %1, od %2 do %3. Průměrné skóre: %4 z 10. Průměrný čas: %5 s.</translation>
+    </message>
+    <message>
+        <source>Score, from 0 to 10 (left)</source>
+        <translation>Skóre od 0 do 10 (vlevo)</translation>
+    </message>
+    <message>
+        <source>Seconds per round (right)</source>
+        <translation>Sekundy na kolo (vpravo)</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryWindow</name>
+    <message>
+        <source>History of rounds</source>
+        <translation>Historie kol</translation>
+    </message>
+    <message>
+        <source>&amp;Source base:</source>
+        <translation>&amp;Výchozí soustava:</translation>
+    </message>
+    <message>
+        <source>&amp;Destination base:</source>
+        <translation>&amp;Cílová soustava:</translation>
+    </message>
+    <message>
+        <source>Rounds, newest first</source>
+        <translation>Kola, nejnovější nahoře</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>Exportovat CSV...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Všechny</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read: %2.</source>
+        <translation>Soubor historie %1 nelze přečíst: %2.</translation>
+    </message>
+    <message>
+        <source>Rounds shown: %1 of %2.</source>
+        <translation>Zobrazená kola: %1 z %2.</translation>
+    </message>
+    <message>
+        <source>Lines of the file that are not rounds, left out: %1.</source>
+        <translation>Vynechané řádky souboru, které nejsou koly: %1.</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Export CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Soubory CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The rounds could not be written to %1: %2. Nothing has been changed there.</source>
+        <translation>Kola nelze zapsat do %1: %2. Nic tam nebylo změněno.</translation>
+    </message>
+    <message>
+        <source>Exported to %1.</source>
+        <translation>Exportováno do %1.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>English</source>
@@ -154,6 +283,30 @@
     <message>
         <source>Result: %1, %2</source>
         <translation>Výsledek: %1, %2</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historie</translation>
+    </message>
+    <message>
+        <source>This round could not be added to the history of rounds in %1: %2.
+
+The drill goes on as usual, but rounds are not kept while this lasts. Nothing that is in the way has been changed or removed. This message is not shown again until Radixia is started anew.</source>
+        <translation>Toto kolo nelze přidat do historie kol v %1: %2.
+
+Cvičení pokračuje jako obvykle, ale kola se zatím neukládají. Nic z toho, co zápisu brání, nebylo změněno ani odstraněno. Tato zpráva se znovu objeví až po dalším spuštění programu Radixia.</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Procvičování</translation>
+    </message>
+    <message>
+        <source>Retry Mistakes</source>
+        <translation>Zopakovat chyby</translation>
+    </message>
+    <message>
+        <source>History...</source>
+        <translation>Historie...</translation>
     </message>
 </context>
 <context>

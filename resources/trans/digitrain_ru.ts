@@ -2,6 +2,135 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>HistoryModel</name>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <translation>%1 из %2</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Предустановка</translation>
+    </message>
+    <message>
+        <source>Bases</source>
+        <translation>Основания</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Диапазон</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Результат</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Missed values</source>
+        <translation>Числа с ошибками</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryPlot</name>
+    <message>
+        <source>Plot of the scores and times</source>
+        <translation>График результатов и времени</translation>
+    </message>
+    <message>
+        <source>No rounds to show.</source>
+        <translation>Нет раундов для показа.</translation>
+    </message>
+    <message>
+        <source>Rounds: %1, from %2 to %3. Mean score: %4 from 10. Mean time: %5 s.</source>
+        <translation>Раундов: %1, с %2 по %3. Средний результат: %4 из 10. Среднее время: %5 с.</translation>
+    </message>
+    <message>
+        <source>Score, from 0 to 10 (left)</source>
+        <translation>Результат от 0 до 10 (слева)</translation>
+    </message>
+    <message>
+        <source>Seconds per round (right)</source>
+        <translation>Секунд на раунд (справа)</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryWindow</name>
+    <message>
+        <source>History of rounds</source>
+        <translation>История раундов</translation>
+    </message>
+    <message>
+        <source>&amp;Source base:</source>
+        <translation>&amp;Исходное основание:</translation>
+    </message>
+    <message>
+        <source>&amp;Destination base:</source>
+        <translation>&amp;Целевое основание:</translation>
+    </message>
+    <message>
+        <source>Rounds, newest first</source>
+        <translation>Раунды, сначала новые</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>Экспорт в CSV...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Все</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read: %2.</source>
+        <translation>Не удалось прочитать файл истории %1: %2.</translation>
+    </message>
+    <message>
+        <source>Rounds shown: %1 of %2.</source>
+        <translation>Показано раундов: %1 из %2.</translation>
+    </message>
+    <message>
+        <source>Lines of the file that are not rounds, left out: %1.</source>
+        <translation>Пропущено строк файла, которые не являются раундами: %1.</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Экспорт в CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Файлы CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The rounds could not be written to %1: %2. Nothing has been changed there.</source>
+        <translation>Не удалось записать раунды в %1: %2. Там ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>Exported to %1.</source>
+        <translation>Экспортировано в %1.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>English</source>
@@ -154,6 +283,30 @@
     <message>
         <source>Result: %1, %2</source>
         <translation>Результат: %1, %2</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>История</translation>
+    </message>
+    <message>
+        <source>This round could not be added to the history of rounds in %1: %2.
+
+The drill goes on as usual, but rounds are not kept while this lasts. Nothing that is in the way has been changed or removed. This message is not shown again until Radixia is started anew.</source>
+        <translation>Не удалось добавить этот раунд в историю раундов в %1: %2.
+
+Тренировка продолжается как обычно, но раунды пока не сохраняются. Ничего из того, что мешает записи, не изменено и не удалено. Это сообщение больше не появится до следующего запуска Radixia.</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Практика</translation>
+    </message>
+    <message>
+        <source>Retry Mistakes</source>
+        <translation>Повторить ошибки</translation>
+    </message>
+    <message>
+        <source>History...</source>
+        <translation>История...</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "historymodel.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <numeric>
+#include <set>
+
+namespace {
+
+QList<int> basesOf(const QList<History::Round> &rounds, int DrillSettings::*base)
+{
+    std::set<int> bases;
+    for (const History::Round &round : rounds)
+        bases.insert(round.settings.*base);
+    return QList<int>(bases.cbegin(), bases.cend());
+}
+
+} // namespace
+
+HistoryModel::HistoryModel(QList<History::Round> rounds, const QLocale &locale, QObject *parent)
+    : QAbstractTableModel(parent)
+    , locale(locale)
+{
+    // Sorting on the moments alone keeps it quick; rounds of the same second
+    // keep the order of the file, the later one first.
+    QList<qint64> moments;
+    moments.reserve(rounds.size());
+    for (const History::Round &round : std::as_const(rounds))
+        moments.append(round.time.toSecsSinceEpoch());
+    QList<int> order(rounds.size());
+    std::iota(order.rbegin(), order.rend(), 0);
+    std::stable_sort(order.begin(), order.end(), [&moments](int a, int b) { return moments[a] > moments[b]; });
+    this->rounds.reserve(rounds.size());
+    for (const int index : std::as_const(order))
+        this->rounds.append(std::move(rounds[index]));
+    setFilter(0, 0);
+}
+
+int HistoryModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(shown.size());
+}
+
+int HistoryModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant HistoryModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= shown.size())
+        return QVariant();
+    if (role == Qt::DisplayRole)
+        return text(round(index.row()), index.column());
+    if (role == Qt::TextAlignmentRole) {
+        const bool figure = index.column() == ScoreColumn || index.column() == TimeColumn;
+        return int(Qt::AlignVCenter | (figure ? Qt::AlignRight : Qt::AlignLeft));
+    }
+    return QVariant();
+}
+
+QString HistoryModel::text(const History::Round &round, int column) const
+{
+    const DrillSettings &s = round.settings;
+    switch (column) {
+    case DateColumn:
+        return locale.toString(round.time.toLocalTime(), QLocale::ShortFormat);
+    case PresetColumn:
+        return round.preset;
+    case BasesColumn:
+        return tr("%1 → %2").arg(locale.toString(s.baseSource), locale.toString(s.baseDestination));
+    case RangeColumn:
+        return tr("%1 – %2").arg(locale.toString(s.rangeMin), locale.toString(s.rangeMax));
+    case ScoreColumn:
+        return tr("%1 from %2").arg(locale.toString(round.right), locale.toString(Drill::taskCount));
+    case TimeColumn:
+        return tr("%1 s").arg(locale.toString(round.seconds));
+    case MissedColumn: {
+        // Without group separators, which would read as blanks between values.
+        QLocale plain = locale;
+        plain.setNumberOptions(QLocale::OmitGroupSeparator);
+        QStringList values;
+        for (const int value : round.missed)
+            values.append(plain.toString(value));
+        return values.join(QLatin1Char(' '));
+    }
+    }
+    return QString();
+}
+
+QVariant HistoryModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    switch (section) {
+    case DateColumn:
+        return tr("Date");
+    case PresetColumn:
+        return tr("Preset");
+    case BasesColumn:
+        return tr("Bases");
+    case RangeColumn:
+        return tr("Range");
+    case ScoreColumn:
+        return tr("Score");
+    case TimeColumn:
+        return tr("Time");
+    case MissedColumn:
+        return tr("Missed values");
+    }
+    return QVariant();
+}
+
+void HistoryModel::setFilter(int baseSource, int baseDestination)
+{
+    beginResetModel();
+    shown.clear();
+    for (int i = 0; i < rounds.size(); ++i) {
+        const DrillSettings &s = rounds[i].settings;
+        if ((baseSource == 0 || s.baseSource == baseSource)
+            && (baseDestination == 0 || s.baseDestination == baseDestination))
+            shown.append(i);
+    }
+    endResetModel();
+}
+
+QList<int> HistoryModel::sourceBases() const
+{
+    return basesOf(rounds, &DrillSettings::baseSource);
+}
+
+QList<int> HistoryModel::destinationBases() const
+{
+    return basesOf(rounds, &DrillSettings::baseDestination);
+}
+
+int HistoryModel::roundCount() const
+{
+    return int(rounds.size());
+}
+
+const History::Round &HistoryModel::round(int row) const
+{
+    return rounds[shown[row]];
+}

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#ifndef HISTORYWINDOW_H
+#define HISTORYWINDOW_H
+
+#include <QDialog>
+#include <QList>
+#include <QLocale>
+
+class HistoryModel;
+class HistoryPlot;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTableView;
+
+// The rounds of the history, read when the window is opened: a plot of the
+// scores and times, a table of the rounds, a filter by bases and an export of
+// the rounds shown.
+class HistoryWindow : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit HistoryWindow(const QLocale &locale, QWidget *parent = nullptr);
+
+    // Writes the rounds shown to a file, oldest first, and says so when it cannot.
+    bool exportTo(const QString &file);
+
+private slots:
+    void onFilterChanged();
+    void onExport();
+
+private:
+    void fillBaseFilter(QComboBox *filter, const QList<int> &bases);
+    void showCounts();
+    void fitToTable();
+
+    HistoryModel *model;
+    QLabel *sourceLabel;
+    QComboBox *sourceFilter;
+    QLabel *destinationLabel;
+    QComboBox *destinationFilter;
+    HistoryPlot *plot;
+    QTableView *roundsTable;
+    QLabel *noteLabel;
+    QPushButton *exportButton;
+    QPushButton *closeButton;
+    int skippedLines = 0;
+    QString readError;
+    QString exportNote;
+};
+
+#endif // HISTORYWINDOW_H

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Appends rounds to the history under a given data folder, the way Check
+// does, once a test lets it go (helpersupport.h), so that several processes
+// can append at the same moment. Round i of writer w has the preset name
+// "writer w" and takes i seconds.
+//
+// historywriter <data folder> <writer> <rounds>
+//
+// Exit code 0 when every round was written, 1 when one was not.
+
+#include "helpersupport.h"
+#include "history.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.size() != 3) {
+        std::fprintf(stderr, "usage: historywriter <data folder> <writer> <rounds>\n");
+        return 2;
+    }
+    qputenv("XDG_DATA_HOME", QFile::encodeName(args[0]));
+    const int rounds = args[2].toInt();
+    History::Round round;
+    round.preset = QStringLiteral("writer ") + args[1];
+    round.right = 9;
+    round.missed = { 200 };
+    if (!waitForGo())
+        return 3;
+    for (int i = 0; i < rounds; ++i) {
+        round.time = QDateTime::currentDateTime();
+        round.seconds = i;
+        if (!History::append(round).written)
+            return 1;
+    }
+    return 0;
+}

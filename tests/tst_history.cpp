@@ -1,0 +1,767 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "filesizelimit.h"
+#include "history.h"
+#include "historyplot.h"
+#include "historywindow.h"
+#include "markcolours.h"
+#include "modalsupport.h"
+#include "palettes.h"
+#include "processsupport.h"
+#include "testsupport.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <cstring>
+#include <memory>
+#include <set>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+Q_DECLARE_METATYPE(History::Round)
+
+namespace {
+
+const QByteArray headerLine
+    = "time,preset,baseSource,baseDestination,rangeMin,rangeMax,binInverse,endianBig,right,seconds,missed";
+
+History::Round makeRound(const char *time, const QString &preset, const DrillSettings &settings, int right, int seconds,
+    const QList<int> &missed)
+{
+    History::Round round;
+    round.time = QDateTime::fromString(QString::fromLatin1(time), Qt::ISODate);
+    round.preset = preset;
+    round.settings = settings;
+    round.right = right;
+    round.seconds = seconds;
+    round.missed = missed;
+    return round;
+}
+
+// A history of rounds as a user would find it: a few rounds in several bases,
+// not in the order of their times, and two lines that are no rounds.
+const QList<QByteArray> fixtureLines = {
+    "2026-03-02T10:00:00+01:00,Hex,16,10,0,1000,false,false,8,30,17 999",
+    "2026-03-01T09:00:00+01:00,Noname,2,10,0,255,false,false,10,25,",
+    "2026-03-04T08:15:00+01:00,Noname,2,10,0,255,false,false,6,61,5 6 7 255",
+    "2026-03-03T20:45:30-05:00,\"Hex, wide\",16,2,0,65535,false,true,9,44,65535",
+    "2026-03-05T07:00:00+02:00,Hex,16,10,0,1000,false,false,7,38,1 2 3",
+};
+
+QByteArray fixtureFile()
+{
+    QByteArray content = headerLine + '\n';
+    content += fixtureLines[0] + '\n' + fixtureLines[1] + '\n';
+    content += "a line a hand edit left behind\n";
+    content += fixtureLines[2] + '\n' + fixtureLines[3] + '\n' + fixtureLines[4] + '\n';
+    content += "2026-03-06T07:00:00+02:00,Hex,16,10,0,10";
+    return content;
+}
+
+QByteArray readAll(const QString &file)
+{
+    QFile in(file);
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("<unreadable>");
+}
+
+bool writeAll(const QString &file, const QByteArray &content)
+{
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QFile out(file);
+    return out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(content) == content.size();
+}
+
+// Acts as user nobody, whom permission bits stop, unlike root.
+class AsNobody
+{
+public:
+    AsNobody()
+    {
+        active = ::seteuid(65534) == 0;
+    }
+    AsNobody(const AsNobody &) = delete;
+    AsNobody &operator=(const AsNobody &) = delete;
+    ~AsNobody()
+    {
+        if (active && ::seteuid(0) != 0)
+            qFatal("cannot become root again");
+    }
+    bool active = false;
+};
+
+// Every file and folder below a folder, with the content of each file.
+QStringList snapshot(const QString &folder)
+{
+    QStringList entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString entry = it.next();
+        const QFileInfo info(entry);
+        entries.append(info.filePath() + (info.isDir() ? QStringLiteral("/") : QStringLiteral(" = ") + readAll(entry)));
+    }
+    entries.sort();
+    return entries;
+}
+
+} // namespace
+
+class TestHistory : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void header();
+    void roundsAsLines_data();
+    void roundsAsLines();
+    void lineBreakInPresetName();
+    void lines_data();
+    void lines();
+    void parseKeepsEveryRound();
+    void pathFollowsEnvironment();
+    void newFileStartsWithHeader_data();
+    void newFileStartsWithHeader();
+    void appendAfterTornLine();
+    void appendFails_data();
+    void appendFails();
+    void fullDiskMidLine();
+    void appendsFromProcessesAtOnce();
+
+    void windowListsNewestFirst();
+    void windowFollowsLanguage();
+    void windowWithoutHistory();
+    void unreadableHistory();
+    void filter_data();
+    void filter();
+    void exportAsksForAFile();
+    void exportShown();
+    void exportFails_data();
+    void exportFails();
+    void plotReadable_data();
+    void plotReadable();
+    void keyboard();
+
+private:
+    QString historyFile() const
+    {
+        return root->historyFile();
+    }
+    std::unique_ptr<HistoryWindow> openWindow(const QLocale &locale = QLocale(QStringLiteral("en_US")));
+    QString cell(HistoryWindow *window, int row, int column) const;
+
+    std::unique_ptr<QuietOffscreen> quiet;
+    std::unique_ptr<ConfigRoot> root;
+};
+
+void TestHistory::initTestCase()
+{
+    quiet = std::make_unique<QuietOffscreen>();
+}
+
+void TestHistory::cleanupTestCase()
+{
+    quiet.reset();
+}
+
+void TestHistory::init()
+{
+    root = std::make_unique<ConfigRoot>();
+}
+
+void TestHistory::cleanup()
+{
+    root.reset();
+}
+
+void TestHistory::header()
+{
+    QCOMPARE(History::header(), headerLine);
+}
+
+void TestHistory::roundsAsLines_data()
+{
+    QTest::addColumn<History::Round>("round");
+    QTest::addColumn<QByteArray>("line");
+
+    QTest::newRow("three missed") << makeRound("2026-03-01T09:30:05+01:00", "Noname", DrillSettings(), 7, 42,
+        { 5, 17, 200 }) << QByteArray("2026-03-01T09:30:05+01:00,Noname,2,10,0,255,false,false,7,42,5 17 200");
+    QTest::newRow("all right") << makeRound("2026-12-31T23:59:59+01:00", "Hex", record(16, 10), 10, 12, {})
+                               << QByteArray("2026-12-31T23:59:59+01:00,Hex,16,10,0,255,false,false,10,12,");
+    QTest::newRow("none right, values twice")
+        << makeRound("2026-01-02T03:04:05+00:00", "Noname", record(10, 2, 3, 4), 0, 7, { 3, 4, 3, 3, 4, 4, 3, 4, 3, 3 })
+        << QByteArray("2026-01-02T03:04:05+00:00,Noname,10,2,3,4,false,false,0,7,3 4 3 3 4 4 3 4 3 3");
+    QTest::newRow("offset west, twists") << makeRound("2026-07-04T12:00:00-05:30", "Swap",
+        record(2, 16, 0, 65535, true, true), 9, 100000,
+        { 65535 }) << QByteArray("2026-07-04T12:00:00-05:30,Swap,2,16,0,65535,true,true,9,100000,65535");
+    QTest::newRow("comma in the preset") << makeRound("2026-03-01T09:30:05+01:00", "Hex, wide", record(16, 10), 10, 1,
+        {}) << QByteArray("2026-03-01T09:30:05+01:00,\"Hex, wide\",16,10,0,255,false,false,10,1,");
+    QTest::newRow("quotes in the preset") << makeRound("2026-03-01T09:30:05+01:00", "say \"hi\"", record(16, 10), 10, 1,
+        {}) << QByteArray("2026-03-01T09:30:05+01:00,\"say \"\"hi\"\"\",16,10,0,255,false,false,10,1,");
+    QTest::newRow("Czech preset") << makeRound("2026-03-01T09:30:05+01:00", QStringLiteral("Šestnáctková"),
+        record(16, 10), 10, 1,
+        {}) << QStringLiteral("2026-03-01T09:30:05+01:00,Šestnáctková,16,10,0,255,false,false,10,1,").toUtf8();
+    QTest::newRow("empty preset") << makeRound("2026-03-01T09:30:05+01:00", "", record(16, 10), 10, 1, {})
+                                  << QByteArray("2026-03-01T09:30:05+01:00,,16,10,0,255,false,false,10,1,");
+}
+
+// Each round is written as the header says, and read back as it was.
+void TestHistory::roundsAsLines()
+{
+    QFETCH(History::Round, round);
+    QFETCH(QByteArray, line);
+    QVERIFY(round.time.isValid());
+    QCOMPARE(History::csvLine(round), line);
+    const std::optional<History::Round> read = History::parseLine(line);
+    QVERIFY(read);
+    QVERIFY(*read == round);
+    QCOMPARE(read->time.offsetFromUtc(), round.time.offsetFromUtc());
+}
+
+// One round, one line: a line break in a name would split the round.
+void TestHistory::lineBreakInPresetName()
+{
+    const History::Round round = makeRound("2026-03-01T09:30:05+01:00", "two\nlines\r", DrillSettings(), 10, 1, {});
+    const QByteArray line = History::csvLine(round);
+    QVERIFY(!line.contains('\n') && !line.contains('\r'));
+    const std::optional<History::Round> read = History::parseLine(line);
+    QVERIFY(read);
+    QCOMPARE(read->preset, QStringLiteral("two lines "));
+}
+
+void TestHistory::lines_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<bool>("isRound");
+
+    const QByteArray good = "2026-03-01T09:30:05+01:00,Noname,2,10,0,255,false,false,7,42,5 17 200";
+    const auto with = [&good](int field, const QByteArray &text) {
+        QList<QByteArray> fields = good.split(',');
+        fields[field] = text;
+        return fields.join(',');
+    };
+    QTest::newRow("a round") << good << true;
+    QTest::newRow("ending in CR LF") << good + '\r' << true;
+    QTest::newRow("time in UTC with Z") << with(0, "2026-03-01T08:30:05Z") << true;
+    QTest::newRow("quoted plain preset") << with(1, "\"Noname\"") << true;
+    QTest::newRow("single value range") << QByteArray("2026-03-01T09:30:05+01:00,x,2,10,5,5,false,false,9,1,5") << true;
+
+    QTest::newRow("the header") << headerLine << false;
+    QTest::newRow("torn in the time") << good.left(15) << false;
+    QTest::newRow("torn after the bases") << good.left(40) << false;
+    QTest::newRow("torn in the missed values") << good.left(good.size() - 4) << false;
+    QTest::newRow("torn before the missed values") << good.left(good.size() - 9) << false;
+    QTest::newRow("time without offset") << with(0, "2026-03-01T09:30:05") << false;
+    QTest::newRow("time with milliseconds") << with(0, "2026-03-01T09:30:05.123+01:00") << false;
+    QTest::newRow("no such day") << with(0, "2026-02-30T09:30:05+01:00") << false;
+    QTest::newRow("offset of a day") << with(0, "2026-03-01T09:30:05+24:00") << false;
+    QTest::newRow("base 1") << with(2, "1") << false;
+    QTest::newRow("base 37") << with(3, "37") << false;
+    QTest::newRow("base with a sign") << with(2, "+2") << false;
+    QTest::newRow("minimum above maximum") << with(4, "256") << false;
+    QTest::newRow("maximum beyond 65535") << with(5, "65536") << false;
+    QTest::newRow("truth as yes") << with(6, "yes") << false;
+    QTest::newRow("truth capitalised") << with(7, "False") << false;
+    QTest::newRow("eleven right") << with(8, "11") << false;
+    QTest::newRow("negative seconds") << with(9, "-3") << false;
+    QTest::newRow("overlong seconds") << with(9, "12345678901") << false;
+    QTest::newRow("missed value beyond the range") << with(10, "5 17 256") << false;
+    QTest::newRow("two blanks between values") << with(10, "5  17 200") << false;
+    QTest::newRow("blank after the values") << with(10, "5 17 200 ") << false;
+    QTest::newRow("more missed than wrong") << with(10, "5 17 200 3") << false;
+    QTest::newRow("a field more") << good + ",x" << false;
+    QTest::newRow("a field less") << good.left(good.lastIndexOf(',')) << false;
+    QTest::newRow("quote never closed") << with(1, "\"Noname") << false;
+    QTest::newRow("quote inside a plain field") << with(1, "No\"name") << false;
+    QTest::newRow("text after the closing quote") << with(1, "\"No\"name") << false;
+    QTest::newRow("preset not UTF-8") << with(1, "Hex\xff\xfe") << false;
+    QTest::newRow("empty") << QByteArray() << false;
+}
+
+void TestHistory::lines()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(bool, isRound);
+    QCOMPARE(History::parseLine(line).has_value(), isRound);
+}
+
+// Whatever lies between the rounds, every round is read, in the order of the file.
+void TestHistory::parseKeepsEveryRound()
+{
+    const History::Parsed parsed = History::parse(fixtureFile());
+    QCOMPARE(parsed.rounds.size(), fixtureLines.size());
+    for (int i = 0; i < fixtureLines.size(); ++i)
+        QCOMPARE(History::csvLine(parsed.rounds[i]), fixtureLines[i]);
+    // The hand edit and the torn last line; not the header.
+    QCOMPARE(parsed.skipped, 2);
+
+    const QByteArray mixed
+        = headerLine + "\r\n\r\n" + fixtureLines[0] + "\r\n\xff\xfe\n" + headerLine + '\n' + fixtureLines[1];
+    const History::Parsed read = History::parse(mixed);
+    QCOMPARE(read.rounds.size(), 2);
+    QCOMPARE(read.skipped, 1);
+    QCOMPARE(History::csvLine(read.rounds[1]), fixtureLines[1]);
+}
+
+// QStandardPaths reads XDG_DATA_HOME at each call, so the tests can move it.
+void TestHistory::pathFollowsEnvironment()
+{
+    QCOMPARE(History::path(), root->historyFile());
+    QTemporaryDir other;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(other.path()));
+    QCOMPARE(History::path(), other.filePath(QStringLiteral("digitrain/history.csv")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(root->dataHome()));
+    QCOMPARE(History::path(), root->historyFile());
+}
+
+void TestHistory::newFileStartsWithHeader_data()
+{
+    QTest::addColumn<bool>("emptyFileThere");
+    QTest::newRow("no folder, no file") << false;
+    QTest::newRow("an empty file") << true;
+}
+
+void TestHistory::newFileStartsWithHeader()
+{
+    QFETCH(bool, emptyFileThere);
+    if (emptyFileThere)
+        QVERIFY(writeAll(historyFile(), QByteArray()));
+    const History::Round first = *History::parseLine(fixtureLines[0]);
+    const History::Round second = *History::parseLine(fixtureLines[1]);
+    QVERIFY(History::append(first).written);
+    QCOMPARE(readAll(historyFile()), headerLine + '\n' + fixtureLines[0] + '\n');
+    QVERIFY(History::append(second).written);
+    QCOMPARE(readAll(historyFile()), headerLine + '\n' + fixtureLines[0] + '\n' + fixtureLines[1] + '\n');
+}
+
+// A line torn by a kill stays as it is; the next round starts a line of its own.
+void TestHistory::appendAfterTornLine()
+{
+    const QByteArray before = fixtureFile();
+    QVERIFY(!before.endsWith('\n'));
+    QVERIFY(writeAll(historyFile(), before));
+    const History::Round round = *History::parseLine(fixtureLines[2]);
+    QVERIFY(History::append(round).written);
+    QCOMPARE(readAll(historyFile()), before + '\n' + fixtureLines[2] + '\n');
+
+    const History::Reading reading = History::read();
+    QVERIFY(reading.error.isEmpty());
+    QCOMPARE(reading.parsed.rounds.size(), fixtureLines.size() + 1);
+    QVERIFY(reading.parsed.rounds.last() == round);
+    QCOMPARE(reading.parsed.skipped, 2);
+}
+
+void TestHistory::appendFails_data()
+{
+    QTest::addColumn<QString>("obstacle");
+    QTest::addColumn<int>("error");
+    QTest::newRow("a file where the folder goes") << "file for folder" << int(ENOTDIR);
+    QTest::newRow("a folder where the file goes") << "folder for file" << int(EISDIR);
+    QTest::newRow("a full disk") << "full disk" << int(EFBIG);
+    QTest::newRow("no permission for the file") << "read-only file" << int(EACCES);
+    QTest::newRow("no permission for the folder") << "read-only folder" << int(EACCES);
+}
+
+// The round is not written, the reason is told, and nothing in the way is touched.
+void TestHistory::appendFails()
+{
+    QFETCH(QString, obstacle);
+    QFETCH(int, error);
+
+    const QString folder = QFileInfo(historyFile()).absolutePath();
+    QVERIFY(QDir().mkpath(root->dataHome()));
+    if (obstacle == QLatin1String("file for folder")) {
+        QVERIFY(writeAll(folder, "not a folder"));
+    } else if (obstacle == QLatin1String("folder for file")) {
+        QVERIFY(QDir().mkpath(historyFile()));
+        QVERIFY(writeAll(historyFile() + QStringLiteral("/kept.txt"), "kept"));
+    } else if (obstacle == QLatin1String("read-only folder")) {
+        QVERIFY(QDir().mkpath(folder));
+    } else {
+        QVERIFY(writeAll(historyFile(), headerLine + '\n' + fixtureLines[0] + '\n'));
+    }
+    const QStringList before = snapshot(root->path());
+
+    std::unique_ptr<FileSizeLimit> fullDisk;
+    std::unique_ptr<AsNobody> nobody;
+    if (obstacle == QLatin1String("full disk"))
+        fullDisk = std::make_unique<FileSizeLimit>(QFileInfo(historyFile()).size());
+    if (obstacle.startsWith(QLatin1String("read-only"))) {
+        // Nobody may pass through the folders on the way, but write nothing.
+        for (const QString &path : { root->path(), root->dataHome(), folder })
+            QVERIFY(QFile::setPermissions(path,
+                QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                    | QFileDevice::ExeOther));
+        nobody = std::make_unique<AsNobody>();
+        QVERIFY(nobody->active);
+    }
+
+    const History::Appended appended = History::append(*History::parseLine(fixtureLines[1]));
+    nobody.reset();
+    fullDisk.reset();
+    QVERIFY(!appended.written);
+    QCOMPARE(appended.error, error);
+    QCOMPARE(snapshot(root->path()), before);
+}
+
+// A disk that fills up in the middle of a line leaves it torn; the round
+// after it starts a new line, and every round before is kept.
+void TestHistory::fullDiskMidLine()
+{
+    const QByteArray before = headerLine + '\n' + fixtureLines[0] + '\n';
+    QVERIFY(writeAll(historyFile(), before));
+    {
+        const FileSizeLimit fullDisk(before.size() + 20);
+        QVERIFY(!History::append(*History::parseLine(fixtureLines[1])).written);
+    }
+    struct sigaction now
+    {
+    };
+    ::sigaction(SIGXFSZ, nullptr, &now);
+    QVERIFY2(now.sa_handler == SIG_DFL, "the signal's own action is back");
+    QCOMPARE(readAll(historyFile()), before + fixtureLines[1].left(20));
+
+    QVERIFY(History::append(*History::parseLine(fixtureLines[2])).written);
+    const History::Reading reading = History::read();
+    QCOMPARE(reading.parsed.rounds.size(), 2);
+    QCOMPARE(History::csvLine(reading.parsed.rounds[0]), fixtureLines[0]);
+    QCOMPARE(History::csvLine(reading.parsed.rounds[1]), fixtureLines[2]);
+    QCOMPARE(reading.parsed.skipped, 1);
+}
+
+// Processes that append at the same moment, to a history that none of them
+// finds, lose no round, and the file starts with one header.
+void TestHistory::appendsFromProcessesAtOnce()
+{
+    constexpr int writers = 4;
+    constexpr int rounds = 250;
+    QList<QStringList> arguments;
+    for (int writer = 0; writer < writers; ++writer)
+        arguments.append({ root->dataHome(), QString::number(writer), QString::number(rounds) });
+    QList<HelperResult> results;
+    const QString problem = runTogether(QStringLiteral(HISTORYWRITER), arguments, &results);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    for (const HelperResult &result : std::as_const(results))
+        QCOMPARE(result.exitCode, 0);
+
+    const QByteArray content = readAll(historyFile());
+    const QList<QByteArray> lines = content.split('\n');
+    QCOMPARE(lines.first(), headerLine);
+    QCOMPARE(lines.count(headerLine), 1);
+    QCOMPARE(lines.last(), QByteArray());
+    const History::Parsed parsed = History::parse(content);
+    QCOMPARE(parsed.skipped, 0);
+    QCOMPARE(parsed.rounds.size(), writers * rounds);
+    std::set<std::pair<QString, int>> seen;
+    for (const History::Round &round : parsed.rounds)
+        seen.insert({ round.preset, round.seconds });
+    QCOMPARE(int(seen.size()), writers * rounds);
+}
+
+std::unique_ptr<HistoryWindow> TestHistory::openWindow(const QLocale &locale)
+{
+    auto window = std::make_unique<HistoryWindow>(locale);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        qWarning("the history window was not shown");
+    return window;
+}
+
+QString TestHistory::cell(HistoryWindow *window, int row, int column) const
+{
+    const QAbstractItemModel *model = window->findChild<QTableView *>(QStringLiteral("roundsTable"))->model();
+    return model->index(row, column).data().toString();
+}
+
+void TestHistory::windowListsNewestFirst()
+{
+    QVERIFY(writeAll(historyFile(), fixtureFile()));
+    const QLocale english(QStringLiteral("en_US"));
+    const auto window = openWindow(english);
+    const QAbstractItemModel *model = window->findChild<QTableView *>(QStringLiteral("roundsTable"))->model();
+    QCOMPARE(model->rowCount(), fixtureLines.size());
+    QCOMPARE(model->columnCount(), 7);
+    const QStringList headers = { "Date", "Preset", "Bases", "Range", "Score", "Time", "Missed values" };
+    for (int column = 0; column < headers.size(); ++column)
+        QCOMPARE(model->headerData(column, Qt::Horizontal).toString(), headers[column]);
+
+    // 03-05 07:00+02, 03-04 08:15+01, 03-03 20:45-05 (03-04 01:45 UTC), 03-02 10:00+01, 03-01 09:00+01.
+    const QList<int> newestFirst = { 4, 2, 3, 0, 1 };
+    for (int row = 0; row < newestFirst.size(); ++row) {
+        const History::Round round = *History::parseLine(fixtureLines[newestFirst[row]]);
+        QCOMPARE(cell(window.get(), row, 0), english.toString(round.time.toLocalTime(), QLocale::ShortFormat));
+        QCOMPARE(cell(window.get(), row, 1), round.preset);
+    }
+    const QStringList wide = { cell(window.get(), 2, 2), cell(window.get(), 2, 3), cell(window.get(), 2, 4),
+        cell(window.get(), 2, 5), cell(window.get(), 2, 6) };
+    QCOMPARE(wide, QStringList({ "16 → 2", "0 – 65,535", "9 from 10", "44 s", "65535" }));
+    QCOMPARE(cell(window.get(), 4, 6), QString());
+    QCOMPARE(cell(window.get(), 1, 6), QStringLiteral("5 6 7 255"));
+
+    const QString note = window->findChild<QLabel *>(QStringLiteral("noteLabel"))->text();
+    QVERIFY2(note.contains(QStringLiteral("Rounds shown: 5 of 5.")), qPrintable(note));
+    QVERIFY2(note.contains(QStringLiteral("left out: 2.")), qPrintable(note));
+    QVERIFY(window->findChild<QPushButton *>(QStringLiteral("exportButton"))->isEnabled());
+}
+
+// Dates and numbers are written the way the language of the window writes them.
+void TestHistory::windowFollowsLanguage()
+{
+    QVERIFY(writeAll(historyFile(), fixtureFile()));
+    const QLocale czech(QStringLiteral("cs_CZ"));
+    const auto window = openWindow(czech);
+    const History::Round round = *History::parseLine(fixtureLines[3]);
+    QCOMPARE(cell(window.get(), 2, 0), czech.toString(round.time.toLocalTime(), QLocale::ShortFormat));
+    QVERIFY(cell(window.get(), 2, 0)
+        != QLocale(QStringLiteral("en_US")).toString(round.time.toLocalTime(), QLocale::ShortFormat));
+    QVERIFY(cell(window.get(), 2, 3).endsWith(czech.toString(65535)));
+    QVERIFY(czech.toString(65535) != QStringLiteral("65,535"));
+    // The missed values keep no group separator, which would read as two values.
+    QCOMPARE(cell(window.get(), 2, 6), QStringLiteral("65535"));
+}
+
+void TestHistory::windowWithoutHistory()
+{
+    const auto window = openWindow();
+    QCOMPARE(window->findChild<QTableView *>(QStringLiteral("roundsTable"))->model()->rowCount(), 0);
+    QVERIFY(!window->findChild<QPushButton *>(QStringLiteral("exportButton"))->isEnabled());
+    QCOMPARE(window->findChild<HistoryPlot *>()->accessibleDescription(), QStringLiteral("No rounds to show."));
+    // Looking makes nothing.
+    QVERIFY(!QFileInfo::exists(root->dataHome()));
+}
+
+void TestHistory::unreadableHistory()
+{
+    QVERIFY(QDir().mkpath(historyFile()));
+    const auto window = openWindow();
+    const QString note = window->findChild<QLabel *>(QStringLiteral("noteLabel"))->text();
+    QVERIFY2(note.contains(QStringLiteral("could not be read")), qPrintable(note));
+    QVERIFY(QFileInfo(historyFile()).isDir());
+}
+
+void TestHistory::filter_data()
+{
+    QTest::addColumn<int>("source");
+    QTest::addColumn<int>("destination");
+    QTest::addColumn<QList<int>>("shown");
+    QTest::newRow("all") << 0 << 0 << QList<int> { 4, 2, 3, 0, 1 };
+    QTest::newRow("from 16") << 16 << 0 << QList<int> { 4, 3, 0 };
+    QTest::newRow("from 16 to 10") << 16 << 10 << QList<int> { 4, 0 };
+    QTest::newRow("to 2") << 0 << 2 << QList<int> { 3 };
+    QTest::newRow("from 2 to 2") << 2 << 2 << QList<int> {};
+}
+
+void TestHistory::filter()
+{
+    QFETCH(int, source);
+    QFETCH(int, destination);
+    QFETCH(QList<int>, shown);
+
+    QVERIFY(writeAll(historyFile(), fixtureFile()));
+    const auto window = openWindow();
+    auto *sourceFilter = window->findChild<QComboBox *>(QStringLiteral("sourceFilter"));
+    auto *destinationFilter = window->findChild<QComboBox *>(QStringLiteral("destinationFilter"));
+    // The bases that the history holds, after one entry for every base.
+    QCOMPARE(sourceFilter->count(), 3);
+    QCOMPARE(sourceFilter->itemData(0).toInt(), 0);
+    QCOMPARE(destinationFilter->count(), 3);
+    const int sourceIndex = sourceFilter->findData(source);
+    const int destinationIndex = destinationFilter->findData(destination);
+    QVERIFY(sourceIndex >= 0 && destinationIndex >= 0);
+    sourceFilter->setCurrentIndex(sourceIndex);
+    destinationFilter->setCurrentIndex(destinationIndex);
+
+    QStringList expected;
+    for (const int index : shown)
+        expected.append(History::parseLine(fixtureLines[index])->preset);
+    QStringList presets;
+    const QAbstractItemModel *model = window->findChild<QTableView *>(QStringLiteral("roundsTable"))->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        presets.append(cell(window.get(), row, 1));
+    QCOMPARE(presets, expected);
+    QCOMPARE(window->findChild<QPushButton *>(QStringLiteral("exportButton"))->isEnabled(), !shown.isEmpty());
+    const QString description = window->findChild<HistoryPlot *>()->accessibleDescription();
+    QVERIFY2(shown.isEmpty() ? description == QLatin1String("No rounds to show.")
+                             : description.startsWith(QStringLiteral("Rounds: %1,").arg(shown.size())),
+        qPrintable(description));
+}
+
+// Export CSV asks for a file to save to; cancelled, it writes nothing.
+void TestHistory::exportAsksForAFile()
+{
+    QVERIFY(writeAll(historyFile(), fixtureFile()));
+    const auto window = openWindow();
+    QTemporaryDir out;
+    QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
+    QStringList filters;
+    ModalAnswer<QFileDialog> answer([&](QFileDialog *dialog) {
+        mode = dialog->acceptMode();
+        filters = dialog->nameFilters();
+        dialog->setDirectory(out.path());
+        dialog->reject();
+    });
+    window->findChild<QPushButton *>(QStringLiteral("exportButton"))->click();
+    QVERIFY(answer.shown());
+    QCOMPARE(mode, QFileDialog::AcceptSave);
+    QVERIFY2(filters.join(QLatin1Char(';')).contains(QStringLiteral("*.csv")), qPrintable(filters.join(';')));
+    QCOMPARE(snapshot(out.path()), QStringList());
+    QVERIFY(!window->findChild<QLabel *>(QStringLiteral("noteLabel"))->text().contains(QStringLiteral("Exported")));
+}
+
+// The rounds shown, oldest first, each line as the history file has it.
+void TestHistory::exportShown()
+{
+    QVERIFY(writeAll(historyFile(), fixtureFile()));
+    const auto window = openWindow();
+    auto *sourceFilter = window->findChild<QComboBox *>(QStringLiteral("sourceFilter"));
+    sourceFilter->setCurrentIndex(sourceFilter->findData(16));
+    QTemporaryDir out;
+    const QString file = out.filePath(QStringLiteral("rounds.csv"));
+    QVERIFY(window->exportTo(file));
+    QCOMPARE(
+        readAll(file), headerLine + '\n' + fixtureLines[0] + '\n' + fixtureLines[3] + '\n' + fixtureLines[4] + '\n');
+    const QString note = window->findChild<QLabel *>(QStringLiteral("noteLabel"))->text();
+    QVERIFY2(note.contains(QDir::toNativeSeparators(file)), qPrintable(note));
+    // The history itself is left as it was.
+    QCOMPARE(readAll(historyFile()), fixtureFile());
+}
+
+void TestHistory::exportFails_data()
+{
+    QTest::addColumn<QString>("obstacle");
+    QTest::newRow("a folder where the file goes") << "folder";
+    QTest::newRow("a full disk") << "full disk";
+    QTest::newRow("no such folder") << "no folder";
+}
+
+// A failed export says so and leaves what was there.
+void TestHistory::exportFails()
+{
+    QFETCH(QString, obstacle);
+
+    QVERIFY(writeAll(historyFile(), fixtureFile()));
+    const auto window = openWindow();
+    QTemporaryDir out;
+    QString file = out.filePath(QStringLiteral("rounds.csv"));
+    if (obstacle == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(file));
+    else if (obstacle == QLatin1String("full disk"))
+        QVERIFY(writeAll(file, "what was there"));
+    else
+        file = out.filePath(QStringLiteral("gone/rounds.csv"));
+    const QStringList before = snapshot(out.path());
+
+    QString warning;
+    ModalAnswer<QMessageBox> warned([&warning](QMessageBox *box) {
+        warning = box->text();
+        box->close();
+    });
+    // The file dialog of each Qt version has its own ways with a path that is
+    // a folder or lies in none; the export is given the file directly.
+    bool exported = true;
+    {
+        const std::unique_ptr<FileSizeLimit> fullDisk
+            = obstacle == QLatin1String("full disk") ? std::make_unique<FileSizeLimit>(100) : nullptr;
+        exported = window->exportTo(file);
+    }
+    QVERIFY(!exported);
+    QVERIFY(warned.shown());
+    QVERIFY2(warning.contains(QDir::toNativeSeparators(file)), qPrintable(warning));
+    if (obstacle == QLatin1String("full disk"))
+        QVERIFY2(warning.contains(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(warning));
+    QCOMPARE(snapshot(out.path()), before);
+    const QString note = window->findChild<QLabel *>(QStringLiteral("noteLabel"))->text();
+    QVERIFY(!note.contains(QStringLiteral("Exported")));
+}
+
+void TestHistory::plotReadable_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("light") << fusionLightPalette();
+    QTest::newRow("dark") << darkPalette();
+}
+
+// Both lines of the plot stand out against its background, and are painted.
+void TestHistory::plotReadable()
+{
+    QFETCH(QPalette, palette);
+    QVERIFY(writeAll(historyFile(), fixtureFile()));
+    const auto window = openWindow();
+    window->setPalette(palette);
+    auto *plot = window->findChild<HistoryPlot *>();
+    const QColor background = plot->palette().color(QPalette::Base);
+    QCOMPARE(background, palette.color(QPalette::Base));
+    for (const QColor &colour : { plot->scoreColour(), plot->secondsColour() })
+        QVERIFY2(MarkColours::contrastRatio(colour, background) >= 3.0, qPrintable(colour.name()));
+    QVERIFY(plot->scoreColour() != plot->secondsColour());
+
+    const QImage image = plot->grab().toImage();
+    int scorePixels = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            scorePixels += image.pixelColor(x, y) == plot->scoreColour();
+    }
+    QVERIFY(scorePixels > 20);
+    QCOMPARE(image.pixelColor(image.width() - 2, image.height() / 2), background);
+}
+
+// Tab goes round the filters, the table and the buttons; Escape closes.
+void TestHistory::keyboard()
+{
+    QVERIFY(writeAll(historyFile(), fixtureFile()));
+    const auto window = openWindow();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    auto *table = window->findChild<QTableView *>(QStringLiteral("roundsTable"));
+    QCOMPARE(QApplication::focusWidget(), table);
+    QCOMPARE(table->currentIndex().row(), 0);
+    QTest::keyClick(table, Qt::Key_Down);
+    QCOMPARE(table->currentIndex().row(), 1);
+
+    const QStringList order = { "exportButton", "closeButton", "sourceFilter", "destinationFilter", "roundsTable" };
+    for (const QString &name : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), name);
+    }
+    // A filter is chosen with the arrow keys.
+    QTest::keyClick(table, Qt::Key_Tab, Qt::ShiftModifier);
+    auto *destinationFilter = window->findChild<QComboBox *>(QStringLiteral("destinationFilter"));
+    QCOMPARE(QApplication::focusWidget(), destinationFilter);
+    QTest::keyClick(destinationFilter, Qt::Key_Down);
+    QCOMPARE(destinationFilter->currentIndex(), 1);
+    QCOMPARE(table->model()->rowCount(), 1);
+
+    QTest::keyClick(destinationFilter, Qt::Key_Escape);
+    QVERIFY(!window->isVisible());
+}
+
+int main(int argc, char **argv)
+{
+    qputenv("LC_ALL", "C");
+    QTemporaryDir runtimeDir;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
+    QApplication app(argc, argv);
+    TestHistory test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_history.moc"

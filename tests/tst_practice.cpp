@@ -1,0 +1,672 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "answers.h"
+#include "filesizelimit.h"
+#include "history.h"
+#include "historywindow.h"
+#include "mainwindow.h"
+#include "modalsupport.h"
+#include "testsupport.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+#include <QTranslator>
+
+#include <memory>
+#include <set>
+
+#include <sys/inotify.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray readAll(const QString &file)
+{
+    QFile in(file);
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+}
+
+QList<History::Round> historyRounds()
+{
+    return History::read().parsed.rounds;
+}
+
+// Closes every message box that opens, and counts them.
+class MessageCounter
+{
+public:
+    MessageCounter()
+    {
+        QObject::connect(&poll, &QTimer::timeout, [this] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); box && box->isVisible()) {
+                texts.append(box->text());
+                box->close();
+            }
+        });
+        poll.start(10);
+    }
+    QStringList texts;
+
+private:
+    QTimer poll;
+};
+
+// The files that are opened or read in a folder, as the kernel reports them.
+class FolderWatch
+{
+public:
+    explicit FolderWatch(const QString &folder)
+    {
+        descriptor = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        watching = descriptor >= 0
+            && inotify_add_watch(descriptor, QFile::encodeName(folder).constData(), IN_OPEN | IN_ACCESS) >= 0;
+    }
+    FolderWatch(const FolderWatch &) = delete;
+    FolderWatch &operator=(const FolderWatch &) = delete;
+    ~FolderWatch()
+    {
+        if (descriptor >= 0)
+            ::close(descriptor);
+    }
+    int events()
+    {
+        alignas(inotify_event) char buffer[4096];
+        int count = 0;
+        ssize_t length = 0;
+        while ((length = ::read(descriptor, buffer, sizeof buffer)) > 0) {
+            for (char *at = buffer; at < buffer + length;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(at);
+                ++count;
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return count;
+    }
+    bool watching = false;
+
+private:
+    int descriptor = -1;
+};
+
+} // namespace
+
+class TestPractice : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void retryValues_data();
+    void retryValues();
+    void retryRowsVary();
+    void retryEnabling_data();
+    void retryEnabling();
+    void retryDeals_data();
+    void retryDeals();
+    void shortcutsFromAnAnswer();
+    void historyDuringRun();
+    void checkAddsRound();
+    void stopAddsNothing();
+    void unwritableHistory_data();
+    void unwritableHistory();
+    void startUpReadsNoHistory();
+    void historyWindowSpeaksTheLanguage();
+    void menuBarFitsLongTitles();
+
+private:
+    void newWindow();
+    template<class T> T *widget(const QString &name) const
+    {
+        T *found = window->findChild<T *>(name);
+        if (!found)
+            qFatal("The window has no %s named %s", T::staticMetaObject.className(), qPrintable(name));
+        return found;
+    }
+    QPushButton *button(const char *name) const
+    {
+        return widget<QPushButton>(QLatin1String(name));
+    }
+    QAction *action(const char *name) const
+    {
+        return widget<QAction>(QLatin1String(name));
+    }
+    QLineEdit *answerEdit(int row) const
+    {
+        return widget<QLineEdit>(QStringLiteral("answerEdit%1").arg(row));
+    }
+    int taskValue(int row) const
+    {
+        return Answers::taskValue(
+            widget<QLabel>(QStringLiteral("taskLabel%1").arg(row))->text(), PresetConfDlg::drillSettings());
+    }
+    QList<int> taskValues() const
+    {
+        QList<int> values;
+        for (int row = 0; row < Drill::taskCount; ++row)
+            values.append(taskValue(row));
+        return values;
+    }
+    bool isRunning() const
+    {
+        return !button("startButton")->isEnabled() && button("checkButton")->isEnabled()
+            && !widget<QMenu>(QStringLiteral("presetMenu"))->isEnabled();
+    }
+    void choosePreset(const QString &name);
+    void chooseLanguage(const QString &code);
+    QList<int> answerSomeWrong();
+    void activate()
+    {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    std::unique_ptr<QuietOffscreen> quiet;
+    std::unique_ptr<ConfigRoot> root;
+    std::unique_ptr<MainWindow> window;
+};
+
+void TestPractice::initTestCase()
+{
+    quiet = std::make_unique<QuietOffscreen>();
+}
+
+void TestPractice::cleanupTestCase()
+{
+    quiet.reset();
+}
+
+void TestPractice::init()
+{
+    root = std::make_unique<ConfigRoot>();
+    ConfigRoot::writeFile(root->presetFile(),
+        presetSection(QStringLiteral("Default"), DrillSettings()) + '\n'
+            + presetSection(QStringLiteral("Hex"), record(16, 10, 0, 65535, false, true)) + '\n'
+            + presetSection(QStringLiteral("Reversed"), record(10, 2, 0, 255, true)) + '\n'
+            + presetSection(QStringLiteral("Small"), record(10, 16, 0, 4)) + '\n'
+            + presetSection(QStringLiteral("Single"), record(10, 2, 7, 7)));
+    newWindow();
+}
+
+void TestPractice::cleanup()
+{
+    window.reset();
+    root.reset();
+}
+
+void TestPractice::newWindow()
+{
+    window.reset();
+    window = std::make_unique<MainWindow>();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QCoreApplication::processEvents();
+}
+
+void TestPractice::choosePreset(const QString &name)
+{
+    for (QAction *entry : widget<QMenu>(QStringLiteral("presetMenu"))->actions()) {
+        if (entry->text() == name) {
+            entry->trigger();
+            return;
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("no preset entry %1").arg(name)));
+}
+
+void TestPractice::chooseLanguage(const QString &code)
+{
+    for (QAction *entry : widget<QActionGroup>(QStringLiteral("languageGroup"))->actions()) {
+        if (entry->data().toString() == code) {
+            entry->trigger();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+            QCoreApplication::processEvents();
+            return;
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("no language %1").arg(code)));
+}
+
+// Answers even rows right, the others with another number or with no number,
+// and returns the values of the rows answered wrongly, in row order.
+QList<int> TestPractice::answerSomeWrong()
+{
+    const DrillSettings settings = PresetConfDlg::drillSettings();
+    QList<int> missed;
+    for (int row = 0; row < Drill::taskCount; ++row) {
+        const int value = taskValue(row);
+        QString answer = Answers::rightAnswer(value, settings);
+        if (row % 2) {
+            answer = row % 4 == 1 ? QStringLiteral("?")
+                                  : Answers::rightAnswer(value == settings.rangeMax ? value - 1 : value + 1, settings);
+            missed.append(value);
+        }
+        answerEdit(row)->setText(answer);
+    }
+    return missed;
+}
+
+void TestPractice::retryValues_data()
+{
+    QTest::addColumn<DrillSettings>("settings");
+    QTest::addColumn<QList<int>>("missed");
+    QTest::newRow("three of a wide range") << record(16, 10, 0, 65535) << QList<int> { 4660, 7, 65535 };
+    QTest::newRow("repeated values") << DrillSettings() << QList<int> { 5, 5, 200, 5, 200 };
+    QTest::newRow("ten values") << DrillSettings() << QList<int> { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 };
+    QTest::newRow("most of a small range") << record(10, 16, 0, 4) << QList<int> { 0, 2, 4, 1 };
+    QTest::newRow("all of a small range") << record(10, 16, 3, 4) << QList<int> { 4, 3 };
+    QTest::newRow("a range of one value") << record(10, 2, 7, 7) << QList<int> { 7, 7 };
+    QTest::newRow("at the top of the range") << record(10, 2, 250, 255) << QList<int> { 255 };
+}
+
+// Each missed value once, the other rows from the rest of the range.
+void TestPractice::retryValues()
+{
+    QFETCH(DrillSettings, settings);
+    QFETCH(QList<int>, missed);
+    const std::set<int> distinct(missed.cbegin(), missed.cend());
+    const int span = settings.rangeMax - settings.rangeMin + 1;
+    for (quint32 seed = 0; seed < 50; ++seed) {
+        const QList<int> values = Drill::retryValues(seed, missed, settings);
+        QCOMPARE(values.size(), Drill::taskCount);
+        QCOMPARE(Drill::retryValues(seed, missed, settings), values);
+        for (const int value : distinct) {
+            const qsizetype times = values.count(value);
+            QVERIFY2(span > int(distinct.size()) ? times == 1 : times >= 1,
+                qPrintable(QStringLiteral("seed %1: %2 dealt %3 times").arg(seed).arg(value).arg(times)));
+        }
+        for (const int value : values)
+            QVERIFY(value >= settings.rangeMin && value <= settings.rangeMax);
+    }
+}
+
+void TestPractice::retryRowsVary()
+{
+    std::set<qsizetype> rows;
+    std::set<QList<int>> deals;
+    for (quint32 seed = 0; seed < 20; ++seed) {
+        const QList<int> values = Drill::retryValues(seed, { 1000 }, record(10, 16, 0, 65535));
+        rows.insert(values.indexOf(1000));
+        deals.insert(values);
+    }
+    QVERIFY(rows.size() > 3);
+    QCOMPARE(int(deals.size()), 20);
+}
+
+void TestPractice::retryEnabling_data()
+{
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("nothing") << "" << true;
+    QTest::newRow("Start") << "start" << false;
+    QTest::newRow("Start and Stop") << "start stop" << true;
+    QTest::newRow("a Check with every row right") << "start all-right" << false;
+    QTest::newRow("Retry") << "retry" << false;
+    QTest::newRow("Retry and Stop") << "retry stop" << true;
+    QTest::newRow("a preset loaded") << "load Hex" << false;
+    QTest::newRow("the preset of the same settings loaded") << "load Default" << false;
+    QTest::newRow("the preset dialog closed without a change") << "dialog" << true;
+    QTest::newRow("the preset dialog closed with a change") << "dialog change" << false;
+    QTest::newRow("a change undone in the preset dialog") << "dialog change undo" << true;
+    QTest::newRow("Save As in the preset dialog") << "dialog save" << true;
+    QTest::newRow("Delete in the preset dialog") << "dialog delete" << false;
+    QTest::newRow("a language switch") << "language" << true;
+}
+
+void TestPractice::retryEnabling()
+{
+    QFETCH(QString, then);
+    QFETCH(bool, enabled);
+
+    QAction *retry = action("retryAction");
+    QVERIFY(!retry->isEnabled());
+    button("startButton")->click();
+    QVERIFY(!retry->isEnabled());
+    answerSomeWrong();
+    button("checkButton")->click();
+    QVERIFY(retry->isEnabled());
+
+    const QStringList steps = then.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        const QString &step = steps[i];
+        if (step == QLatin1String("start")) {
+            button("startButton")->click();
+        } else if (step == QLatin1String("stop")) {
+            button("stopButton")->click();
+        } else if (step == QLatin1String("retry")) {
+            retry->trigger();
+            QVERIFY(isRunning());
+        } else if (step == QLatin1String("all-right")) {
+            for (int row = 0; row < Drill::taskCount; ++row)
+                answerEdit(row)->setText(Answers::rightAnswer(taskValue(row), PresetConfDlg::drillSettings()));
+            button("checkButton")->click();
+        } else if (step == QLatin1String("load")) {
+            choosePreset(steps[++i]);
+        } else if (step == QLatin1String("language")) {
+            chooseLanguage(QStringLiteral("cs"));
+        } else if (step == QLatin1String("dialog")) {
+            const QStringList inDialog = steps.mid(i + 1);
+            i = steps.size();
+            inPresetDialog(*window, [&inDialog](PresetConfDlg *dialog) {
+                auto *source = dialog->findChild<QSpinBox *>(QStringLiteral("baseSourceSpin"));
+                if (inDialog.contains(QLatin1String("change")))
+                    source->setValue(16);
+                if (inDialog.contains(QLatin1String("undo")))
+                    source->setValue(2);
+                if (inDialog.contains(QLatin1String("save"))) {
+                    ModalAnswer<QInputDialog> name([](QInputDialog *prompt) {
+                        prompt->setTextValue(QStringLiteral("Kept"));
+                        prompt->accept();
+                    });
+                    dialog->findChild<QPushButton *>(QStringLiteral("saveAsButton"))->click();
+                    QVERIFY(name.shown());
+                }
+                if (inDialog.contains(QLatin1String("delete")))
+                    dialog->findChild<QPushButton *>(QStringLiteral("deleteButton"))->click();
+            });
+        }
+    }
+    QCOMPARE(retry->isEnabled(), enabled);
+    // The Practice menu stays open to the History in every state.
+    QVERIFY(widget<QMenu>(QStringLiteral("practiceMenu"))->isEnabled());
+    QVERIFY(action("historyAction")->isEnabled());
+}
+
+void TestPractice::retryDeals_data()
+{
+    QTest::addColumn<QString>("preset");
+    QTest::newRow("binary to decimal") << "Default";
+    QTest::newRow("swapped hexadecimal to decimal, wide") << "Hex";
+    QTest::newRow("decimal to reversed binary") << "Reversed";
+    QTest::newRow("a range of five values") << "Small";
+    QTest::newRow("a range of one value") << "Single";
+}
+
+// Retry deals the missed values again, as Start deals a round.
+void TestPractice::retryDeals()
+{
+    QFETCH(QString, preset);
+    choosePreset(preset);
+    const DrillSettings settings = PresetConfDlg::drillSettings();
+    activate();
+    button("startButton")->click();
+    const QList<int> missed = answerSomeWrong();
+    button("checkButton")->click();
+    answerEdit(6)->setFocus();
+
+    action("retryAction")->trigger();
+    QVERIFY(isRunning());
+    QVERIFY(button("stopButton")->isEnabled());
+    QVERIFY(!action("retryAction")->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), answerEdit(0));
+    for (int row = 0; row < Drill::taskCount; ++row) {
+        QVERIFY(answerEdit(row)->text().isEmpty());
+        QVERIFY(widget<QLabel>(QStringLiteral("resultLabel%1").arg(row))->text().isEmpty());
+    }
+    QVERIFY(widget<QLabel>(QStringLiteral("scoreLabel"))->text().isEmpty());
+
+    const QList<int> values = taskValues();
+    const std::set<int> distinct(missed.cbegin(), missed.cend());
+    const bool roomForOthers = settings.rangeMax - settings.rangeMin + 1 > int(distinct.size());
+    for (const int value : distinct) {
+        // Where the misses take up the whole range, the other rows repeat them.
+        if (roomForOthers)
+            QCOMPARE(values.count(value), 1);
+        else
+            QVERIFY(values.count(value) >= 1);
+    }
+    for (const int value : values) {
+        QVERIFY(value >= settings.rangeMin && value <= settings.rangeMax);
+        QVERIFY(!roomForOthers || distinct.count(value) == 0 || values.count(value) == 1);
+    }
+
+    // Its round is checked and kept like any other.
+    for (int row = 0; row < Drill::taskCount; ++row)
+        answerEdit(row)->setText(Answers::rightAnswer(values[row], settings));
+    button("checkButton")->click();
+    QCOMPARE(widget<QLabel>(QStringLiteral("scoreLabel"))->text(), QStringLiteral("10 from 10"));
+    QVERIFY(!action("retryAction")->isEnabled());
+    QCOMPARE(historyRounds().size(), 2);
+}
+
+// Ctrl+R and Ctrl+H reach the window from the field that has the focus.
+void TestPractice::shortcutsFromAnAnswer()
+{
+    activate();
+    button("startButton")->click();
+    const QList<int> missed = answerSomeWrong();
+    button("checkButton")->click();
+    answerEdit(3)->setFocus();
+    const QString typed = answerEdit(3)->text();
+
+    bool opened = false;
+    {
+        ModalAnswer<HistoryWindow> history([&opened](HistoryWindow *shown) {
+            opened = true;
+            shown->reject();
+        });
+        QTest::keyClick(answerEdit(3), Qt::Key_H, Qt::ControlModifier);
+        QTRY_VERIFY(history.shown());
+    }
+    QVERIFY(opened);
+    QCOMPARE(answerEdit(3)->text(), typed);
+
+    activate();
+    QTest::keyClick(answerEdit(3), Qt::Key_R, Qt::ControlModifier);
+    QVERIFY(isRunning());
+    for (const int value : missed)
+        QVERIFY(taskValues().contains(value));
+}
+
+// During a run the History can be looked at, and the run goes on after it.
+void TestPractice::historyDuringRun()
+{
+    button("startButton")->click();
+    const QList<int> tasks = taskValues();
+    QVERIFY(!action("retryAction")->isEnabled());
+    QVERIFY(action("historyAction")->isEnabled());
+    ModalAnswer<HistoryWindow> history([](HistoryWindow *shown) { shown->reject(); });
+    action("historyAction")->trigger();
+    QVERIFY(history.shown());
+    QVERIFY(isRunning());
+    QCOMPARE(taskValues(), tasks);
+}
+
+// The round goes into the history as it was checked.
+void TestPractice::checkAddsRound()
+{
+    choosePreset(QStringLiteral("Hex"));
+    QElapsedTimer clock;
+    const QDateTime before = QDateTime::currentDateTime().addMSecs(-1000);
+    clock.start();
+    button("startButton")->click();
+    const qint64 started = clock.elapsed();
+    const QList<int> missed = answerSomeWrong();
+    QTest::qWait(1100);
+    const qint64 checking = clock.elapsed();
+    button("checkButton")->click();
+    const qint64 checked = clock.elapsed();
+    const QDateTime after = QDateTime::currentDateTime();
+
+    const QList<History::Round> rounds = historyRounds();
+    QCOMPARE(rounds.size(), 1);
+    const History::Round &round = rounds.first();
+    QCOMPARE(round.preset, QStringLiteral("Hex"));
+    QVERIFY(round.settings == record(16, 10, 0, 65535, false, true));
+    QCOMPARE(round.right, Drill::taskCount - missed.size());
+    QCOMPARE(round.missed, missed);
+    QVERIFY2(round.seconds >= (checking - started) / 1000 && round.seconds <= checked / 1000,
+        qPrintable(QString::number(round.seconds)));
+    QVERIFY(round.time >= before && round.time <= after);
+    QCOMPARE(round.time.offsetFromUtc(), QDateTime::currentDateTime().offsetFromUtc());
+    QVERIFY(readAll(root->historyFile()).startsWith(History::header() + '\n'));
+
+    // Every Check adds its own line.
+    button("startButton")->click();
+    button("checkButton")->click();
+    QCOMPARE(historyRounds().size(), 2);
+    QCOMPARE(historyRounds().last().right, 0);
+    QCOMPARE(historyRounds().last().missed, taskValues());
+}
+
+void TestPractice::stopAddsNothing()
+{
+    button("startButton")->click();
+    button("stopButton")->click();
+    QVERIFY(!QFileInfo::exists(root->historyFile()));
+    button("startButton")->click();
+    button("checkButton")->click();
+    QCOMPARE(historyRounds().size(), 1);
+    button("startButton")->click();
+    button("stopButton")->click();
+    QCOMPARE(historyRounds().size(), 1);
+}
+
+void TestPractice::unwritableHistory_data()
+{
+    QTest::addColumn<bool>("fullDisk");
+    QTest::newRow("a file where the folder goes") << false;
+    QTest::newRow("a full disk") << true;
+}
+
+// The drill goes on, the user hears of it once in a run of the program, and
+// nothing in the way is touched.
+void TestPractice::unwritableHistory()
+{
+    QFETCH(bool, fullDisk);
+    const QString inTheWay = fullDisk ? root->historyFile() : QFileInfo(root->historyFile()).absolutePath();
+    const QByteArray content = fullDisk ? History::header() + '\n' : QByteArray("not a folder");
+    ConfigRoot::writeFile(inTheWay, content);
+
+    MessageCounter messages;
+    const auto checkOneRound = [this, fullDisk, &content] {
+        const std::unique_ptr<FileSizeLimit> limit
+            = fullDisk ? std::make_unique<FileSizeLimit>(content.size()) : nullptr;
+        button("startButton")->click();
+        answerSomeWrong();
+        button("checkButton")->click();
+        QTest::qWait(100);
+    };
+    checkOneRound();
+    QTRY_COMPARE(messages.texts.size(), 1);
+    QVERIFY2(messages.texts.first().contains(QDir::toNativeSeparators(root->historyFile())),
+        qPrintable(messages.texts.first()));
+    QVERIFY(button("startButton")->isEnabled());
+    QCOMPARE(widget<QLabel>(QStringLiteral("scoreLabel"))->text(), QStringLiteral("5 from 10"));
+    QVERIFY(action("retryAction")->isEnabled());
+
+    checkOneRound();
+    QCOMPARE(widget<QLabel>(QStringLiteral("scoreLabel"))->text(), QStringLiteral("5 from 10"));
+    QCOMPARE(messages.texts.size(), 1);
+    QVERIFY(QFileInfo(inTheWay).isFile());
+    QCOMPARE(readAll(inTheWay), content);
+
+    // The next run of the program says it again, once.
+    newWindow();
+    checkOneRound();
+    checkOneRound();
+    QCOMPARE(messages.texts.size(), 2);
+    QCOMPARE(readAll(inTheWay), content);
+}
+
+// Start-up opens nothing of the history; the first Check does.
+void TestPractice::startUpReadsNoHistory()
+{
+    const QString folder = QFileInfo(root->historyFile()).absolutePath();
+    ConfigRoot::writeFile(root->historyFile(), History::header() + '\n');
+    window.reset();
+    FolderWatch watch(folder);
+    QVERIFY(watch.watching);
+    newWindow();
+    QCoreApplication::processEvents();
+    QCOMPARE(watch.events(), 0);
+    button("startButton")->click();
+    button("checkButton")->click();
+    QVERIFY(watch.events() > 0);
+}
+
+void TestPractice::historyWindowSpeaksTheLanguage()
+{
+    chooseLanguage(QStringLiteral("cs"));
+    QString title;
+    QLocale locale;
+    ModalAnswer<HistoryWindow> history([&](HistoryWindow *shown) {
+        title = shown->windowTitle();
+        locale = shown->locale();
+        shown->reject();
+    });
+    action("historyAction")->trigger();
+    QVERIFY(history.shown());
+    QTranslator czech;
+    QVERIFY(czech.load(QStringLiteral("digitrain_cs"), QStringLiteral(":/trans")));
+    QCOMPARE(title, czech.translate("HistoryWindow", "History of rounds"));
+    QVERIFY(!title.isEmpty());
+    QCOMPARE(locale.language(), QLocale::Czech);
+    chooseLanguage(QStringLiteral("en"));
+}
+
+// Stands in for a language whose menu titles are far longer than the window's other texts.
+class LongMenuTitles : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (qstrcmp(context, "MainWindow") != 0)
+            return QString();
+        for (const char *title : { "Preset", "Language", "Practice", "About" }) {
+            if (qstrcmp(sourceText, title) == 0)
+                return QString::fromLatin1(title) + QStringLiteral(" of a language with long words");
+        }
+        return QString();
+    }
+    bool isEmpty() const override
+    {
+        return false;
+    }
+};
+
+// The window grows with its menu bar, so that no menu is folded away.
+void TestPractice::menuBarFitsLongTitles()
+{
+    LongMenuTitles longTitles;
+    QCoreApplication::installTranslator(&longTitles);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCoreApplication::processEvents();
+    const QMenuBar *bar = window->menuBar();
+    QCOMPARE(bar->actions().at(2)->text(), QStringLiteral("Practice of a language with long words"));
+    QVERIFY(bar->width() >= bar->sizeHint().width());
+    for (QAction *menu : bar->actions()) {
+        const QRect place = bar->actionGeometry(menu);
+        QVERIFY2(!place.isEmpty() && place.right() < bar->width(), qPrintable(menu->text()));
+    }
+    QCoreApplication::removeTranslator(&longTitles);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
+int main(int argc, char **argv)
+{
+    qputenv("LC_ALL", "C");
+    QTemporaryDir runtimeDir;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
+    QApplication app(argc, argv);
+    TestPractice test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_practice.moc"
