@@ -10,8 +10,8 @@ int main(int argc, char **argv)
     // Ties the window to its launcher entry, and so to its name and icon in
     // docks and task bars (the Wayland app id).
     QGuiApplication::setDesktopFileName(QStringLiteral(RADIXIA_APP_ID));
-    QApplication::setWindowIcon(applicationIcon());
     MainWindow window;
+    setApplicationIconAfterFirstFrame(&window);
     window.show();
     return app.exec();
 }
