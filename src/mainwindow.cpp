@@ -61,6 +61,18 @@ void loadLanguage(QTranslator &program, QTranslator &toolkit, const QString &cod
         QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
+// The width that a label without frame or indent asks for to show a plain
+// text on one line: QLabel measures the text's bounding box within its
+// margins, and adds them.
+int oneLineWidth(const QLabel *label, const QString &text)
+{
+    label->ensurePolished();
+    const QMargins contents = label->contentsMargins();
+    const int margins = 2 * label->margin() + contents.left() + contents.right();
+    const QRect box = label->fontMetrics().boundingRect(QRect(0, 0, 2000 - margins, 2000), Qt::AlignLeft, text);
+    return box.width() + margins;
+}
+
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent)
@@ -584,9 +596,6 @@ void MainWindow::retranslateUi()
     stopButton->setFixedWidth(checkButton->width());
     startButton->setFixedWidth(checkButton->width());
 
-    const QString taskText = taskLabels[0]->text();
-    const QString resultText = resultLabels[0]->text();
-    const QString answerText = answerEdits[0]->text();
     fitRowZero();
     settingsGroup->adjustSize();
     testGroup->adjustSize();
@@ -596,9 +605,6 @@ void MainWindow::retranslateUi()
     mainWidget->adjustSize();
     adjustSize();
     setMaximumSize(size());
-    taskLabels[0]->setText(taskText);
-    resultLabels[0]->setText(resultText);
-    answerEdits[0]->setText(answerText);
 
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         setGeometry(ScreenPlacement::placeWindow(size(), screen->availableGeometry()));
@@ -627,21 +633,19 @@ void MainWindow::retranslateSummary()
 }
 
 // Sizes the three columns of the test grid for the widest text they can ever
-// show, so that they keep their width from one drill to the next.
+// show, so that they keep their width from one drill to the next. The widths
+// come from the texts' metrics: the widgets keep what they show, and the
+// first answer its cursor, selection and undo history.
 void MainWindow::fitRowZero()
 {
     const int fullScale = Drill::fullScaleValue(PresetConfDlg::getRangeMax());
-    const auto fit = [](QWidget *widget) {
-        widget->adjustSize();
-        widget->setMinimumWidth(widget->width());
-    };
-
-    taskLabels[0]->setText(
-        QStringLiteral("%1").arg(QString::number(fullScale, 2), PresetConfDlg::getBaseSource(), QLatin1Char('0')));
-    fit(taskLabels[0]);
-    resultLabels[0]->setText(tr("not checking"));
-    fit(resultLabels[0]);
-    answerEdits[0]->setText(
-        QStringLiteral("%1").arg(QString::number(PresetConfDlg::getMaxRangeValue(), 2), 8, QLatin1Char('0')));
-    fit(answerEdits[0]);
+    const QString widestTask
+        = QStringLiteral("%1").arg(QString::number(fullScale, 2), PresetConfDlg::getBaseSource(), QLatin1Char('0'));
+    const auto widen
+        = [](QWidget *widget, int width) { widget->setMinimumWidth(std::max(widget->minimumWidth(), width)); };
+    widen(taskLabels[0], oneLineWidth(taskLabels[0], widestTask));
+    widen(resultLabels[0], oneLineWidth(resultLabels[0], tr("not checking")));
+    // An answer field asks for the room of seventeen x whatever it holds, in
+    // its monospace font more than the sixteen binary digits of 65535.
+    widen(answerEdits[0], answerEdits[0]->sizeHint().width());
 }

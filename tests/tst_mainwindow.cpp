@@ -170,6 +170,8 @@ private slots:
     void buttonsShareCheckWidth();
     void rowZeroSurvivesRetranslate();
     void rowZeroMinimumWidthsNeverShrink();
+    void firstAnswerKeepsItsEditing_data();
+    void firstAnswerKeepsItsEditing();
     void secondRetranslateChangesNothing();
     void centredOnScreen();
     void destructionReleasesEverythingOnce();
@@ -195,6 +197,7 @@ private:
     void newWindow();
     void usePresetFile(const QList<Preset> &presets);
     void choosePreset(const QString &name);
+    void chooseLanguage(const QString &code);
     void retranslate();
     void deliverLanguageChange();
 
@@ -339,6 +342,18 @@ void TestMainWindow::choosePreset(const QString &name)
         }
     }
     QFAIL(qPrintable(QStringLiteral("no preset entry %1").arg(name)));
+}
+
+void TestMainWindow::chooseLanguage(const QString &code)
+{
+    for (QAction *entry : widget<QMenu>(QStringLiteral("languageMenu"))->actions()) {
+        if (entry->data().toString() == code) {
+            entry->trigger();
+            deliverLanguageChange();
+            return;
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("no language entry %1").arg(code)));
 }
 
 void TestMainWindow::retranslate()
@@ -836,6 +851,56 @@ void TestMainWindow::rowZeroMinimumWidthsNeverShrink()
     QCoreApplication::removeTranslator(&longWords);
     deliverLanguageChange();
     QCOMPARE(minimumWidths(), longWordsWidths);
+}
+
+void TestMainWindow::firstAnswerKeepsItsEditing_data()
+{
+    QTest::addColumn<QString>("retexting");
+    QTest::newRow("language switched twice during a drill") << QStringLiteral("language");
+    QTest::newRow("preset chosen after a drill") << QStringLiteral("preset");
+    QTest::newRow("preset dialog closed after a drill") << QStringLiteral("dialog");
+}
+
+// Re-texting and re-sizing the window leave the first answer as the user left
+// it: its text, cursor, selection and undo history.
+void TestMainWindow::firstAnswerKeepsItsEditing()
+{
+    QFETCH(QString, retexting);
+
+    usePresetFile({ { QStringLiteral("same"), DrillSettings() } });
+    activate();
+    clickStart();
+    QLineEdit *answer = answerEdit(0);
+    QTest::keyClicks(answer, QStringLiteral("1234"));
+    QTest::keyClick(answer, Qt::Key_Home);
+    QTest::keyClick(answer, Qt::Key_Right);
+    QTest::keyClick(answer, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(answer, Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(answer->selectedText(), QStringLiteral("23"));
+    QCOMPARE(answer->cursorPosition(), 3);
+
+    if (retexting == QLatin1String("language")) {
+        chooseLanguage(QStringLiteral("cs"));
+        QCOMPARE(button("checkButton")->text(), QStringLiteral("Ověřit"));
+        chooseLanguage(QStringLiteral("en"));
+    } else {
+        clickStop();
+        if (retexting == QLatin1String("preset"))
+            choosePreset(QStringLiteral("same"));
+        else
+            inPresetDialog(*window, [](PresetConfDlg *) {});
+    }
+    QCOMPARE(button("checkButton")->text(), QStringLiteral("Check"));
+
+    QCOMPARE(answer->text(), QStringLiteral("1234"));
+    QCOMPARE(answer->selectedText(), QStringLiteral("23"));
+    QCOMPARE(answer->selectionStart(), 1);
+    QCOMPARE(answer->cursorPosition(), 3);
+    QVERIFY(answer->isUndoAvailable());
+    answer->undo();
+    QVERIFY(answer->text() != QLatin1String("1234"));
+    answer->redo();
+    QCOMPARE(answer->text(), QStringLiteral("1234"));
 }
 
 void TestMainWindow::secondRetranslateChangesNothing()
