@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow.h"
 
+#include "afterfirstframe.h"
 #include "drill.h"
 #include "markcolours.h"
 #include "presetconfdlg.h"
@@ -132,6 +133,7 @@ MainWindow::MainWindow(QWidget *parent)
     onUpdatePresets(true);
 
     retranslateUi();
+    afterFirstFrame(this, [this] { placeInFrame(); });
     // The first Return of a drill presses Start.
     startButton->setFocus();
 }
@@ -606,8 +608,32 @@ void MainWindow::retranslateUi()
     adjustSize();
     setMaximumSize(size());
 
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        setGeometry(ScreenPlacement::placeWindow(size(), screen->availableGeometry()));
+    if (const std::optional<QRect> placed = placement())
+        setGeometry(*placed);
+}
+
+// Centred on the screen, or where the window is larger than the screen, with
+// its top-left corner on it; from the first frame on, the window manager's
+// frame counts too, so that the title bar stays on the screen.
+std::optional<QRect> MainWindow::placement() const
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return std::nullopt;
+    const QRect client = geometry();
+    const QRect frame = frameGeometry();
+    const QMargins frameMargins(client.left() - frame.left(), client.top() - frame.top(),
+        frame.right() - client.right(), frame.bottom() - client.bottom());
+    return ScreenPlacement::placeWindow(size(), screen->availableGeometry(), frameMargins);
+}
+
+// A window manager frames the window only once it is shown, so the place that
+// retranslateUi() gave it before may leave the title bar off the screen.
+void MainWindow::placeInFrame()
+{
+    const std::optional<QRect> placed = placement();
+    if (placed && *placed != geometry())
+        setGeometry(*placed);
 }
 
 void MainWindow::retranslateSummary()

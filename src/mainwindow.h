@@ -6,8 +6,11 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QRect>
 #include <QStringList>
 #include <QTranslator>
+
+#include <optional>
 
 class QAction;
 class QActionGroup;
@@ -53,6 +56,8 @@ private:
     void retranslateUi();
     void retranslateSummary();
     void fitRowZero();
+    std::optional<QRect> placement() const;
+    void placeInFrame();
     void showMark(int row, Drill::Mark mark, const QString &rightAnswerText);
     void clearMark(int row);
     void colourMark(QLabel *result);

@@ -1094,31 +1094,50 @@ void TestMainWindow::placeWindow_data()
 {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QRect>("available");
+    QTest::addColumn<QMargins>("frame");
     QTest::addColumn<QPoint>("topLeft");
 
     const QRect screen(0, 0, 800, 600);
-    QTest::newRow("fits") << QSize(300, 200) << screen << QPoint(250, 200);
-    QTest::newRow("fits, odd difference") << QSize(301, 201) << screen << QPoint(250, 200);
-    QTest::newRow("fits, below a panel") << QSize(300, 200) << QRect(100, 50, 800, 600) << QPoint(350, 250);
-    QTest::newRow("just fits") << QSize(800, 600) << screen << QPoint(0, 0);
-    QTest::newRow("too tall") << QSize(300, 700) << screen << QPoint(250, 0);
-    QTest::newRow("too tall, below a panel") << QSize(300, 700) << QRect(0, 32, 800, 568) << QPoint(250, 32);
-    QTest::newRow("too wide") << QSize(900, 200) << screen << QPoint(0, 200);
-    QTest::newRow("too wide, beside a panel") << QSize(900, 200) << QRect(48, 0, 752, 600) << QPoint(48, 200);
-    QTest::newRow("too large") << QSize(900, 700) << screen << QPoint(0, 0);
-    QTest::newRow("one pixel too wide and too tall") << QSize(801, 601) << screen << QPoint(0, 0);
-    QTest::newRow("scaled twice on 1280x800") << QSize(802, 898) << QRect(0, 0, 1280, 800) << QPoint(239, 0);
-    QTest::newRow("screen left of the primary") << QSize(400, 300) << QRect(-1280, 0, 1280, 1024) << QPoint(-840, 362);
+    QTest::newRow("fits") << QSize(300, 200) << screen << QMargins() << QPoint(250, 200);
+    QTest::newRow("fits, odd difference") << QSize(301, 201) << screen << QMargins() << QPoint(250, 200);
+    QTest::newRow("fits, below a panel") << QSize(300, 200) << QRect(100, 50, 800, 600) << QMargins()
+                                         << QPoint(350, 250);
+    QTest::newRow("just fits") << QSize(800, 600) << screen << QMargins() << QPoint(0, 0);
+    QTest::newRow("too tall") << QSize(300, 700) << screen << QMargins() << QPoint(250, 0);
+    QTest::newRow("too tall, below a panel")
+        << QSize(300, 700) << QRect(0, 32, 800, 568) << QMargins() << QPoint(250, 32);
+    QTest::newRow("too wide") << QSize(900, 200) << screen << QMargins() << QPoint(0, 200);
+    QTest::newRow("too wide, beside a panel")
+        << QSize(900, 200) << QRect(48, 0, 752, 600) << QMargins() << QPoint(48, 200);
+    QTest::newRow("too large") << QSize(900, 700) << screen << QMargins() << QPoint(0, 0);
+    QTest::newRow("one pixel too wide and too tall") << QSize(801, 601) << screen << QMargins() << QPoint(0, 0);
+    QTest::newRow("scaled twice on 1280x800")
+        << QSize(802, 898) << QRect(0, 0, 1280, 800) << QMargins() << QPoint(239, 0);
+    QTest::newRow("screen left of the primary")
+        << QSize(400, 300) << QRect(-1280, 0, 1280, 1024) << QMargins() << QPoint(-840, 362);
     QTest::newRow("too tall, screen above the primary")
-        << QSize(400, 1100) << QRect(0, -1024, 1280, 1024) << QPoint(440, -1024);
+        << QSize(400, 1100) << QRect(0, -1024, 1280, 1024) << QMargins() << QPoint(440, -1024);
+
+    // A title bar of 20 pixels, borders of 1 and a bottom edge of 5.
+    const QMargins frame(1, 20, 1, 5);
+    QTest::newRow("fits, framed") << QSize(300, 200) << screen << frame << QPoint(250, 200);
+    QTest::newRow("fits, title bar not above") << QSize(300, 580) << screen << frame << QPoint(250, 20);
+    QTest::newRow("too tall, framed") << QSize(300, 700) << screen << frame << QPoint(250, 20);
+    QTest::newRow("too tall, framed, below a panel")
+        << QSize(300, 700) << QRect(0, 32, 800, 568) << frame << QPoint(250, 52);
+    QTest::newRow("too wide, framed") << QSize(900, 200) << screen << frame << QPoint(1, 200);
+    QTest::newRow("too large, framed") << QSize(900, 700) << screen << frame << QPoint(1, 20);
+    QTest::newRow("scaled twice on 1366x768, framed")
+        << QSize(401, 419) << QRect(0, 0, 683, 384) << QMargins(1, 10, 1, 3) << QPoint(141, 10);
 }
 
 void TestMainWindow::placeWindow()
 {
     QFETCH(QSize, size);
     QFETCH(QRect, available);
+    QFETCH(QMargins, frame);
     QFETCH(QPoint, topLeft);
-    QCOMPARE(ScreenPlacement::placeWindow(size, available), QRect(topLeft, size));
+    QCOMPARE(ScreenPlacement::placeWindow(size, available, frame), QRect(topLeft, size));
 }
 
 // Also run by CTest on a screen smaller than the window.
