@@ -6,6 +6,7 @@
 #include "markcolours.h"
 #include "presetconfdlg.h"
 #include "presetfile.h"
+#include "radixiaversion.h"
 #include "screenplacement.h"
 
 #include <QAction>
@@ -82,7 +83,7 @@ MainWindow::MainWindow(QWidget *parent)
     // Keeps "English" among the texts to translate: each catalog gives it its
     // language's own name for the Language menu.
     tr("English");
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.3"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(RADIXIA_VERSION));
     QCoreApplication::setApplicationName(tr("Simulator \"Radixia\""));
 
     const QString systemCode = QLocale::system().name().left(2);

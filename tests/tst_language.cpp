@@ -2,6 +2,7 @@
 #include "answers.h"
 #include "mainwindow.h"
 #include "modalsupport.h"
+#include "radixiaversion.h"
 #include "testsupport.h"
 
 #include <QAction>
@@ -436,14 +437,14 @@ void TestLanguage::aboutBox()
     choose(QStringLiteral("en"));
     const QString english = aboutBoxTitleAndText().section(QLatin1Char('\n'), 1);
     QVERIFY(english.startsWith(programName + QStringLiteral(" for bases")));
-    QVERIFY(english.contains(QStringLiteral("Version: 1.3<br>")));
+    QVERIFY(english.contains(QStringLiteral("Version: " RADIXIA_VERSION "<br>")));
 
     choose(code);
     const QString seen = aboutBoxTitleAndText();
     QCOMPARE(seen.section(QLatin1Char('\n'), 0, 0), inLanguage(code, "About Radixia"));
     const QString text = seen.section(QLatin1Char('\n'), 1);
     QVERIFY2(text.startsWith(programName + QLatin1Char(' ')), qPrintable(text));
-    QVERIFY(text.contains(QStringLiteral("1.3")));
+    QVERIFY(text.contains(QStringLiteral(RADIXIA_VERSION)));
     QCOMPARE(text == english, code == QLatin1String("en"));
 }
 

@@ -4,6 +4,7 @@
 #include "markcolours.h"
 #include "modalsupport.h"
 #include "palettes.h"
+#include "radixiaversion.h"
 #include "screenplacement.h"
 #include "testsupport.h"
 
@@ -670,7 +671,7 @@ void TestMainWindow::aboutBox()
     const QStringList lines = text.split(QStringLiteral("<br>"));
     QCOMPARE(lines.size(), 5);
     QCOMPARE(lines[0], QStringLiteral("Simulator \"Radixia\" for bases between 2 and 36."));
-    QCOMPARE(lines[1], QStringLiteral("Version: 1.3"));
+    QCOMPARE(lines[1], QStringLiteral("Version: " RADIXIA_VERSION));
     for (const QString &line : lines)
         QVERIFY(!line.trimmed().isEmpty());
     QVERIFY(!QApplication::activeModalWidget());
