@@ -64,6 +64,14 @@ grep -q "<release version=\"$version\"" "$metainfo" || fail "metainfo does not n
 zcat "$root/share/man/man1/digitrain.1.gz" | grep -q "^\.TH DIGITRAIN 1 .* \"Radixia $version\"" ||
     fail "the manual page does not name version $version"
 
+# The README beside the pictures it shows.
+readme=$root/share/doc/radixia/README.md
+pictures=$(grep -o '(doc/[^)]*\.png)' "$readme" | tr -d '()' | LC_ALL=C sort -u)
+[ -n "$pictures" ] || fail "the README shows no pictures from doc/"
+for picture in $pictures; do
+    [ -f "$root/share/doc/radixia/$picture" ] || fail "the README shows $picture, which is not installed"
+done
+
 # PNG signature, then the IHDR width and height as 32-bit big-endian numbers.
 for size in $sizes; do
     icon=$root/share/icons/hicolor/${size}x$size/apps/$app_id.png
@@ -86,6 +94,7 @@ usr/bin/digitrain
 usr/share/applications/$app_id.desktop
 usr/share/doc/radixia/LICENSE
 usr/share/doc/radixia/README.md
+$(for picture in $pictures; do echo "usr/share/doc/radixia/$picture"; done)
 usr/share/doc/radixia/changelog.gz
 usr/share/doc/radixia/copyright
 usr/share/lintian/overrides/radixia
