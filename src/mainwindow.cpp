@@ -629,11 +629,19 @@ std::optional<QRect> MainWindow::placement() const
 }
 
 // A window manager frames the window only once it is shown, so the place that
-// retranslateUi() gave it before may leave the title bar off the screen.
+// retranslateUi() gave it before may leave the title bar off the screen. Only
+// then does the window move: where the window manager put it elsewhere on the
+// screen, it stays.
 void MainWindow::placeInFrame()
 {
-    const std::optional<QRect> placed = placement();
-    if (placed && *placed != geometry())
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QPoint corner = frameGeometry().topLeft();
+    if (corner.x() >= available.left() && corner.y() >= available.top())
+        return;
+    if (const std::optional<QRect> placed = placement())
         setGeometry(*placed);
 }
 
