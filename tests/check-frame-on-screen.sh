@@ -67,19 +67,30 @@ for _ in $(seq 200); do
     sleep 0.05
 done
 [ -n "$window" ] || fail "no window named Radixia appeared"
-# The window is placed again once it is framed; give that and the window manager time to settle.
-sleep 1
-
-read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/, */ /g')
-client_x=$(xwininfo -id "$window" | sed -n 's/^ *Absolute upper-left X: *//p')
-client_y=$(xwininfo -id "$window" | sed -n 's/^ *Absolute upper-left Y: *//p')
-client_w=$(xwininfo -id "$window" | sed -n 's/^ *Width: *//p')
-client_h=$(xwininfo -id "$window" | sed -n 's/^ *Height: *//p')
 read -r area_x area_y area_w area_h < <(xprop -root _NET_WORKAREA | sed 's/.*= //; s/, */ /g' | cut -d' ' -f1-4)
-frame_x=$((client_x - left))
-frame_y=$((client_y - top))
-frame_w=$((client_w + left + right))
-frame_h=$((client_h + top + bottom))
+# Reads where the window manager has the frame now.
+measure() {
+    read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/, */ /g')
+    local info
+    info=$(xwininfo -id "$window")
+    client_x=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
+    client_y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
+    client_w=$(sed -n 's/^ *Width: *//p' <<<"$info")
+    client_h=$(sed -n 's/^ *Height: *//p' <<<"$info")
+    frame_x=$((client_x - left))
+    frame_y=$((client_y - top))
+    frame_w=$((client_w + left + right))
+    frame_h=$((client_h + top + bottom))
+}
+# The window places itself again once it is framed: give it, and the window manager, a few
+# seconds to get the frame onto the work area, then judge where it is.
+for _ in $(seq 50); do
+    measure
+    ((frame_x >= area_x && frame_y >= area_y)) && break
+    sleep 0.1
+done
+sleep 0.3
+measure
 echo "$what: frame ${frame_w}x$frame_h at $frame_x,$frame_y (extents $left $right $top $bottom)," \
     "work area ${area_w}x$area_h at $area_x,$area_y"
 
