@@ -40,10 +40,15 @@ inline bool writePresetFile(const QString &fileName, int count)
     return file.write(text) == text.size();
 }
 
-inline void printRow(const char *what, double figure, double reference, const char *unit)
+// The ratio of the medians and, where the runs were paired, the median of the
+// pairs' ratios, which a drift of the machine's speed disturbs less.
+inline void printRow(const char *what, double figure, double reference, const char *unit, double pairedRatio = -1)
 {
-    std::printf("%-52s %10.2f %s   reference %10.2f %s   ratio %.2f\n", what, figure, unit, reference, unit,
+    std::printf("%-52s %10.2f %s   reference %10.2f %s   ratio %.3f", what, figure, unit, reference, unit,
         reference > 0 ? figure / reference : 0.0);
+    if (pairedRatio >= 0)
+        std::printf("   paired %.3f", pairedRatio);
+    std::printf("\n");
 }
 
 } // namespace Bench

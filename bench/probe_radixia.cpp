@@ -9,8 +9,8 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QApplication::setWindowIcon(applicationIcon());
     MainWindow window;
+    setApplicationIconAfterFirstFrame(&window);
     QuitAfterFirstFrame quitter(&window);
     window.show();
     return app.exec();

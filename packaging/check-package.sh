@@ -2,13 +2,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package into a scratch directory, unpacks it into a scratch root and checks
 # what it would install. Exits 77 (skipped) when the Debian tools are missing.
-# Usage: check-package.sh CPACK CPACK_CONFIG SCRATCH_DIR APP_ID
+# Usage: check-package.sh CPACK CPACK_CONFIG SCRATCH_DIR APP_ID VERSION
 set -euo pipefail
 
 cpack=$1
 config=$2
 scratch=$3
 app_id=$4
+version=$5
 # Every size that launchers, docks and software centres ask for.
 sizes="16 22 24 32 48 64 128 256"
 here=$(cd "$(dirname "$0")" && pwd)
@@ -36,7 +37,7 @@ deb=${debs[0]}
 echo "package: $(basename "$deb")"
 
 [ "$(dpkg-deb -f "$deb" Package)" = radixia ] || fail "package name is not radixia"
-[ "$(dpkg-deb -f "$deb" Version)" = 1.3 ] || fail "version is not 1.3"
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "version is not $version"
 [ "$(dpkg-deb -f "$deb" Section)" = education ] || fail "section is not education"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
@@ -59,6 +60,17 @@ metainfo=$root/share/metainfo/$app_id.metainfo.xml
 grep -q "<id>$app_id</id>" "$metainfo" || fail "metainfo id is not $app_id"
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
     fail "metainfo does not launch $app_id.desktop"
+grep -q "<release version=\"$version\"" "$metainfo" || fail "metainfo does not name release $version"
+zcat "$root/share/man/man1/digitrain.1.gz" | grep -q "^\.TH DIGITRAIN 1 .* \"Radixia $version\"" ||
+    fail "the manual page does not name version $version"
+
+# The README beside the pictures it shows.
+readme=$root/share/doc/radixia/README.md
+pictures=$(grep -o '(doc/[^)]*\.png)' "$readme" | tr -d '()' | LC_ALL=C sort -u)
+[ -n "$pictures" ] || fail "the README shows no pictures from doc/"
+for picture in $pictures; do
+    [ -f "$root/share/doc/radixia/$picture" ] || fail "the README shows $picture, which is not installed"
+done
 
 # PNG signature, then the IHDR width and height as 32-bit big-endian numbers.
 for size in $sizes; do
@@ -82,6 +94,7 @@ usr/bin/digitrain
 usr/share/applications/$app_id.desktop
 usr/share/doc/radixia/LICENSE
 usr/share/doc/radixia/README.md
+$(for picture in $pictures; do echo "usr/share/doc/radixia/$picture"; done)
 usr/share/doc/radixia/changelog.gz
 usr/share/doc/radixia/copyright
 usr/share/lintian/overrides/radixia

@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the program under a virtual X server and checks what its window tells the desktop:
-# WM_CLASS as the launcher entry's StartupWMClass and Exec expect it, and an icon in every size.
+# WM_CLASS as the launcher entry's StartupWMClass and Exec expect it, and an icon in every size that
+# title bars and task bars show.
 # Exits 77 (skipped) when Xvfb or xprop is missing.
 # Usage: check-window.sh PROGRAM DESKTOP_FILE
 set -euo pipefail
 
 program=$1
 desktop=$2
-# Every size that the package installs.
-sizes="16 22 24 32 48 64 128 256"
+# The sizes that the window carries; the package installs larger ones too, for launchers.
+sizes="16 22 24 32 48 64"
 
 if [ "${CHECK_WINDOW_UNDER_XVFB:-}" != 1 ]; then
     for tool in xvfb-run Xvfb xauth xprop; do
@@ -77,9 +78,14 @@ for property in _KDE_NET_WM_DESKTOP_FILE _GTK_APPLICATION_ID; do
     [ "$value" = "$property(UTF8_STRING) = \"$desktop_id\"" ] || fail "$property does not name $desktop_id"
 done
 
-# The icon's sizes as the window offers them to task bars and docks.
-offered=$(xprop -len 4000000 -name Radixia _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' |
-    sed 's/Icon (\([0-9]*\) x \([0-9]*\))/\1x\2/' | sort -n | tr '\n' ' ')
+# The icon's sizes as the window offers them to task bars and docks; it comes after the first frame.
+offered=
+for _ in $(seq 100); do
+    offered=$(xprop -len 4000000 -name Radixia _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' |
+        sed 's/Icon (\([0-9]*\) x \([0-9]*\))/\1x\2/' | sort -n | tr '\n' ' ')
+    [ -n "$offered" ] && break
+    sleep 0.05
+done
 expected=$(for size in $sizes; do echo "${size}x$size"; done | sort -n | tr '\n' ' ')
 echo "icon sizes: $offered"
 [ "$offered" = "$expected" ] || fail "the window icon holds $offered, not $expected"

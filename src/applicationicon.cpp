@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "applicationicon.h"
 
+#include "afterfirstframe.h"
+
+#include <QApplication>
 #include <QDir>
 
 QIcon applicationIcon()
@@ -11,4 +14,9 @@ QIcon applicationIcon()
     for (const QString &file : files)
         icon.addFile(directory.filePath(file));
     return icon;
+}
+
+void setApplicationIconAfterFirstFrame(QWidget *window)
+{
+    afterFirstFrame(window, [] { QApplication::setWindowIcon(applicationIcon()); });
 }

@@ -4,8 +4,16 @@
 
 #include <QIcon>
 
-// The program's icon in every size it is drawn at, so that each desktop and
-// screen shows a drawing made for its size rather than a scaled one.
+class QWidget;
+
+// The program's icon in the sizes that title bars and task bars show, each a
+// drawing made for its size rather than a scaled one. Launchers and software
+// centres take the larger sizes from the icon theme that the package fills.
 QIcon applicationIcon();
+
+// Gives every window of the program that icon once the given window has shown
+// its first frame, so that decoding the icon and handing it to the window
+// system do not hold that frame back.
+void setApplicationIconAfterFirstFrame(QWidget *window);
 
 #endif // APPLICATIONICON_H

@@ -1,17 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "applicationicon.h"
+#include "displaycheck.h"
 #include "mainwindow.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
+    if (DisplayCheck::reportMissingDisplay(argc, argv))
+        return 1;
     QApplication app(argc, argv);
     // Ties the window to its launcher entry, and so to its name and icon in
     // docks and task bars (the Wayland app id).
     QGuiApplication::setDesktopFileName(QStringLiteral(RADIXIA_APP_ID));
-    QApplication::setWindowIcon(applicationIcon());
     MainWindow window;
+    setApplicationIconAfterFirstFrame(&window);
     window.show();
     return app.exec();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow.h"
 
+#include "afterfirstframe.h"
 #include "correction.h"
 #include "drill.h"
 #include "history.h"
@@ -8,6 +9,7 @@
 #include "markcolours.h"
 #include "presetconfdlg.h"
 #include "presetfile.h"
+#include "radixiaversion.h"
 #include "returnkeyfilter.h"
 #include "screenplacement.h"
 
@@ -74,6 +76,18 @@ void loadLanguage(QTranslator &program, QTranslator &toolkit, const QString &cod
         QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
+// The width that a label without frame or indent asks for to show a plain
+// text on one line: QLabel measures the text's bounding box within its
+// margins, and adds them.
+int oneLineWidth(const QLabel *label, const QString &text)
+{
+    label->ensurePolished();
+    const QMargins contents = label->contentsMargins();
+    const int margins = 2 * label->margin() + contents.left() + contents.right();
+    const QRect box = label->fontMetrics().boundingRect(QRect(0, 0, 2000 - margins, 2000), Qt::AlignLeft, text);
+    return box.width() + margins;
+}
+
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent)
@@ -82,7 +96,7 @@ MainWindow::MainWindow(QWidget *parent)
     // Keeps "English" among the texts to translate: each catalog gives it its
     // language's own name for the Language menu.
     tr("English");
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.3"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(RADIXIA_VERSION));
     QCoreApplication::setApplicationName(tr("Simulator \"Radixia\""));
 
     const QString systemCode = QLocale::system().name().left(2);
@@ -133,6 +147,7 @@ MainWindow::MainWindow(QWidget *parent)
     onUpdatePresets(true);
 
     retranslateUi();
+    afterFirstFrame(this, [this] { placeInFrame(); });
     // The first Return of a drill presses Start.
     startButton->setFocus();
 }
@@ -881,9 +896,6 @@ void MainWindow::retranslateUi()
     stopButton->setFixedWidth(checkButton->width());
     startButton->setFixedWidth(checkButton->width());
 
-    const QString taskText = taskLabels[0]->text();
-    const QString resultText = resultLabels[0]->text();
-    const QString answerText = answerEdits[0]->text();
     fitRowZero();
     settingsGroup->adjustSize();
     testGroup->adjustSize();
@@ -899,12 +911,41 @@ void MainWindow::retranslateUi()
         resize(menusWidth, height());
     }
     setMaximumSize(size());
-    taskLabels[0]->setText(taskText);
-    resultLabels[0]->setText(resultText);
-    answerEdits[0]->setText(answerText);
 
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        setGeometry(ScreenPlacement::placeWindow(size(), screen->availableGeometry()));
+    if (const std::optional<QRect> placed = placement())
+        setGeometry(*placed);
+}
+
+// Centred on the screen, or where the window is larger than the screen, with
+// its top-left corner on it; from the first frame on, the window manager's
+// frame counts too, so that the title bar stays on the screen.
+std::optional<QRect> MainWindow::placement() const
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return std::nullopt;
+    const QRect client = geometry();
+    const QRect frame = frameGeometry();
+    const QMargins frameMargins(client.left() - frame.left(), client.top() - frame.top(),
+        frame.right() - client.right(), frame.bottom() - client.bottom());
+    return ScreenPlacement::placeWindow(size(), screen->availableGeometry(), frameMargins);
+}
+
+// A window manager frames the window only once it is shown, so the place that
+// retranslateUi() gave it before may leave the title bar off the screen. Only
+// then does the window move: where the window manager put it elsewhere on the
+// screen, it stays.
+void MainWindow::placeInFrame()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QPoint corner = frameGeometry().topLeft();
+    if (corner.x() >= available.left() && corner.y() >= available.top())
+        return;
+    if (const std::optional<QRect> placed = placement())
+        setGeometry(*placed);
 }
 
 void MainWindow::retranslateSummary()
@@ -930,21 +971,19 @@ void MainWindow::retranslateSummary()
 }
 
 // Sizes the three columns of the test grid for the widest text they can ever
-// show, so that they keep their width from one drill to the next.
+// show, so that they keep their width from one drill to the next. The widths
+// come from the texts' metrics: the widgets keep what they show, and the
+// first answer its cursor, selection and undo history.
 void MainWindow::fitRowZero()
 {
     const int fullScale = Drill::fullScaleValue(PresetConfDlg::getRangeMax());
-    const auto fit = [](QWidget *widget) {
-        widget->adjustSize();
-        widget->setMinimumWidth(widget->width());
-    };
-
-    taskLabels[0]->setText(
-        QStringLiteral("%1").arg(QString::number(fullScale, 2), PresetConfDlg::getBaseSource(), QLatin1Char('0')));
-    fit(taskLabels[0]);
-    resultLabels[0]->setText(tr("not checking"));
-    fit(resultLabels[0]);
-    answerEdits[0]->setText(
-        QStringLiteral("%1").arg(QString::number(PresetConfDlg::getMaxRangeValue(), 2), 8, QLatin1Char('0')));
-    fit(answerEdits[0]);
+    const QString widestTask
+        = QStringLiteral("%1").arg(QString::number(fullScale, 2), PresetConfDlg::getBaseSource(), QLatin1Char('0'));
+    const auto widen
+        = [](QWidget *widget, int width) { widget->setMinimumWidth(std::max(widget->minimumWidth(), width)); };
+    widen(taskLabels[0], oneLineWidth(taskLabels[0], widestTask));
+    widen(resultLabels[0], oneLineWidth(resultLabels[0], tr("not checking")));
+    // An answer field asks for the room of seventeen x whatever it holds, in
+    // its monospace font more than the sixteen binary digits of 65535.
+    widen(answerEdits[0], answerEdits[0]->sizeHint().width());
 }

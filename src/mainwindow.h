@@ -8,6 +8,7 @@
 #include <QList>
 #include <QLocale>
 #include <QMainWindow>
+#include <QRect>
 #include <QStringList>
 #include <QTranslator>
 
@@ -73,6 +74,8 @@ private:
     void retranslateUi();
     void retranslateSummary();
     void fitRowZero();
+    std::optional<QRect> placement() const;
+    void placeInFrame();
     QString taskDescription(const QString &task, const DrillSettings &settings) const;
     void showMark(int row, Drill::Mark mark, std::optional<int> value, const DrillSettings &settings);
     void clearMark(int row);

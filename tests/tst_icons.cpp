@@ -1,21 +1,56 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "applicationicon.h"
 
+#include <QApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QTest>
+#include <QWidget>
 
 namespace {
 
+// Every size the package installs into the icon theme, and the ones the window carries.
 const QList<int> iconSizes = { 16, 22, 24, 32, 48, 64, 128, 256 };
+const QList<int> windowIconSizes = { 16, 22, 24, 32, 48, 64 };
 
 QString iconFile(int size)
 {
-    return size == 48 ? QStringLiteral(":/ico/icon.png") : QStringLiteral(":/ico/icon-%1.png").arg(size);
+    return QStringLiteral(SOURCE_DIR "/resources/ico/")
+        + (size == 48 ? QStringLiteral("icon.png") : QStringLiteral("icon-%1.png").arg(size));
 }
+
+QList<int> sizesOf(const QIcon &icon)
+{
+    QList<int> sizes;
+    for (const QSize &size : icon.availableSizes()) {
+        if (size.width() != size.height())
+            return { -1 };
+        sizes.append(size.width());
+    }
+    std::sort(sizes.begin(), sizes.end());
+    return sizes;
+}
+
+// Notes whether the application had an icon when the watched window painted first.
+class FirstPaintWatcher : public QObject
+{
+public:
+    bool painted = false;
+    bool iconAtFirstPaint = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !painted) {
+            painted = true;
+            iconAtFirstPaint = !QApplication::windowIcon().isNull();
+        }
+        return false;
+    }
+};
 
 bool isWhite(QRgb pixel)
 {
@@ -34,29 +69,60 @@ class TestIcons : public QObject
     Q_OBJECT
 
 private slots:
-    void everySizeInTheIcon();
+    void windowSizesInTheIcon();
+    void setAfterFirstFrame_data();
+    void setAfterFirstFrame();
     void drawing_data();
     void drawing();
     void bundledIconUnchanged();
 };
 
-// The window icon offers each drawing as it is, not one of them scaled.
-void TestIcons::everySizeInTheIcon()
+// The window icon offers each drawing of a window's sizes as it is, not one
+// of them scaled; the larger ones are only installed.
+void TestIcons::windowSizesInTheIcon()
 {
     const QIcon icon = applicationIcon();
-    QList<int> offered;
-    const QList<QSize> sizes = icon.availableSizes();
-    for (const QSize &size : sizes) {
-        QCOMPARE(size.width(), size.height());
-        offered.append(size.width());
-    }
-    std::sort(offered.begin(), offered.end());
-    QCOMPARE(offered, iconSizes);
-
-    for (int size : iconSizes) {
+    QCOMPARE(sizesOf(icon), windowIconSizes);
+    for (int size : windowIconSizes) {
         const QImage shown = icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(shown, QImage(iconFile(size)).convertToFormat(QImage::Format_ARGB32));
     }
+}
+
+void TestIcons::setAfterFirstFrame_data()
+{
+    QTest::addColumn<bool>("minimized");
+    QTest::newRow("shown") << false;
+    QTest::newRow("minimized before it is shown") << true;
+}
+
+// The icon comes after the window's first frame, to every window, or at once
+// to a window that is minimized before it has painted one.
+void TestIcons::setAfterFirstFrame()
+{
+    QFETCH(bool, minimized);
+
+    QApplication::setWindowIcon(QIcon());
+    QWidget window;
+    FirstPaintWatcher watcher;
+    window.installEventFilter(&watcher);
+    setApplicationIconAfterFirstFrame(&window);
+    QCoreApplication::processEvents();
+    QVERIFY(QApplication::windowIcon().isNull());
+
+    if (minimized) {
+        window.setWindowState(Qt::WindowMinimized);
+        QCoreApplication::processEvents();
+    } else {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(watcher.painted);
+        QVERIFY(!watcher.iconAtFirstPaint);
+    }
+    QTRY_COMPARE(sizesOf(QApplication::windowIcon()), windowIconSizes);
+    QCOMPARE(sizesOf(window.windowIcon()), windowIconSizes);
+    QWidget later;
+    QCOMPARE(sizesOf(later.windowIcon()), windowIconSizes);
 }
 
 void TestIcons::drawing_data()
@@ -66,8 +132,8 @@ void TestIcons::drawing_data()
         QTest::addRow("%dx%d", size, size) << size;
 }
 
-// Each size is the design: opaque, a white frame around a blue field with
-// yellow digits, and from 32 px on white digits above them.
+// Each size that the package installs is the design: opaque, a white frame
+// around a blue field with yellow digits, and from 32 px on white digits above them.
 void TestIcons::drawing()
 {
     QFETCH(int, size);

@@ -2,6 +2,7 @@
 #include "answers.h"
 #include "mainwindow.h"
 #include "modalsupport.h"
+#include "radixiaversion.h"
 #include "testsupport.h"
 
 #include <QAction>
@@ -71,6 +72,48 @@ protected:
     }
 };
 
+// Row 0 of the test panel sized the way the window once sized it: each widget
+// shows the widest text of its column, takes its natural size and keeps that
+// width as its minimum, which so never shrinks. The widgets copy the font and
+// alignment of row 0's, but live apart from the window.
+class RowZeroReference
+{
+public:
+    explicit RowZeroReference(const QWidget &window)
+    {
+        task.setFont(window.findChild<QLabel *>(QStringLiteral("taskLabel0"))->font());
+        task.setAlignment(window.findChild<QLabel *>(QStringLiteral("taskLabel0"))->alignment());
+        answer.setFont(window.findChild<QLineEdit *>(QStringLiteral("answerEdit0"))->font());
+    }
+
+    void fit(const DrillSettings &settings, const QString &notChecking)
+    {
+        fitTo(&task,
+            QStringLiteral("%1").arg(
+                QString::number(Drill::fullScaleValue(settings.rangeMax), 2), settings.baseSource, QLatin1Char('0')));
+        fitTo(&result, notChecking);
+        fitTo(&answer, QStringLiteral("1111111111111111"));
+    }
+
+    QList<int> minimumWidths() const
+    {
+        return { task.minimumWidth(), answer.minimumWidth(), result.minimumWidth() };
+    }
+
+private:
+    template<class Widget> static void fitTo(Widget *widget, const QString &text)
+    {
+        widget->setText(text);
+        widget->adjustSize();
+        widget->setMinimumWidth(widget->width());
+    }
+
+    QWidget holder;
+    QLabel task { &holder };
+    QLineEdit answer { &holder };
+    QLabel result { &holder };
+};
+
 // Language change notices travel through the event queue, and the
 // application passes them on to its windows in a later round.
 void settle()
@@ -102,6 +145,8 @@ private slots:
     void aboutBox_data();
     void aboutBox();
     void nothingCutOff_data();
+    void rowZeroWidths_data();
+    void rowZeroWidths();
     void nothingCutOff();
     void qtTexts_data();
     void qtTexts();
@@ -393,14 +438,14 @@ void TestLanguage::aboutBox()
     choose(QStringLiteral("en"));
     const QString english = aboutBoxTitleAndText().section(QLatin1Char('\n'), 1);
     QVERIFY(english.startsWith(programName + QStringLiteral(" for bases")));
-    QVERIFY(english.contains(QStringLiteral("Version: 1.3<br>")));
+    QVERIFY(english.contains(QStringLiteral("Version: " RADIXIA_VERSION "<br>")));
 
     choose(code);
     const QString seen = aboutBoxTitleAndText();
     QCOMPARE(seen.section(QLatin1Char('\n'), 0, 0), inLanguage(code, "About Radixia"));
     const QString text = seen.section(QLatin1Char('\n'), 1);
     QVERIFY2(text.startsWith(programName + QLatin1Char(' ')), qPrintable(text));
-    QVERIFY(text.contains(QStringLiteral("1.3")));
+    QVERIFY(text.contains(QStringLiteral(RADIXIA_VERSION)));
     QCOMPARE(text == english, code == QLatin1String("en"));
 }
 
@@ -454,6 +499,48 @@ void TestLanguage::nothingCutOff()
             cut.append(QStringLiteral("menu %1 (%2 > %3)").arg(menu->text()).arg(place.right()).arg(bar->width()));
     }
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
+}
+
+void TestLanguage::rowZeroWidths_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<DrillSettings>("settings");
+    for (const char *code : { "en", "cs", "ru" }) {
+        for (int base = 2; base <= 36; ++base) {
+            const int destination = base == 10 ? 2 : 10;
+            QTest::addRow("%s, base %d, narrow", code, base)
+                << QString::fromLatin1(code) << record(base, destination, 0, 255);
+            QTest::addRow("%s, base %d, wide", code, base)
+                << QString::fromLatin1(code) << record(base, destination, 0, 65535);
+        }
+    }
+}
+
+// The task, answer and result columns get the widths that their widest texts
+// take in a label or field of their own, pixel for pixel, at start-up, after
+// a language switch and after new settings.
+void TestLanguage::rowZeroWidths()
+{
+    QFETCH(QString, code);
+    QFETCH(DrillSettings, settings);
+
+    const auto rowZero = [this] {
+        return QList<int> { find<QLabel>("taskLabel0")->minimumWidth(), find<QLineEdit>("answerEdit0")->minimumWidth(),
+            find<QLabel>("resultLabel0")->minimumWidth() };
+    };
+    RowZeroReference reference(*window);
+    reference.fit(DrillSettings(), inLanguage(checkedCode(), "not checking"));
+    QCOMPARE(rowZero(), reference.minimumWidths());
+
+    choose(code);
+    reference.fit(DrillSettings(), inLanguage(code, "not checking"));
+    QCOMPARE(rowZero(), reference.minimumWidths());
+
+    useSettings(*root, settings);
+    QEvent languageChange(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(window.get(), &languageChange);
+    reference.fit(settings, inLanguage(code, "not checking"));
+    QCOMPARE(rowZero(), reference.minimumWidths());
 }
 
 // The first entry of an answer field's context menu, without its shortcut.

@@ -5,6 +5,7 @@
 #include "markcolours.h"
 #include "modalsupport.h"
 #include "palettes.h"
+#include "radixiaversion.h"
 #include "screenplacement.h"
 #include "testsupport.h"
 
@@ -229,6 +230,8 @@ private slots:
     void buttonsShareCheckWidth();
     void rowZeroSurvivesRetranslate();
     void rowZeroMinimumWidthsNeverShrink();
+    void firstAnswerKeepsItsEditing_data();
+    void firstAnswerKeepsItsEditing();
     void secondRetranslateChangesNothing();
     void centredOnScreen();
     void destructionReleasesEverythingOnce();
@@ -266,6 +269,7 @@ private:
     void newWindow();
     void usePresetFile(const QList<Preset> &presets);
     void choosePreset(const QString &name);
+    void chooseLanguage(const QString &code);
     void retranslate();
     void deliverLanguageChange();
 
@@ -412,6 +416,18 @@ void TestMainWindow::choosePreset(const QString &name)
         }
     }
     QFAIL(qPrintable(QStringLiteral("no preset entry %1").arg(name)));
+}
+
+void TestMainWindow::chooseLanguage(const QString &code)
+{
+    for (QAction *entry : widget<QMenu>(QStringLiteral("languageMenu"))->actions()) {
+        if (entry->data().toString() == code) {
+            entry->trigger();
+            deliverLanguageChange();
+            return;
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("no language entry %1").arg(code)));
 }
 
 void TestMainWindow::retranslate()
@@ -739,7 +755,7 @@ void TestMainWindow::aboutBox()
     const QStringList lines = text.split(QStringLiteral("<br>"));
     QCOMPARE(lines.size(), 5);
     QCOMPARE(lines[0], QStringLiteral("Simulator \"Radixia\" for bases between 2 and 36."));
-    QCOMPARE(lines[1], QStringLiteral("Version: 1.3"));
+    QCOMPARE(lines[1], QStringLiteral("Version: " RADIXIA_VERSION));
     for (const QString &line : lines)
         QVERIFY(!line.trimmed().isEmpty());
     QVERIFY(!QApplication::activeModalWidget());
@@ -920,6 +936,56 @@ void TestMainWindow::rowZeroMinimumWidthsNeverShrink()
     QCoreApplication::removeTranslator(&longWords);
     deliverLanguageChange();
     QCOMPARE(minimumWidths(), longWordsWidths);
+}
+
+void TestMainWindow::firstAnswerKeepsItsEditing_data()
+{
+    QTest::addColumn<QString>("retexting");
+    QTest::newRow("language switched twice during a drill") << QStringLiteral("language");
+    QTest::newRow("preset chosen after a drill") << QStringLiteral("preset");
+    QTest::newRow("preset dialog closed after a drill") << QStringLiteral("dialog");
+}
+
+// Re-texting and re-sizing the window leave the first answer as the user left
+// it: its text, cursor, selection and undo history.
+void TestMainWindow::firstAnswerKeepsItsEditing()
+{
+    QFETCH(QString, retexting);
+
+    usePresetFile({ { QStringLiteral("same"), DrillSettings() } });
+    activate();
+    clickStart();
+    QLineEdit *answer = answerEdit(0);
+    QTest::keyClicks(answer, QStringLiteral("1234"));
+    QTest::keyClick(answer, Qt::Key_Home);
+    QTest::keyClick(answer, Qt::Key_Right);
+    QTest::keyClick(answer, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(answer, Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(answer->selectedText(), QStringLiteral("23"));
+    QCOMPARE(answer->cursorPosition(), 3);
+
+    if (retexting == QLatin1String("language")) {
+        chooseLanguage(QStringLiteral("cs"));
+        QCOMPARE(button("checkButton")->text(), QStringLiteral("Ověřit"));
+        chooseLanguage(QStringLiteral("en"));
+    } else {
+        clickStop();
+        if (retexting == QLatin1String("preset"))
+            choosePreset(QStringLiteral("same"));
+        else
+            inPresetDialog(*window, [](PresetConfDlg *) {});
+    }
+    QCOMPARE(button("checkButton")->text(), QStringLiteral("Check"));
+
+    QCOMPARE(answer->text(), QStringLiteral("1234"));
+    QCOMPARE(answer->selectedText(), QStringLiteral("23"));
+    QCOMPARE(answer->selectionStart(), 1);
+    QCOMPARE(answer->cursorPosition(), 3);
+    QVERIFY(answer->isUndoAvailable());
+    answer->undo();
+    QVERIFY(answer->text() != QLatin1String("1234"));
+    answer->redo();
+    QCOMPARE(answer->text(), QStringLiteral("1234"));
 }
 
 void TestMainWindow::secondRetranslateChangesNothing()
@@ -1115,31 +1181,50 @@ void TestMainWindow::placeWindow_data()
 {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QRect>("available");
+    QTest::addColumn<QMargins>("frame");
     QTest::addColumn<QPoint>("topLeft");
 
     const QRect screen(0, 0, 800, 600);
-    QTest::newRow("fits") << QSize(300, 200) << screen << QPoint(250, 200);
-    QTest::newRow("fits, odd difference") << QSize(301, 201) << screen << QPoint(250, 200);
-    QTest::newRow("fits, below a panel") << QSize(300, 200) << QRect(100, 50, 800, 600) << QPoint(350, 250);
-    QTest::newRow("just fits") << QSize(800, 600) << screen << QPoint(0, 0);
-    QTest::newRow("too tall") << QSize(300, 700) << screen << QPoint(250, 0);
-    QTest::newRow("too tall, below a panel") << QSize(300, 700) << QRect(0, 32, 800, 568) << QPoint(250, 32);
-    QTest::newRow("too wide") << QSize(900, 200) << screen << QPoint(0, 200);
-    QTest::newRow("too wide, beside a panel") << QSize(900, 200) << QRect(48, 0, 752, 600) << QPoint(48, 200);
-    QTest::newRow("too large") << QSize(900, 700) << screen << QPoint(0, 0);
-    QTest::newRow("one pixel too wide and too tall") << QSize(801, 601) << screen << QPoint(0, 0);
-    QTest::newRow("scaled twice on 1280x800") << QSize(802, 898) << QRect(0, 0, 1280, 800) << QPoint(239, 0);
-    QTest::newRow("screen left of the primary") << QSize(400, 300) << QRect(-1280, 0, 1280, 1024) << QPoint(-840, 362);
+    QTest::newRow("fits") << QSize(300, 200) << screen << QMargins() << QPoint(250, 200);
+    QTest::newRow("fits, odd difference") << QSize(301, 201) << screen << QMargins() << QPoint(250, 200);
+    QTest::newRow("fits, below a panel") << QSize(300, 200) << QRect(100, 50, 800, 600) << QMargins()
+                                         << QPoint(350, 250);
+    QTest::newRow("just fits") << QSize(800, 600) << screen << QMargins() << QPoint(0, 0);
+    QTest::newRow("too tall") << QSize(300, 700) << screen << QMargins() << QPoint(250, 0);
+    QTest::newRow("too tall, below a panel")
+        << QSize(300, 700) << QRect(0, 32, 800, 568) << QMargins() << QPoint(250, 32);
+    QTest::newRow("too wide") << QSize(900, 200) << screen << QMargins() << QPoint(0, 200);
+    QTest::newRow("too wide, beside a panel")
+        << QSize(900, 200) << QRect(48, 0, 752, 600) << QMargins() << QPoint(48, 200);
+    QTest::newRow("too large") << QSize(900, 700) << screen << QMargins() << QPoint(0, 0);
+    QTest::newRow("one pixel too wide and too tall") << QSize(801, 601) << screen << QMargins() << QPoint(0, 0);
+    QTest::newRow("scaled twice on 1280x800")
+        << QSize(802, 898) << QRect(0, 0, 1280, 800) << QMargins() << QPoint(239, 0);
+    QTest::newRow("screen left of the primary")
+        << QSize(400, 300) << QRect(-1280, 0, 1280, 1024) << QMargins() << QPoint(-840, 362);
     QTest::newRow("too tall, screen above the primary")
-        << QSize(400, 1100) << QRect(0, -1024, 1280, 1024) << QPoint(440, -1024);
+        << QSize(400, 1100) << QRect(0, -1024, 1280, 1024) << QMargins() << QPoint(440, -1024);
+
+    // A title bar of 20 pixels, borders of 1 and a bottom edge of 5.
+    const QMargins frame(1, 20, 1, 5);
+    QTest::newRow("fits, framed") << QSize(300, 200) << screen << frame << QPoint(250, 200);
+    QTest::newRow("fits, title bar not above") << QSize(300, 580) << screen << frame << QPoint(250, 20);
+    QTest::newRow("too tall, framed") << QSize(300, 700) << screen << frame << QPoint(250, 20);
+    QTest::newRow("too tall, framed, below a panel")
+        << QSize(300, 700) << QRect(0, 32, 800, 568) << frame << QPoint(250, 52);
+    QTest::newRow("too wide, framed") << QSize(900, 200) << screen << frame << QPoint(1, 200);
+    QTest::newRow("too large, framed") << QSize(900, 700) << screen << frame << QPoint(1, 20);
+    QTest::newRow("scaled twice on 1366x768, framed")
+        << QSize(401, 419) << QRect(0, 0, 683, 384) << QMargins(1, 10, 1, 3) << QPoint(141, 10);
 }
 
 void TestMainWindow::placeWindow()
 {
     QFETCH(QSize, size);
     QFETCH(QRect, available);
+    QFETCH(QMargins, frame);
     QFETCH(QPoint, topLeft);
-    QCOMPARE(ScreenPlacement::placeWindow(size, available), QRect(topLeft, size));
+    QCOMPARE(ScreenPlacement::placeWindow(size, available, frame), QRect(topLeft, size));
 }
 
 // Also run by CTest on a screen smaller than the window.

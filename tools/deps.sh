@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-qpa-plugins libgl-dev
     qt6-translations-l10n
     fonts-dejavu-core
-    xvfb xauth x11-utils
+    xvfb xauth x11-utils openbox
     xdotool dbus-daemon at-spi2-core python3-pyatspi
     desktop-file-utils appstream
     dpkg-dev file lintian
