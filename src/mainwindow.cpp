@@ -436,7 +436,8 @@ void MainWindow::showCorrection(int row)
         return;
     const QRect rowArea = QRect(taskLabels[row]->mapToGlobal(QPoint(0, 0)), taskLabels[row]->size()) | markArea
         | QRect(answerEdits[row]->mapToGlobal(QPoint(0, 0)), answerEdits[row]->size());
-    const QSize size = tip->size();
+    // move() places the frame, which some platforms draw around a tip as well.
+    const QSize size = tip->frameGeometry().size();
     const QRect available = screen->availableGeometry();
     const QPoint places[] = {
         { markArea.right() + 4, rowArea.top() },

@@ -1673,12 +1673,19 @@ void TestMainWindow::correctionOnFocus_data()
     QTest::addColumn<bool>("atRightEdge");
     QTest::addColumn<bool>("rightOfMark");
 
-    // A short correction has room on the right of its mark.
-    QTest::newRow("short, window in the middle") << record(16, 10) << false << true;
-    QTest::newRow("short, window at the right edge of the screen") << record(16, 10) << true << false;
+    // Every task the same, so that each correction has the same size in every run.
+    // A short correction has room on the right of its mark in the middle of the screen.
+    QTest::newRow("short, window in the middle") << record(16, 10, 171, 171) << false << true;
+    QTest::newRow("short, window at the right edge of the screen") << record(16, 10, 171, 171) << true << false;
     // Sixteen place values are too wide for the right of the mark on this screen.
-    QTest::newRow("long, window in the middle") << record(2, 10, 0, 65535) << false << false;
-    QTest::newRow("long, window at the right edge of the screen") << record(2, 10, 0, 65535) << true << false;
+    QTest::newRow("long, window in the middle") << record(2, 10, 65535, 65535) << false << false;
+    QTest::newRow("long, window at the right edge of the screen") << record(2, 10, 65535, 65535) << true << false;
+    // Corrections of every width stay on the screen, however the platform frames a tip.
+    for (int bits = 9; bits < 16; ++bits) {
+        const int value = (1 << bits) - 1;
+        QTest::addRow("%d bits, window at the right edge of the screen", bits)
+            << record(2, 10, value, value) << true << false;
+    }
 }
 
 // While a missed row's answer has the focus, its correction shows beside the
