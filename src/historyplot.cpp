@@ -22,12 +22,13 @@ QColor mixed(const QColor &colour, const QColor &towards, double share)
         channel(colour.blue(), towards.blue()));
 }
 
-// The smallest of 1, 2 and 5 times a power of ten that is at least value.
+// The top of the seconds scale: the smallest of 2, 4 and 10 times a power of
+// ten that is at least value, so that the middle of the scale is whole too.
 int roundedUp(int value)
 {
     int scale = 1;
     while (true) {
-        for (const int step : { 1, 2, 5 }) {
+        for (const int step : { 2, 4, 10 }) {
             if (step * scale >= value)
                 return step * scale;
         }
