@@ -40,9 +40,13 @@ public:
     // The settings in force, as one value for the drill rules.
     static DrillSettings drillSettings();
 
-    static void onLoad(const QString &presetName);
+    // False, with nothing changed, when the file no longer holds the preset.
+    static bool onLoad(const QString &presetName);
     // Back to the settings every start begins with.
     static void restoreDefaults();
+    // Why a change of the preset file failed, as a sentence about the file;
+    // empty when there is nothing more to say than that it failed.
+    static QString causeText(const PresetFile::Result &result);
 
 signals:
     void updateList();
@@ -66,7 +70,7 @@ private:
     void offOnMultibyte();
     void keepBasesApart(QSpinBox *edited, QSpinBox *other);
     static QString nameProblemText(const QString &text);
-    void warnUnlessWritten(PresetFile::Outcome outcome);
+    void warnUnlessWritten(const PresetFile::Result &result);
 
     static int baseSource;
     static int baseDestination;
