@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "applicationicon.h"
+#include "basedirectories.h"
 #include "mainwindow.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
+    BaseDirectories::ignoreRelative();
     QApplication app(argc, argv);
     // Ties the window to its launcher entry, and so to its name and icon in
     // docks and task bars (the Wayland app id).
