@@ -52,7 +52,7 @@ qint64 now()
     return nanoseconds(time);
 }
 
-bool sameState(const struct stat &a, const struct stat &b)
+bool sameState(const FileStatus &a, const FileStatus &b)
 {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size
         && nanoseconds(a.st_mtim) == nanoseconds(b.st_mtim);
@@ -66,9 +66,7 @@ QString directoryOf(const QString &file)
 // Every byte the descriptor gives, and as many as the file had all along.
 Reading::State readAll(int fd, Reading *reading)
 {
-    struct stat before
-    {
-    };
+    FileStatus before {};
     if (::fstat(fd, &before) != 0)
         return Reading::Unreadable;
     if (!S_ISREG(before.st_mode))
@@ -98,9 +96,7 @@ Reading readOnce(const QString &file)
 {
     Reading reading;
     reading.path = file;
-    struct stat info
-    {
-    };
+    FileStatus info {};
     if (file.isEmpty()) {
         reading.state = Reading::NotAFile;
     } else if (::lstat(encoded(file), &info) != 0) {
@@ -119,15 +115,13 @@ Reading readOnce(const QString &file)
 }
 
 // The state of the file as this process last put it in place.
-struct stat committed
-{
-};
+FileStatus committed {};
 
 // How much longer a file must rest before it counts as written in full. One
 // whose last change was a write into it (its change time is its modification
 // time) may be in the middle of being rewritten in place; a file put in place
 // whole by a rename, or last touched long enough ago, has settled.
-qint64 unsettledFor(const struct stat &info)
+qint64 unsettledFor(const FileStatus &info)
 {
     if (nanoseconds(info.st_ctim) != nanoseconds(info.st_mtim) || sameState(info, committed))
         return 0;
@@ -173,11 +167,9 @@ bool copyAttributes(const QString &from, int to)
 // group, mode with the setgid bit, and extended attributes, or is not written.
 bool keepAttributes(const Reading &like, int fd)
 {
-    const struct stat &info = like.info;
+    const FileStatus &info = like.info;
     const bool root = geteuid() == 0;
-    struct stat now
-    {
-    };
+    FileStatus now {};
     if (::fchown(fd, root ? info.st_uid : uid_t(-1), info.st_gid) != 0 || !copyAttributes(like.path, fd)
         || ::fchmod(fd, info.st_mode & 07777) != 0 || ::fstat(fd, &now) != 0)
         return false;
@@ -219,9 +211,7 @@ bool syncDirectory(const QString &directory)
 bool lockPlaceIsClear(const QString &lock)
 {
     for (const QString &name : { lock, lock + QStringLiteral(".rmlock") }) {
-        struct stat info
-        {
-        };
+        FileStatus info {};
         if (::lstat(encoded(name), &info) == 0 && !S_ISREG(info.st_mode))
             return false;
     }
@@ -250,9 +240,7 @@ QString linkTarget(const QString &file)
 {
     QString at = file;
     for (int depth = 0; depth <= linkDepth && !at.isEmpty(); ++depth) {
-        struct stat info
-        {
-        };
+        FileStatus info {};
         if (::lstat(encoded(at), &info) != 0 || !S_ISLNK(info.st_mode))
             return at;
         at = QFileInfo(at).symLinkTarget();
@@ -262,10 +250,8 @@ QString linkTarget(const QString &file)
 
 bool somethingAt(const QString &file)
 {
-    struct stat info
-    {
-    };
-    return ::lstat(encoded(file), &info) == 0 || errno != ENOENT;
+    FileStatus info {};
+    return ::lstat(encoded(file), &info) == 0 || (errno != ENOENT && errno != ENOTDIR);
 }
 
 Reading read(const QString &file)
@@ -323,9 +309,7 @@ Result write(const QByteArray &bytes, const Reading &replaced, const Reading *li
     // file only after it has put it in place. On NFS, closing a descriptor is
     // where a failed write shows.
     const int duplicate = ::dup(fd);
-    struct stat written
-    {
-    };
+    FileStatus written {};
     if (::fdatasync(fd) != 0 || duplicate < 0 || ::close(duplicate) != 0 || ::fstat(fd, &written) != 0)
         return failure(errno);
     if (const std::optional<Result> problem = beforeCommit ? beforeCommit() : std::nullopt)

@@ -18,6 +18,8 @@
 // stands in the file's place can make either step block.
 namespace CheckedFile {
 
+using FileStatus = struct stat;
+
 enum class Outcome {
     Written,
     // The file held what was asked for already: nothing needed writing.
@@ -63,9 +65,7 @@ struct Reading
     State state = Missing;
     QString path;
     QByteArray bytes;
-    struct stat info
-    {
-    };
+    FileStatus info {};
 };
 
 // Links in the file's place followed, as a writer follows them, to the name
