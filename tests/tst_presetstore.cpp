@@ -49,42 +49,6 @@ std::unique_ptr<QSettings> presetSettings()
         QSettings::IniFormat, QSettings::UserScope, QStringLiteral("digitrain"), QStringLiteral("config"));
 }
 
-// A disk that takes no more bytes: while it lasts every write into a file
-// fails, for root as well, which permission bits would not stop. With room,
-// files can grow up to that many bytes and no further.
-class FullDisk
-{
-public:
-    explicit FullDisk(rlim_t room = 0)
-    {
-        getrlimit(RLIMIT_FSIZE, &saved);
-        previous = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit none = saved;
-        none.rlim_cur = room;
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    FullDisk(const FullDisk &) = delete;
-    FullDisk &operator=(const FullDisk &) = delete;
-    ~FullDisk()
-    {
-        end();
-    }
-
-    void end()
-    {
-        if (!active)
-            return;
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, previous);
-        active = false;
-    }
-
-private:
-    rlimit saved {};
-    void (*previous)(int) = nullptr;
-    bool active = true;
-};
-
 // Marks a file or directory immutable, so that not even root can remove or
 // change it, and clears the mark again.
 class Immutable
@@ -705,7 +669,10 @@ void TestPresetStore::migration_data()
         << QByteArray();
     QTest::newRow("both files") << legacy << current << false << QStringList { QStringLiteral("New") } << current
                                 << legacy;
-    QTest::newRow("copy fails") << legacy << QByteArray() << true << QStringList() << QByteArray() << legacy;
+    // The presets are read from the legacy file until a move succeeds.
+    QTest::newRow("copy fails") << legacy << QByteArray() << true
+                                << QStringList { QStringLiteral("Zeta"), QStringLiteral("alpha") } << QByteArray()
+                                << legacy;
 }
 
 void TestPresetStore::migration()

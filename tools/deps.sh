@@ -11,6 +11,7 @@ packages=(
     xvfb xauth x11-utils
     desktop-file-utils appstream
     dpkg-dev file lintian
+    acl
 )
 
 missing=()
