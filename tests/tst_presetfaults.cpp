@@ -1,0 +1,255 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Save As, Delete and the move of the legacy file in a helper process whose C
+// library fails one call (faultinjection.c): each call of open, read, write,
+// fdatasync, fsync, close, rename, unlink and link fails once, in a run of
+// its own. Every run either makes the change in full or says it did not and
+// leaves the file as it was, byte for byte; no run loses a preset.
+#include "processsupport.h"
+#include "testsupport.h"
+
+#include <QDir>
+#include <QMap>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+constexpr int presetCount = 20;
+// More calls of one function than any change makes.
+constexpr int callLimit = 400;
+
+QString presetName(int i)
+{
+    return QStringLiteral("Preset %1").arg(i, 2, 10, QLatin1Char('0'));
+}
+
+QMap<QString, DrillSettings> originalPresets()
+{
+    QMap<QString, DrillSettings> presets;
+    for (int i = 0; i < presetCount; ++i)
+        presets.insert(presetName(i), record(2 + i % 30, 10, i, 300 + i));
+    return presets;
+}
+
+QByteArray fileOf(const QMap<QString, DrillSettings> &presets)
+{
+    QByteArray content;
+    for (auto it = presets.cbegin(); it != presets.cend(); ++it)
+        content += presetSection(it.key(), it.value()) + '\n';
+    return content;
+}
+
+QString flag(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+const DrillSettings saved = record(16, 8, 1, 999, true, true);
+
+// Empty when the file holds just these presets with their values.
+QString differences(const QString &fileName, const QMap<QString, DrillSettings> &expected)
+{
+    const DiskCopy file(fileName);
+    if (file->childGroups() != QStringList(expected.keys()))
+        return QStringLiteral("presets %1").arg(file->childGroups().join(QLatin1Char('|')));
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+        file->beginGroup(it.key());
+        const DrillSettings found { file->value(QStringLiteral("baseSource")).toInt(),
+            file->value(QStringLiteral("baseDestination")).toInt(), file->value(QStringLiteral("rangeMin")).toInt(),
+            file->value(QStringLiteral("rangeMax")).toInt(), file->value(QStringLiteral("binInverse")).toBool(),
+            file->value(QStringLiteral("endianBig")).toBool() };
+        file->endGroup();
+        const DrillSettings &meant = it.value();
+        if (found.baseSource != meant.baseSource || found.baseDestination != meant.baseDestination
+            || found.rangeMin != meant.rangeMin || found.rangeMax != meant.rangeMax
+            || found.binInverse != meant.binInverse || found.endianBig != meant.endianBig)
+            return QStringLiteral("%1 changed").arg(it.key());
+    }
+    return QString();
+}
+
+struct Run
+{
+    QString problem;
+    HelperResult result;
+    bool fired = false;
+    QStringList trace;
+};
+
+struct Tally
+{
+    int runs = 0;
+    int changed = 0;
+    int refused = 0;
+    // Starts whose menu missed presets, as when reading the file itself failed.
+    int listedFewer = 0;
+};
+
+} // namespace
+
+class TestPresetFaults : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyCallFailingOnce_data();
+    void everyCallFailingOnce();
+    void syncedBeforePutInPlace_data();
+    void syncedBeforePutInPlace();
+
+private:
+    static Run run(const ConfigRoot &root, const QString &operation, const QString &fault);
+    static QString judge(const ConfigRoot &root, const QString &operation, const Run &done, Tally *tally);
+    static void prepare(const ConfigRoot &root, const QString &operation);
+};
+
+void TestPresetFaults::prepare(const ConfigRoot &root, const QString &operation)
+{
+    ConfigRoot::writeFile(
+        operation == QLatin1String("move") ? root.legacyFile() : root.presetFile(), fileOf(originalPresets()));
+    QDir().mkpath(root.path() + QStringLiteral("/tmp"));
+}
+
+Run TestPresetFaults::run(const ConfigRoot &root, const QString &operation, const QString &fault)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(FAULTINJECTION));
+    environment.insert(QStringLiteral("RADIXIA_FAULT"), fault);
+    const QString report = root.path() + QStringLiteral("/report");
+    environment.insert(QStringLiteral("RADIXIA_FAULT_REPORT"), report);
+    // Private copies that a failed removal leaves go with the root.
+    environment.insert(QStringLiteral("TMPDIR"), root.path() + QStringLiteral("/tmp"));
+    // The sanitizer's runtime would insist on coming first.
+    const QString sanitizer = environment.value(QStringLiteral("ASAN_OPTIONS"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+        sanitizer + (sanitizer.isEmpty() ? "" : ":") + QStringLiteral("verify_asan_link_order=0"));
+    QStringList arguments { root.path() };
+    QString program = QStringLiteral(PRESETWRITER);
+    if (operation == QLatin1String("move"))
+        program = QStringLiteral(PRESETSTARTER);
+    else if (operation == QLatin1String("delete"))
+        arguments << QStringLiteral("--delete") << presetName(5);
+    else
+        arguments << (operation == QLatin1String("new") ? QStringLiteral("Fresh") : presetName(5))
+                  << QString::number(saved.baseSource) << QString::number(saved.baseDestination)
+                  << QString::number(saved.rangeMin) << QString::number(saved.rangeMax) << flag(saved.binInverse)
+                  << flag(saved.endianBig);
+    Run done;
+    QList<HelperResult> results;
+    done.problem = runTogether(program, { arguments }, &results, environment, 20000);
+    done.result = results.value(0);
+    const QList<QByteArray> lines = ConfigRoot::readFile(report).split('\n');
+    done.fired = lines.value(0) == "fired";
+    for (const QByteArray &line : lines.mid(1))
+        done.trace << QString::fromLocal8Bit(line);
+    return done;
+}
+
+// What went wrong in a run, or an empty text.
+QString TestPresetFaults::judge(const ConfigRoot &root, const QString &operation, const Run &done, Tally *tally)
+{
+    if (!done.problem.isEmpty())
+        return done.problem;
+    ++tally->runs;
+    const QByteArray original = fileOf(originalPresets());
+    if (operation == QLatin1String("move")) {
+        const bool moved = QFileInfo::exists(root.presetFile());
+        const bool warned = done.result.output.contains("warned");
+        if (moved && ConfigRoot::readFile(root.presetFile()) != original)
+            return QStringLiteral("the moved file differs");
+        if (QFileInfo::exists(root.legacyFile()) && ConfigRoot::readFile(root.legacyFile()) != original)
+            return QStringLiteral("the legacy file changed");
+        if (!moved && (!warned || !QFileInfo::exists(root.legacyFile())))
+            return QStringLiteral("not moved, and nothing said");
+        tally->listedFewer += done.result.output.split(' ').value(0).trimmed() != QByteArray::number(presetCount);
+        ++(moved ? tally->changed : tally->refused);
+        return QString();
+    }
+    if (done.result.exitCode != 0) {
+        ++tally->refused;
+        return ConfigRoot::readFile(root.presetFile()) == original ? QString()
+                                                                   : QStringLiteral("refused, but the file changed");
+    }
+    QMap<QString, DrillSettings> expected = originalPresets();
+    if (operation == QLatin1String("delete"))
+        expected.remove(presetName(5));
+    else
+        expected.insert(operation == QLatin1String("new") ? QStringLiteral("Fresh") : presetName(5), saved);
+    ++tally->changed;
+    const QString difference = differences(root.presetFile(), expected);
+    return difference.isEmpty() ? QString() : QStringLiteral("said done, but %1").arg(difference);
+}
+
+void TestPresetFaults::everyCallFailingOnce_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("function");
+    const std::pair<const char *, const char *> operations[] = {
+        { "new", "Save As of a new preset" },
+        { "over", "Save As over a preset" },
+        { "delete", "Delete" },
+        { "move", "the move of the legacy file" },
+    };
+    for (const auto &[operation, what] : operations) {
+        for (const char *function :
+            { "open", "read", "write", "fdatasync", "fsync", "close", "rename", "unlink", "link" })
+            QTest::addRow("%s, %s failing", what, function) << operation << function;
+    }
+}
+
+void TestPresetFaults::everyCallFailingOnce()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, function);
+    Tally tally;
+    QStringList problems;
+    for (int call = 1; call <= callLimit; ++call) {
+        const ConfigRoot root;
+        prepare(root, operation);
+        const Run done = run(root, operation, QStringLiteral("%1:%2").arg(function).arg(call));
+        if (done.problem.isEmpty() && !done.fired)
+            break;
+        const QString problem = judge(root, operation, done, &tally);
+        if (!problem.isEmpty())
+            problems << QStringLiteral("call %1: %2").arg(call).arg(problem);
+    }
+    qInfo("%d runs: %d changed in full, %d refused and unchanged, %d starts listed fewer presets", tally.runs,
+        tally.changed, tally.refused, tally.listedFewer);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+void TestPresetFaults::syncedBeforePutInPlace_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::newRow("Save As") << "new";
+    QTest::newRow("the move of the legacy file") << "move";
+}
+
+// Without a fault: the new version is synced before it takes the file's
+// place, and the directory after; the legacy file goes only after both.
+void TestPresetFaults::syncedBeforePutInPlace()
+{
+    QFETCH(QString, operation);
+    const ConfigRoot root;
+    prepare(root, operation);
+    const Run done = run(root, operation, QString());
+    QVERIFY2(done.problem.isEmpty(), qPrintable(done.problem));
+    const QStringList &trace = done.trace;
+    const QString file = root.presetFile();
+    const auto last = [&](const QString &call) { return trace.lastIndexOf(call); };
+    const qsizetype placed = qMax(last(QStringLiteral("rename ") + file), last(QStringLiteral("link ") + file));
+    QVERIFY2(placed >= 0, qPrintable(trace.join(QLatin1Char('\n'))));
+    const qsizetype dataSynced = trace.lastIndexOf(QRegularExpression(QStringLiteral("fdatasync .*")), placed);
+    QVERIFY2(dataSynced >= 0, "the new version was not synced before it took the file's place");
+    const qsizetype directorySynced = trace.indexOf(QRegularExpression(QStringLiteral("fsync .*")), placed);
+    QVERIFY2(directorySynced > placed, "the directory was not synced after the new version took the file's place");
+    if (operation == QLatin1String("move")) {
+        const qsizetype removed = trace.indexOf(QStringLiteral("unlink ") + root.legacyFile());
+        QVERIFY2(removed > directorySynced, "the legacy file went before its copy was safe");
+        QVERIFY(!QFileInfo::exists(root.legacyFile()));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestPresetFaults)
+#include "tst_presetfaults.moc"
