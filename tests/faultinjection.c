@@ -6,11 +6,13 @@
 // that only the work after that counts, and it leaves standard input, output
 // and error alone.
 //
-// RADIXIA_FAULT=function:n  fails the n-th call of function (open, read,
-//                           write, fdatasync, fsync, close, rename, unlink
-//                           or link, each with its *at and 64 variants) with EIO
+// RADIXIA_FAULT=function:n   fails the n-th call of function (open, read,
+//                            write, fdatasync, fsync, close, rename, unlink or
+//                            link, each with its *at and 64 variants) with EIO
 // RADIXIA_FAULT_REPORT=file  at exit, "fired" or "missed", then one line per
-//                           call counted: the function and its file or descriptor
+//                            call counted, dup() among them: the function,
+//                            what it was called on, "=", and what it returned
+//                            or "injected"
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <errno.h>
@@ -22,16 +24,17 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+enum { Open, Read, Write, Fdatasync, Fsync, Close, Rename, Unlink, Link, Dup, Count };
+static const char *const names[Count]
+    = { "open", "read", "write", "fdatasync", "fsync", "close", "rename", "unlink", "link", "dup" };
+
 static int armed;
 static int fired;
 static char faultName[32];
 static long faultCall;
-static long calls[16];
-static const char *const names[]
-    = { "open", "read", "write", "fdatasync", "fsync", "close", "rename", "unlink", "link" };
-enum { Open, Read, Write, Fdatasync, Fsync, Close, Rename, Unlink, Link, Count };
+static long calls[Count];
 
-static char trace[1 << 16];
+static char trace[1 << 17];
 static size_t traced;
 
 static void *next(const char *symbol)
@@ -39,28 +42,50 @@ static void *next(const char *symbol)
     return dlsym(RTLD_NEXT, symbol);
 }
 
-static void note(int function, const char *what, long descriptor)
+// Calls on standard input, output and error do not count.
+static int counts(long descriptor)
 {
-    if (traced + 512 >= sizeof trace)
+    return armed && (descriptor < 0 || descriptor > 2);
+}
+
+static void note(int function, const char *what, const char *result)
+{
+    if (traced + 1024 >= sizeof trace)
         return;
-    int length = what ? snprintf(trace + traced, 512, "%s %s\n", names[function], what)
-                      : snprintf(trace + traced, 512, "%s %ld\n", names[function], descriptor);
+    int length = snprintf(trace + traced, 1024, "%s %s = %s\n", names[function], what, result);
     if (length > 0)
         traced += (size_t)length;
 }
 
-// Whether this call is the one to fail. Calls on standard input, output and
-// error do not count.
-static int failing(int function, const char *what, long descriptor)
+static long noted(int function, const char *what, long result)
 {
-    if (!armed || (!what && descriptor >= 0 && descriptor <= 2))
-        return 0;
-    note(function, what, descriptor);
+    char text[24];
+    snprintf(text, sizeof text, "%ld", result);
+    note(function, what, text);
+    return result;
+}
+
+// Whether this call is the one to fail; if so, it is noted as failed.
+static int fails(int function, const char *what)
+{
     if (strcmp(faultName, names[function]) != 0 || ++calls[function] != faultCall)
         return 0;
     fired = 1;
+    note(function, what, "injected");
     errno = EIO;
     return 1;
+}
+
+static const char *numbered(char *text, size_t size, long descriptor)
+{
+    snprintf(text, size, "%ld", descriptor);
+    return text;
+}
+
+static const char *paired(char *text, size_t size, const char *from, const char *to)
+{
+    snprintf(text, size, "%s %s", from, to);
+    return text;
 }
 
 __attribute__((constructor)) static void setUp(void)
@@ -105,10 +130,10 @@ static mode_t modeOf(int flags, va_list arguments)
         va_start(arguments, flags);                                                                                    \
         mode_t mode = modeOf(flags, arguments);                                                                        \
         va_end(arguments);                                                                                             \
-        if (failing(Open, path, -1))                                                                                   \
-            return -1;                                                                                                 \
         int (*call)(const char *, int, ...) = next(real);                                                              \
-        return call(path, flags, mode);                                                                                \
+        if (!counts(-1))                                                                                               \
+            return call(path, flags, mode);                                                                            \
+        return fails(Open, path) ? -1 : (int)noted(Open, path, call(path, flags, mode));                               \
     }
 OPEN(open, "open")
 OPEN(open64, "open64")
@@ -120,10 +145,10 @@ OPEN(open64, "open64")
         va_start(arguments, flags);                                                                                    \
         mode_t mode = modeOf(flags, arguments);                                                                        \
         va_end(arguments);                                                                                             \
-        if (failing(Open, path, -1))                                                                                   \
-            return -1;                                                                                                 \
         int (*call)(int, const char *, int, ...) = next(real);                                                         \
-        return call(directory, path, flags, mode);                                                                     \
+        if (!counts(-1))                                                                                               \
+            return call(directory, path, flags, mode);                                                                 \
+        return fails(Open, path) ? -1 : (int)noted(Open, path, call(directory, path, flags, mode));                    \
     }
 OPENAT(openat, "openat")
 OPENAT(openat64, "openat64")
@@ -151,13 +176,20 @@ int __openat64_2(int directory, const char *path, int flags)
 ssize_t read(int fd, void *buffer, size_t size)
 {
     ssize_t (*call)(int, void *, size_t) = next("read");
-    if (failing(Read, NULL, fd))
-        return -1;
+    char what[24];
+    if (counts(fd))
+        return fails(Read, numbered(what, sizeof what, fd)) ? -1 : noted(Read, what, call(fd, buffer, size));
     ssize_t got = call(fd, buffer, size);
     // The helper's line on standard input lets the counting begin.
-    if (fd == 0 && got > 0 && !armed)
+    if (fd == 0 && got > 0)
         armed = 1;
     return got;
+}
+
+ssize_t __read_chk(int fd, void *buffer, size_t size, size_t room)
+{
+    (void)room;
+    return read(fd, buffer, size);
 }
 
 // Qt reads standard input through stdio when it is handed the FILE.
@@ -179,80 +211,118 @@ size_t fread(void *buffer, size_t size, size_t count, FILE *stream)
     return got;
 }
 
-ssize_t __read_chk(int fd, void *buffer, size_t size, size_t room)
-{
-    (void)room;
-    return read(fd, buffer, size);
-}
-
 ssize_t write(int fd, const void *buffer, size_t size)
 {
     ssize_t (*call)(int, const void *, size_t) = next("write");
-    return failing(Write, NULL, fd) ? -1 : call(fd, buffer, size);
+    char what[24];
+    if (!counts(fd))
+        return call(fd, buffer, size);
+    return fails(Write, numbered(what, sizeof what, fd)) ? -1 : noted(Write, what, call(fd, buffer, size));
 }
 
 int fdatasync(int fd)
 {
     int (*call)(int) = next("fdatasync");
-    return failing(Fdatasync, NULL, fd) ? -1 : call(fd);
+    char what[24];
+    if (!counts(fd))
+        return call(fd);
+    return fails(Fdatasync, numbered(what, sizeof what, fd)) ? -1 : (int)noted(Fdatasync, what, call(fd));
 }
 
 int fsync(int fd)
 {
     int (*call)(int) = next("fsync");
-    return failing(Fsync, NULL, fd) ? -1 : call(fd);
+    char what[24];
+    if (!counts(fd))
+        return call(fd);
+    return fails(Fsync, numbered(what, sizeof what, fd)) ? -1 : (int)noted(Fsync, what, call(fd));
 }
 
 // As on Linux, the descriptor is gone even when closing it reports an error.
 int close(int fd)
 {
     int (*call)(int) = next("close");
-    if (failing(Close, NULL, fd)) {
+    char what[24];
+    if (!counts(fd))
+        return call(fd);
+    if (fails(Close, numbered(what, sizeof what, fd))) {
         call(fd);
         errno = EIO;
         return -1;
     }
-    return call(fd);
+    return (int)noted(Close, what, call(fd));
+}
+
+int dup(int fd)
+{
+    int (*call)(int) = next("dup");
+    char what[24];
+    return counts(fd) ? (int)noted(Dup, numbered(what, sizeof what, fd), call(fd)) : call(fd);
 }
 
 int rename(const char *from, const char *to)
 {
     int (*call)(const char *, const char *) = next("rename");
-    return failing(Rename, to, -1) ? -1 : call(from, to);
+    char what[2048];
+    if (!counts(-1))
+        return call(from, to);
+    return fails(Rename, paired(what, sizeof what, from, to)) ? -1 : (int)noted(Rename, what, call(from, to));
 }
 
 int renameat(int fromDirectory, const char *from, int toDirectory, const char *to)
 {
     int (*call)(int, const char *, int, const char *) = next("renameat");
-    return failing(Rename, to, -1) ? -1 : call(fromDirectory, from, toDirectory, to);
+    char what[2048];
+    if (!counts(-1))
+        return call(fromDirectory, from, toDirectory, to);
+    return fails(Rename, paired(what, sizeof what, from, to))
+        ? -1
+        : (int)noted(Rename, what, call(fromDirectory, from, toDirectory, to));
 }
 
 int renameat2(int fromDirectory, const char *from, int toDirectory, const char *to, unsigned int flags)
 {
     int (*call)(int, const char *, int, const char *, unsigned int) = next("renameat2");
-    return failing(Rename, to, -1) ? -1 : call(fromDirectory, from, toDirectory, to, flags);
+    char what[2048];
+    if (!counts(-1))
+        return call(fromDirectory, from, toDirectory, to, flags);
+    return fails(Rename, paired(what, sizeof what, from, to))
+        ? -1
+        : (int)noted(Rename, what, call(fromDirectory, from, toDirectory, to, flags));
 }
 
 int unlink(const char *path)
 {
     int (*call)(const char *) = next("unlink");
-    return failing(Unlink, path, -1) ? -1 : call(path);
+    if (!counts(-1))
+        return call(path);
+    return fails(Unlink, path) ? -1 : (int)noted(Unlink, path, call(path));
 }
 
 int unlinkat(int directory, const char *path, int flags)
 {
     int (*call)(int, const char *, int) = next("unlinkat");
-    return failing(Unlink, path, -1) ? -1 : call(directory, path, flags);
+    if (!counts(-1))
+        return call(directory, path, flags);
+    return fails(Unlink, path) ? -1 : (int)noted(Unlink, path, call(directory, path, flags));
 }
 
 int link(const char *from, const char *to)
 {
     int (*call)(const char *, const char *) = next("link");
-    return failing(Link, to, -1) ? -1 : call(from, to);
+    char what[2048];
+    if (!counts(-1))
+        return call(from, to);
+    return fails(Link, paired(what, sizeof what, from, to)) ? -1 : (int)noted(Link, what, call(from, to));
 }
 
 int linkat(int fromDirectory, const char *from, int toDirectory, const char *to, int flags)
 {
     int (*call)(int, const char *, int, const char *, int) = next("linkat");
-    return failing(Link, to, -1) ? -1 : call(fromDirectory, from, toDirectory, to, flags);
+    char what[2048];
+    if (!counts(-1))
+        return call(fromDirectory, from, toDirectory, to, flags);
+    return fails(Link, paired(what, sizeof what, from, to))
+        ? -1
+        : (int)noted(Link, what, call(fromDirectory, from, toDirectory, to, flags));
 }

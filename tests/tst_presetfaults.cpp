@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QMap>
 #include <QProcessEnvironment>
-#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -69,13 +68,96 @@ QString differences(const QString &fileName, const QMap<QString, DrillSettings> 
     return QString();
 }
 
+// One call that the library counted: "rename /from /to = 0".
+struct Call
+{
+    QString function;
+    QString what;
+    QString result;
+    bool succeeded() const
+    {
+        return result != QLatin1String("injected") && !result.startsWith(QLatin1Char('-'));
+    }
+};
+
 struct Run
 {
     QString problem;
     HelperResult result;
     bool fired = false;
-    QStringList trace;
+    QList<Call> calls;
 };
+
+// How a new version of the file took its place, as the calls show it.
+struct Placing
+{
+    // The call that put it in the file's place, or -1.
+    qsizetype placed = -1;
+    // It was synced, and closed through a descriptor of it, before that.
+    bool synced = false;
+    bool closed = false;
+    // The first sync of a directory after that.
+    qsizetype directorySynced = -1;
+};
+
+// The new version is a file without a name, opened as a descriptor and
+// linked from /proc/self/fd/ to the file or to a name beside it.
+Placing placingOf(const QList<Call> &calls, const QString &file)
+{
+    Placing placing;
+    qsizetype linked = -1;
+    QString descriptor;
+    for (qsizetype i = 0; i < calls.size(); ++i) {
+        const Call &call = calls[i];
+        if (!call.succeeded())
+            continue;
+        const bool toFile = call.what.endsWith(QLatin1Char(' ') + file);
+        if (call.function == QLatin1String("link") && call.what.startsWith(QLatin1String("/proc/self/fd/"))
+            && (toFile || call.what.contains(QLatin1Char(' ') + file + QLatin1Char('.')))) {
+            linked = i;
+            descriptor = call.what.section(QLatin1Char(' '), 0, 0).section(QLatin1Char('/'), -1);
+        }
+        if ((call.function == QLatin1String("link") || call.function == QLatin1String("rename")) && toFile)
+            placing.placed = i;
+    }
+    if (placing.placed < 0 || linked < 0)
+        return placing;
+    qsizetype opened = linked;
+    while (opened > 0 && !(calls[opened].function == QLatin1String("open") && calls[opened].result == descriptor))
+        --opened;
+    QStringList descriptors { descriptor };
+    for (qsizetype i = opened; i < placing.placed; ++i) {
+        const Call &call = calls[i];
+        if (!call.succeeded() || !descriptors.contains(call.what))
+            continue;
+        placing.synced
+            = placing.synced || call.function == QLatin1String("fdatasync") || call.function == QLatin1String("fsync");
+        placing.closed = placing.closed || call.function == QLatin1String("close");
+        if (call.function == QLatin1String("dup"))
+            descriptors << call.result;
+    }
+    for (qsizetype i = placing.placed; i < calls.size() && placing.directorySynced < 0; ++i) {
+        if (calls[i].function == QLatin1String("fsync") && calls[i].succeeded())
+            placing.directorySynced = i;
+    }
+    return placing;
+}
+
+// What is wrong with a change that says it was made, or an empty text.
+QString durabilityProblem(const QList<Call> &calls, const ConfigRoot &root, bool moving)
+{
+    const Placing placing = placingOf(calls, root.presetFile());
+    if (placing.placed < 0)
+        return QStringLiteral("no new version took the file's place");
+    if (!placing.synced || !placing.closed)
+        return QStringLiteral("the new version took the file's place without being synced and closed");
+    for (qsizetype i = 0; moving && i < calls.size(); ++i) {
+        if (calls[i].function == QLatin1String("unlink") && calls[i].what == root.legacyFile() && calls[i].succeeded()
+            && (placing.directorySynced < 0 || i < placing.directorySynced))
+            return QStringLiteral("the legacy file went before its copy and the directory were synced");
+    }
+    return QString();
+}
 
 struct Tally
 {
@@ -141,8 +223,15 @@ Run TestPresetFaults::run(const ConfigRoot &root, const QString &operation, cons
     done.result = results.value(0);
     const QList<QByteArray> lines = ConfigRoot::readFile(report).split('\n');
     done.fired = lines.value(0) == "fired";
-    for (const QByteArray &line : lines.mid(1))
-        done.trace << QString::fromLocal8Bit(line);
+    for (const QByteArray &line : lines.mid(1)) {
+        const qsizetype space = line.indexOf(' ');
+        const qsizetype equals = line.lastIndexOf(" = ");
+        if (space > 0 && equals > space) {
+            done.calls.append({ QString::fromLocal8Bit(line.left(space)),
+                QString::fromLocal8Bit(line.mid(space + 1, equals - space - 1)),
+                QString::fromLocal8Bit(line.mid(equals + 3)) });
+        }
+    }
     return done;
 }
 
@@ -162,6 +251,8 @@ QString TestPresetFaults::judge(const ConfigRoot &root, const QString &operation
             return QStringLiteral("the legacy file changed");
         if (!moved && (!warned || !QFileInfo::exists(root.legacyFile())))
             return QStringLiteral("not moved, and nothing said");
+        if (moved && !durabilityProblem(done.calls, root, true).isEmpty())
+            return durabilityProblem(done.calls, root, true);
         tally->listedFewer += done.result.output.split(' ').value(0).trimmed() != QByteArray::number(presetCount);
         ++(moved ? tally->changed : tally->refused);
         return QString();
@@ -178,7 +269,9 @@ QString TestPresetFaults::judge(const ConfigRoot &root, const QString &operation
         expected.insert(operation == QLatin1String("new") ? QStringLiteral("Fresh") : presetName(5), saved);
     ++tally->changed;
     const QString difference = differences(root.presetFile(), expected);
-    return difference.isEmpty() ? QString() : QStringLiteral("said done, but %1").arg(difference);
+    if (!difference.isEmpty())
+        return QStringLiteral("said done, but %1").arg(difference);
+    return durabilityProblem(done.calls, root, false);
 }
 
 void TestPresetFaults::everyCallFailingOnce_data()
@@ -222,12 +315,14 @@ void TestPresetFaults::everyCallFailingOnce()
 void TestPresetFaults::syncedBeforePutInPlace_data()
 {
     QTest::addColumn<QString>("operation");
-    QTest::newRow("Save As") << "new";
+    QTest::newRow("Save As of a new preset") << "new";
+    QTest::newRow("Delete") << "delete";
     QTest::newRow("the move of the legacy file") << "move";
 }
 
-// Without a fault: the new version is synced before it takes the file's
-// place, and the directory after; the legacy file goes only after both.
+// Without a fault: the new version is synced and closed before it takes the
+// file's place, the directory is synced after, and the legacy file goes
+// only after both.
 void TestPresetFaults::syncedBeforePutInPlace()
 {
     QFETCH(QString, operation);
@@ -235,20 +330,12 @@ void TestPresetFaults::syncedBeforePutInPlace()
     prepare(root, operation);
     const Run done = run(root, operation, QString());
     QVERIFY2(done.problem.isEmpty(), qPrintable(done.problem));
-    const QStringList &trace = done.trace;
-    const QString file = root.presetFile();
-    const auto last = [&](const QString &call) { return trace.lastIndexOf(call); };
-    const qsizetype placed = qMax(last(QStringLiteral("rename ") + file), last(QStringLiteral("link ") + file));
-    QVERIFY2(placed >= 0, qPrintable(trace.join(QLatin1Char('\n'))));
-    const qsizetype dataSynced = trace.lastIndexOf(QRegularExpression(QStringLiteral("fdatasync .*")), placed);
-    QVERIFY2(dataSynced >= 0, "the new version was not synced before it took the file's place");
-    const qsizetype directorySynced = trace.indexOf(QRegularExpression(QStringLiteral("fsync .*")), placed);
-    QVERIFY2(directorySynced > placed, "the directory was not synced after the new version took the file's place");
-    if (operation == QLatin1String("move")) {
-        const qsizetype removed = trace.indexOf(QStringLiteral("unlink ") + root.legacyFile());
-        QVERIFY2(removed > directorySynced, "the legacy file went before its copy was safe");
+    const QString problem = durabilityProblem(done.calls, root, operation == QLatin1String("move"));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY2(placingOf(done.calls, root.presetFile()).directorySynced >= 0,
+        "the directory was not synced after the new version took the file's place");
+    if (operation == QLatin1String("move"))
         QVERIFY(!QFileInfo::exists(root.legacyFile()));
-    }
 }
 
 QTEST_GUILESS_MAIN(TestPresetFaults)
