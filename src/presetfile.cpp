@@ -8,7 +8,7 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
-#include <QTemporaryDir>
+#include <QTemporaryFile>
 
 #include <algorithm>
 #include <optional>
@@ -62,17 +62,13 @@ int copyError = 0;
 std::unique_ptr<QSettings> settingsIn(const QString &place, const QByteArray &readable)
 {
     static quint64 copies = 0;
-    const QTemporaryDir directory(place + QStringLiteral("/radixia-XXXXXX"));
-    const QString name = directory.filePath(QStringLiteral("presets-%1.ini").arg(++copies));
-    QFile copy(name);
-    if (!directory.isValid() || !copy.open(QIODevice::WriteOnly) || copy.write(readable) != readable.size()
-        || !copy.flush()) {
+    QTemporaryFile copy(QStringLiteral("%1/radixia-presets-%2-XXXXXX.ini").arg(place).arg(++copies));
+    if (!copy.open() || copy.write(readable) != readable.size() || !copy.flush()) {
         copyError = errno;
         return nullptr;
     }
-    copy.close();
     // Reads the whole copy at once; it is not needed after that.
-    auto settings = std::make_unique<QSettings>(name, QSettings::IniFormat);
+    auto settings = std::make_unique<QSettings>(copy.fileName(), QSettings::IniFormat);
     return settings->status() == QSettings::AccessError ? nullptr : std::move(settings);
 }
 
