@@ -83,10 +83,14 @@ QString moveWarning(const PresetFile::Result &moved)
     default:
         break;
     }
-    return MainWindow::tr("Your presets could not be moved from %1 to %2. %3 Until they are, Radixia reads them "
-                          "from the old file and tries the move again at each start.")
-        .arg(QDir::toNativeSeparators(PresetFile::legacyPath()), QDir::toNativeSeparators(PresetFile::path()), cause)
-        .simplified();
+    QStringList text { MainWindow::tr("Your presets could not be moved from %1 to %2.")
+                           .arg(QDir::toNativeSeparators(PresetFile::legacyPath()),
+                               QDir::toNativeSeparators(PresetFile::path())) };
+    if (!cause.isEmpty())
+        text << cause;
+    text << MainWindow::tr(
+        "Until then, Radixia reads them from the old file, and tries to move them again at each start.");
+    return text.join(QLatin1Char(' '));
 }
 
 } // namespace

@@ -434,7 +434,7 @@ QString PresetConfDlg::causeText(const PresetFile::Result &result)
     case PresetFile::Outcome::OwnedByOther:
         return tr("It is owned by %1.").arg(result.detail);
     case PresetFile::Outcome::HardLinked:
-        return tr("It has %1 names (hard links), which a new version would part.").arg(result.detail);
+        return tr("It has %n names (hard links), which a new version would part.", nullptr, result.detail.toInt());
     case PresetFile::Outcome::Unreadable:
         return tr("It could not be read, and a new version would lose the presets in it.");
     }
