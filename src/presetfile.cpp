@@ -273,7 +273,8 @@ Result change(const QString &name, const Entries *entries, const std::function<v
         bool durable = false;
         const Result written
             = CheckedFile::write(edited, base.file, like.state == Reading::Read ? &like : nullptr, check, &durable);
-        if (written.outcome == Outcome::InUse && after)
+        // The file changed since it was read: the change is made anew.
+        if (written.outcome == Outcome::InUse)
             continue;
         if (!succeeded(written))
             return written;

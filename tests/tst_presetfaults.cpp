@@ -309,6 +309,9 @@ void TestPresetFaults::everyCallFailingOnce()
     }
     qInfo("%d runs: %d changed in full, %d refused and unchanged, %d starts listed fewer presets", tally.runs,
         tally.changed, tally.refused, tally.listedFewer);
+    // Every change calls each of them at least once, but a new file is linked into place, not renamed.
+    if (function != QLatin1String("rename") || operation != QLatin1String("move"))
+        QVERIFY2(tally.runs > 0, "the function was never called: is the library loaded?");
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 
