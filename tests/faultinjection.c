@@ -8,7 +8,10 @@
 //
 // RADIXIA_FAULT=function:n   fails the n-th call of function (open, read,
 //                            write, fdatasync, fsync, close, rename, unlink or
-//                            link, each with its *at and 64 variants) with EIO
+//                            link, each with its *at and 64 variants) with EIO;
+//                            shortwrite:n makes the n-th write write half and
+//                            the write after it fail with ENOSPC, as a disk that
+//                            fills up in the middle of a write
 // RADIXIA_FAULT_REPORT=file  at exit, "fired" or "missed", then one line per
 //                            call counted, dup() among them: the function,
 //                            what it was called on, "=", and what it returned
@@ -211,13 +214,28 @@ size_t fread(void *buffer, size_t size, size_t count, FILE *stream)
     return got;
 }
 
+// The write after a short one fails.
+static int shortened;
+
 ssize_t write(int fd, const void *buffer, size_t size)
 {
     ssize_t (*call)(int, const void *, size_t) = next("write");
     char what[24];
     if (!counts(fd))
         return call(fd, buffer, size);
-    return fails(Write, numbered(what, sizeof what, fd)) ? -1 : noted(Write, what, call(fd, buffer, size));
+    numbered(what, sizeof what, fd);
+    if (shortened) {
+        shortened = 0;
+        note(Write, what, "injected");
+        errno = ENOSPC;
+        return -1;
+    }
+    if (strcmp(faultName, "shortwrite") == 0 && size > 1 && ++calls[Write] == faultCall) {
+        fired = 1;
+        shortened = 1;
+        return noted(Write, what, call(fd, buffer, size / 2));
+    }
+    return fails(Write, what) ? -1 : noted(Write, what, call(fd, buffer, size));
 }
 
 int fdatasync(int fd)

@@ -2,8 +2,8 @@
 // Save As, Delete and the move of the legacy file in a helper process whose C
 // library fails one call (faultinjection.c): each call of open, read, write,
 // fdatasync, fsync, close, rename, unlink and link fails once, in a run of
-// its own. Every run either makes the change in full or says it did not and
-// leaves the file as it was, byte for byte; no run loses a preset.
+// its own, and each write once comes up short with the disk full after it. Every run either makes the change in full or
+// says it did not and leaves the file as it was, byte for byte; no run loses a preset.
 #include "processsupport.h"
 #include "testsupport.h"
 
@@ -31,9 +31,12 @@ QMap<QString, DrillSettings> originalPresets()
     return presets;
 }
 
+// A note of 20 KiB first, outside every preset: a file larger than the
+// toolkit's write buffer is written straight through, where a short write
+// is not caught by a flush.
 QByteArray fileOf(const QMap<QString, DrillSettings> &presets)
 {
-    QByteArray content;
+    QByteArray content = "note=" + QByteArray(20 * 1024, 'n') + "\n\n";
     for (auto it = presets.cbegin(); it != presets.cend(); ++it)
         content += presetSection(it.key(), it.value()) + '\n';
     return content;
@@ -286,7 +289,7 @@ void TestPresetFaults::everyCallFailingOnce_data()
     };
     for (const auto &[operation, what] : operations) {
         for (const char *function :
-            { "open", "read", "write", "fdatasync", "fsync", "close", "rename", "unlink", "link" })
+            { "open", "read", "write", "shortwrite", "fdatasync", "fsync", "close", "rename", "unlink", "link" })
             QTest::addRow("%s, %s failing", what, function) << operation << function;
     }
 }
