@@ -152,6 +152,10 @@ public:
     {
         return settings.get();
     }
+    QSettings &operator*() const
+    {
+        return *settings;
+    }
 
 private:
     QTemporaryDir dir;
@@ -171,6 +175,24 @@ inline QByteArray presetSection(const QString &name, const DrillSettings &s)
         .arg(s.binInverse ? "true" : "false")
         .arg(s.endianBig ? "true" : "false")
         .toUtf8();
+}
+
+// The record that a preset section holds, as the loader reads its keys.
+inline DrillSettings storedRecord(QSettings &settings, const QString &presetName)
+{
+    settings.beginGroup(presetName);
+    const DrillSettings found { settings.value(QStringLiteral("baseSource")).toInt(),
+        settings.value(QStringLiteral("baseDestination")).toInt(), settings.value(QStringLiteral("rangeMin")).toInt(),
+        settings.value(QStringLiteral("rangeMax")).toInt(), settings.value(QStringLiteral("binInverse")).toBool(),
+        settings.value(QStringLiteral("endianBig")).toBool() };
+    settings.endGroup();
+    return found;
+}
+
+inline bool sameRecord(const DrillSettings &a, const DrillSettings &b)
+{
+    return a.baseSource == b.baseSource && a.baseDestination == b.baseDestination && a.rangeMin == b.rangeMin
+        && a.rangeMax == b.rangeMax && a.binInverse == b.binInverse && a.endianBig == b.endianBig;
 }
 
 // Puts a record into the drill settings the way a user would: through a

@@ -56,16 +56,7 @@ QString differences(const QString &fileName, const QMap<QString, DrillSettings> 
     if (file->childGroups() != QStringList(expected.keys()))
         return QStringLiteral("presets %1").arg(file->childGroups().join(QLatin1Char('|')));
     for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
-        file->beginGroup(it.key());
-        const DrillSettings found { file->value(QStringLiteral("baseSource")).toInt(),
-            file->value(QStringLiteral("baseDestination")).toInt(), file->value(QStringLiteral("rangeMin")).toInt(),
-            file->value(QStringLiteral("rangeMax")).toInt(), file->value(QStringLiteral("binInverse")).toBool(),
-            file->value(QStringLiteral("endianBig")).toBool() };
-        file->endGroup();
-        const DrillSettings &meant = it.value();
-        if (found.baseSource != meant.baseSource || found.baseDestination != meant.baseDestination
-            || found.rangeMin != meant.rangeMin || found.rangeMax != meant.rangeMax
-            || found.binInverse != meant.binInverse || found.endianBig != meant.endianBig)
+        if (!sameRecord(storedRecord(*file, it.key()), it.value()))
             return QStringLiteral("%1 changed").arg(it.key());
     }
     return QString();
