@@ -44,9 +44,6 @@ public:
     static bool onLoad(const QString &presetName);
     // Back to the settings every start begins with.
     static void restoreDefaults();
-    // Why a change of the preset file failed, as a sentence about the file;
-    // empty when there is nothing more to say than that it failed.
-    static QString causeText(const PresetFile::Result &result);
 
 signals:
     void updateList();
@@ -70,6 +67,9 @@ private:
     void offOnMultibyte();
     void keepBasesApart(QSpinBox *edited, QSpinBox *other);
     static QString nameProblemText(const QString &text);
+    // Why a change of the preset file failed, as a sentence about the file;
+    // empty when there is nothing more to say than that it failed.
+    static QString causeText(const PresetFile::Result &result);
     void warnUnlessWritten(const PresetFile::Result &result);
 
     static int baseSource;
