@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "checkedfile.h"
 
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -24,7 +23,6 @@ constexpr int linkDepth = 40;
 constexpr int readAttempts = 4;
 // A file that another program wrote into this recently may be half written.
 constexpr qint64 settleTime = 50'000'000;
-constexpr int settleWait = 2000;
 // A change holds the lock for well under a second; a lock that is not given
 // up within a few seconds is kept by something else, and the user hears of it.
 constexpr int lockWait = 3000;
@@ -265,9 +263,8 @@ Reading read(const QString &file)
     return reading;
 }
 
-Reading readSettled(const QString &file)
+Reading readSettled(const QString &file, const QDeadlineTimer &deadline)
 {
-    const QDeadlineTimer deadline(settleWait);
     for (;;) {
         Reading reading = read(file);
         const qint64 rest = reading.state == Reading::Read ? unsettledFor(reading.info) : 0;

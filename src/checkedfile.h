@@ -3,6 +3,7 @@
 #define CHECKEDFILE_H
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QLockFile>
 #include <QString>
 
@@ -77,8 +78,8 @@ bool somethingAt(const QString &file);
 Reading read(const QString &file);
 // The same once the file has settled: a file that another program was writing
 // into a moment ago may be half written still, as cp, editors and rsync
-// --inplace write in bursts. Changing when it does not settle soon.
-Reading readSettled(const QString &file);
+// --inplace write in bursts. Changing when it has not settled by the deadline.
+Reading readSettled(const QString &file, const QDeadlineTimer &deadline);
 
 // What keeps this process from putting a new version in the place of the file
 // it read: more than one name for it, or another owner.

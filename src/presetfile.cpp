@@ -22,8 +22,11 @@ namespace {
 using CheckedFile::Reading;
 using PresetBytes::Entries;
 
-// How often a change is read and made anew when the file changes under it.
+// How often a change is read and made anew when the file changes under it,
+// and how long in all it waits for a file that another program writes into
+// to settle; with the wait for the lock, a change ends within five seconds.
 constexpr int attempts = 4;
+constexpr int settleWait = 1500;
 
 QString directoryOf(const QString &file)
 {
@@ -147,9 +150,9 @@ struct Base
     }
 };
 
-Base readBase(const QString &target)
+Base readBase(const QString &target, const QDeadlineTimer &deadline)
 {
-    Base base { CheckedFile::readSettled(target), Reading() };
+    Base base { CheckedFile::readSettled(target, deadline), Reading() };
     if (base.file.state == Reading::Missing && legacyPending)
         base.legacy = CheckedFile::read(legacyPath());
     legacyPending = legacyPending && base.legacy.state != Reading::Missing;
@@ -250,8 +253,9 @@ Result change(const QString &name, const Entries *entries, const std::function<v
     const std::unique_ptr<QLockFile> lock = CheckedFile::lock(file, &lockProblem);
     if (lock->isLocked())
         removeLeftovers(target);
+    const QDeadlineTimer settling(settleWait);
     for (int attempt = 0; attempt < attempts; ++attempt) {
-        const Base base = readBase(target);
+        const Base base = readBase(target, settling);
         if (const std::optional<Result> problem = unusable(base, entries))
             return *problem;
         const QByteArray &bytes = base.start().bytes;
