@@ -4,10 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <QThread>
 
 #include <cerrno>
+#include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
 #include <pwd.h>
@@ -195,6 +195,111 @@ bool stillAsRead(const Reading &replaced)
         && (now.state != Reading::Read || (sameState(now.info, replaced.info) && now.bytes == replaced.bytes));
 }
 
+// Every byte, or a failure: a write that comes up short and cannot go on has
+// failed, though the toolkit's writers would count it as done.
+bool writeAll(int fd, const QByteArray &bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t wrote = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0) {
+            errno = wrote == 0 ? ENOSPC : errno;
+            return false;
+        }
+        done += wrote;
+    }
+    return true;
+}
+
+// A new version of a file, beside it: a file without a name where the file
+// system allows, which a killed writer cannot leave behind, or else one under
+// a random name. It goes again unless it is put in the file's place.
+class NewVersion
+{
+public:
+    explicit NewVersion(const QString &file)
+        : target(encoded(file))
+    {
+        // Linking a file without a name into place takes /proc.
+        if (::access("/proc/self/fd", F_OK) == 0) {
+            fd = ::open(encoded(directoryOf(file)), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+            if (fd >= 0 || (errno != EISDIR && errno != EOPNOTSUPP))
+                return;
+        }
+        name = target + ".XXXXXX";
+        fd = ::mkostemp(name.data(), O_CLOEXEC);
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        // What a new file gets, not mkostemp's 0600.
+        if (fd < 0 || ::fchmod(fd, 0666 & ~mask) != 0)
+            drop();
+    }
+    NewVersion(const NewVersion &) = delete;
+    NewVersion &operator=(const NewVersion &) = delete;
+    ~NewVersion()
+    {
+        drop();
+    }
+
+    int handle() const
+    {
+        return fd;
+    }
+
+    // In one step: linked there when nothing stands there, or else renamed over it.
+    bool putInPlace()
+    {
+        if (name.isEmpty()) {
+            const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+            if (::linkat(AT_FDCWD, self, AT_FDCWD, target, AT_SYMLINK_FOLLOW) == 0)
+                return true;
+            if (errno != EEXIST || !linkBeside(self))
+                return false;
+        }
+        if (::rename(name, target) != 0)
+            return false;
+        name.clear();
+        return true;
+    }
+
+private:
+    bool linkBeside(const QByteArray &self)
+    {
+        static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+        for (int attempt = 0; attempt < 16; ++attempt) {
+            QByteArray candidate = target + '.';
+            for (int i = 0; i < 6; ++i)
+                candidate += letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
+            if (::linkat(AT_FDCWD, self, AT_FDCWD, candidate, AT_SYMLINK_FOLLOW) == 0) {
+                name = candidate;
+                return true;
+            }
+            if (errno != EEXIST)
+                return false;
+        }
+        return false;
+    }
+
+    // Keeps the error of the call that failed.
+    void drop()
+    {
+        const int error = errno;
+        if (fd >= 0)
+            ::close(fd);
+        if (!name.isEmpty())
+            ::unlink(name);
+        fd = -1;
+        name.clear();
+        errno = error;
+    }
+
+    QByteArray target;
+    QByteArray name;
+    int fd = -1;
+};
+
 bool syncDirectory(const QString &directory)
 {
     const int fd = ::open(encoded(directory), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -293,27 +398,24 @@ Result write(const QByteArray &bytes, const Reading &replaced, const Reading *li
     const std::function<std::optional<Result>()> &beforeCommit, bool *durable)
 {
     *durable = false;
-    QSaveFile file(replaced.path);
-    if (!file.open(QIODevice::WriteOnly))
-        return failure(errno);
+    NewVersion file(replaced.path);
     const int fd = file.handle();
+    if (fd < 0)
+        return failure(errno);
     if (like && !keepAttributes(*like, fd))
         return { Outcome::NoPermission, QString() };
-    // A short write is a failed one, though the toolkit's writer would take it for a success.
-    if (file.write(bytes) != bytes.size() || !file.flush() || !markWritten(fd, replaced))
-        return failure(errno);
-    // The commit syncs as well but takes no notice of a failure, and closes the
-    // file only after it has put it in place. On NFS, closing a descriptor is
-    // where a failed write shows.
-    const int duplicate = ::dup(fd);
+    // On NFS, closing a descriptor is where a failed write shows: a copy of it
+    // is closed before the version takes the file's place.
     FileStatus written {};
-    if (::fdatasync(fd) != 0 || duplicate < 0 || ::close(duplicate) != 0 || ::fstat(fd, &written) != 0)
+    int duplicate = -1;
+    if (!writeAll(fd, bytes) || !markWritten(fd, replaced) || ::fdatasync(fd) != 0 || (duplicate = ::dup(fd)) < 0
+        || ::close(duplicate) != 0 || ::fstat(fd, &written) != 0)
         return failure(errno);
     if (const std::optional<Result> problem = beforeCommit ? beforeCommit() : std::nullopt)
         return *problem;
     if (!stillAsRead(replaced))
         return { Outcome::InUse, QString() };
-    if (!file.commit())
+    if (!file.putInPlace())
         return failure(errno);
     committed = written;
     *durable = syncDirectory(directoryOf(replaced.path));

@@ -210,7 +210,7 @@ Result unverified()
 
 // Writers of earlier versions left names of their own beside the file when
 // they were killed. Every writer holds the lock, so under it they are a dead
-// writer's; QSaveFile's own names look like a user's backups and stay.
+// writer's. New versions with a random name look like a user's backups and stay.
 void removeLeftovers(const QString &target)
 {
     const QFileInfo file(target);
