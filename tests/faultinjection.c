@@ -12,10 +12,13 @@
 //                            shortwrite:n makes the n-th write write half and
 //                            the write after it fail with ENOSPC, as a disk that
 //                            fills up in the middle of a write
+// RADIXIA_NO_TMPFILE=1       every open of a file without a name (O_TMPFILE)
+//                            fails with EOPNOTSUPP, as on file systems that
+//                            have none
 // RADIXIA_FAULT_REPORT=file  at exit, "fired" or "missed", then one line per
-//                            call counted, dup() among them: the function,
-//                            what it was called on, "=", and what it returned
-//                            or "injected"
+//                            call counted, dup() and mkostemp() (as "open")
+//                            among them: the function, what it was called on,
+//                            "=", and what it returned or "injected"
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <errno.h>
@@ -33,6 +36,7 @@ static const char *const names[Count]
 
 static int armed;
 static int fired;
+static int withoutUnnamedFiles;
 static char faultName[32];
 static long faultCall;
 static long calls[Count];
@@ -93,6 +97,7 @@ static const char *paired(char *text, size_t size, const char *from, const char 
 
 __attribute__((constructor)) static void setUp(void)
 {
+    withoutUnnamedFiles = getenv("RADIXIA_NO_TMPFILE") != NULL;
     const char *fault = getenv("RADIXIA_FAULT");
     const char *colon = fault ? strchr(fault, ':') : NULL;
     if (colon && (size_t)(colon - fault) < sizeof faultName) {
@@ -126,6 +131,14 @@ static mode_t modeOf(int flags, va_list arguments)
     return (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? (mode_t)va_arg(arguments, int) : 0;
 }
 
+static int unnamedRefused(int flags)
+{
+    if (!withoutUnnamedFiles || (flags & O_TMPFILE) != O_TMPFILE)
+        return 0;
+    errno = EOPNOTSUPP;
+    return 1;
+}
+
 #define OPEN(name, real)                                                                                               \
     int name(const char *path, int flags, ...)                                                                         \
     {                                                                                                                  \
@@ -134,6 +147,8 @@ static mode_t modeOf(int flags, va_list arguments)
         mode_t mode = modeOf(flags, arguments);                                                                        \
         va_end(arguments);                                                                                             \
         int (*call)(const char *, int, ...) = next(real);                                                              \
+        if (unnamedRefused(flags))                                                                                     \
+            return -1;                                                                                                 \
         if (!counts(-1))                                                                                               \
             return call(path, flags, mode);                                                                            \
         return fails(Open, path) ? -1 : (int)noted(Open, path, call(path, flags, mode));                               \
@@ -149,6 +164,8 @@ OPEN(open64, "open64")
         mode_t mode = modeOf(flags, arguments);                                                                        \
         va_end(arguments);                                                                                             \
         int (*call)(int, const char *, int, ...) = next(real);                                                         \
+        if (unnamedRefused(flags))                                                                                     \
+            return -1;                                                                                                 \
         if (!counts(-1))                                                                                               \
             return call(directory, path, flags, mode);                                                                 \
         return fails(Open, path) ? -1 : (int)noted(Open, path, call(directory, path, flags, mode));                    \
@@ -174,6 +191,15 @@ int __openat_2(int directory, const char *path, int flags)
 int __openat64_2(int directory, const char *path, int flags)
 {
     return openat64(directory, path, flags);
+}
+
+// The C library opens the file it makes without the open() above.
+int mkostemp(char *pattern, int flags)
+{
+    int (*call)(char *, int) = next("mkostemp");
+    if (!counts(-1))
+        return call(pattern, flags);
+    return fails(Open, pattern) ? -1 : (int)noted(Open, pattern, call(pattern, flags));
 }
 
 ssize_t read(int fd, void *buffer, size_t size)

@@ -12,6 +12,8 @@
 #include <QProcessEnvironment>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int presetCount = 20;
@@ -94,31 +96,44 @@ struct Placing
     qsizetype directorySynced = -1;
 };
 
-// The new version is a file without a name, opened as a descriptor and
-// linked from /proc/self/fd/ to the file or to a name beside it.
-Placing placingOf(const QList<Call> &calls, const QString &file)
+// The descriptor through which the file put in place was written: linked
+// from /proc/self/fd/ into place or beside it, or opened under the name that
+// was renamed into place. Empty when none is seen; opened is its open.
+QString descriptorOf(const QList<Call> &calls, qsizetype placed, qsizetype *opened)
 {
-    Placing placing;
-    qsizetype linked = -1;
-    QString descriptor;
-    for (qsizetype i = 0; i < calls.size(); ++i) {
+    const QString self = QStringLiteral("/proc/self/fd/");
+    QString from = calls[placed].what.section(QLatin1Char(' '), 0, 0);
+    QString descriptor = from.startsWith(self) ? from.mid(self.size()) : QString();
+    for (qsizetype i = placed - 1; i >= 0; --i) {
         const Call &call = calls[i];
         if (!call.succeeded())
             continue;
-        const bool toFile = call.what.endsWith(QLatin1Char(' ') + file);
-        if (call.function == QLatin1String("link") && call.what.startsWith(QLatin1String("/proc/self/fd/"))
-            && (toFile || call.what.contains(QLatin1Char(' ') + file + QLatin1Char('.')))) {
-            linked = i;
-            descriptor = call.what.section(QLatin1Char(' '), 0, 0).section(QLatin1Char('/'), -1);
+        if (descriptor.isEmpty() && call.function == QLatin1String("link")
+            && call.what.endsWith(QLatin1Char(' ') + from) && call.what.startsWith(self))
+            descriptor = call.what.section(QLatin1Char(' '), 0, 0).mid(self.size());
+        else if (descriptor.isEmpty() && call.function == QLatin1String("open") && call.what == from)
+            descriptor = call.result;
+        if (!descriptor.isEmpty() && call.function == QLatin1String("open") && call.result == descriptor) {
+            *opened = i;
+            return descriptor;
         }
-        if ((call.function == QLatin1String("link") || call.function == QLatin1String("rename")) && toFile)
+    }
+    return QString();
+}
+
+Placing placingOf(const QList<Call> &calls, const QString &file)
+{
+    Placing placing;
+    for (qsizetype i = 0; i < calls.size(); ++i) {
+        const Call &call = calls[i];
+        if (call.succeeded() && (call.function == QLatin1String("link") || call.function == QLatin1String("rename"))
+            && call.what.endsWith(QLatin1Char(' ') + file))
             placing.placed = i;
     }
-    if (placing.placed < 0 || linked < 0)
+    qsizetype opened = -1;
+    const QString descriptor = placing.placed < 0 ? QString() : descriptorOf(calls, placing.placed, &opened);
+    if (descriptor.isEmpty())
         return placing;
-    qsizetype opened = linked;
-    while (opened > 0 && !(calls[opened].function == QLatin1String("open") && calls[opened].result == descriptor))
-        --opened;
     QStringList descriptors { descriptor };
     for (qsizetype i = opened; i < placing.placed; ++i) {
         const Call &call = calls[i];
@@ -175,7 +190,7 @@ private slots:
     void syncedBeforePutInPlace();
 
 private:
-    static Run run(const ConfigRoot &root, const QString &operation, const QString &fault);
+    static Run run(const ConfigRoot &root, const QString &operation, const QString &fault, bool unnamed = true);
     static QString judge(const ConfigRoot &root, const QString &operation, const Run &done, Tally *tally);
     static void prepare(const ConfigRoot &root, const QString &operation);
 };
@@ -187,9 +202,12 @@ void TestPresetFaults::prepare(const ConfigRoot &root, const QString &operation)
     QDir().mkpath(root.path() + QStringLiteral("/tmp"));
 }
 
-Run TestPresetFaults::run(const ConfigRoot &root, const QString &operation, const QString &fault)
+// unnamed is false for a file system without files that have no name.
+Run TestPresetFaults::run(const ConfigRoot &root, const QString &operation, const QString &fault, bool unnamed)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!unnamed)
+        environment.insert(QStringLiteral("RADIXIA_NO_TMPFILE"), QStringLiteral("1"));
     environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(FAULTINJECTION));
     environment.insert(QStringLiteral("RADIXIA_FAULT"), fault);
     const QString report = root.path() + QStringLiteral("/report");
@@ -235,6 +253,12 @@ QString TestPresetFaults::judge(const ConfigRoot &root, const QString &operation
     if (!done.problem.isEmpty())
         return done.problem;
     ++tally->runs;
+    // Only a removal that failed may leave something of the write beside the file.
+    const bool removalFailed = std::any_of(done.calls.cbegin(), done.calls.cend(),
+        [](const Call &call) { return call.function == QLatin1String("unlink") && !call.succeeded(); });
+    const QStringList beside = QDir(QFileInfo(root.presetFile()).absolutePath()).entryList(QDir::Files | QDir::Hidden);
+    if (!removalFailed && !beside.isEmpty() && beside != QStringList { QStringLiteral("config.ini") })
+        return QStringLiteral("left beside the file: %1").arg(beside.join(QLatin1Char(' ')));
     const QByteArray original = fileOf(originalPresets());
     if (operation == QLatin1String("move")) {
         const bool moved = QFileInfo::exists(root.presetFile());
@@ -272,6 +296,7 @@ void TestPresetFaults::everyCallFailingOnce_data()
 {
     QTest::addColumn<QString>("operation");
     QTest::addColumn<QString>("function");
+    QTest::addColumn<bool>("unnamed");
     const std::pair<const char *, const char *> operations[] = {
         { "new", "Save As of a new preset" },
         { "over", "Save As over a preset" },
@@ -280,8 +305,12 @@ void TestPresetFaults::everyCallFailingOnce_data()
     };
     for (const auto &[operation, what] : operations) {
         for (const char *function :
-            { "open", "read", "write", "shortwrite", "fdatasync", "fsync", "close", "rename", "unlink", "link" })
-            QTest::addRow("%s, %s failing", what, function) << operation << function;
+            { "open", "read", "write", "shortwrite", "fdatasync", "fsync", "close", "rename", "unlink", "link" }) {
+            QTest::addRow("%s, %s failing", what, function) << operation << function << true;
+            // A new version with a name, where the file system has no files without one.
+            if (qstrcmp(operation, "over") == 0 || qstrcmp(operation, "move") == 0)
+                QTest::addRow("%s, %s failing, named", what, function) << operation << function << false;
+        }
     }
 }
 
@@ -289,12 +318,13 @@ void TestPresetFaults::everyCallFailingOnce()
 {
     QFETCH(QString, operation);
     QFETCH(QString, function);
+    QFETCH(bool, unnamed);
     Tally tally;
     QStringList problems;
     for (int call = 1; call <= callLimit; ++call) {
         const ConfigRoot root;
         prepare(root, operation);
-        const Run done = run(root, operation, QStringLiteral("%1:%2").arg(function).arg(call));
+        const Run done = run(root, operation, QStringLiteral("%1:%2").arg(function).arg(call), unnamed);
         if (done.problem.isEmpty() && !done.fired)
             break;
         const QString problem = judge(root, operation, done, &tally);
@@ -303,8 +333,12 @@ void TestPresetFaults::everyCallFailingOnce()
     }
     qInfo("%d runs: %d changed in full, %d refused and unchanged, %d starts listed fewer presets", tally.runs,
         tally.changed, tally.refused, tally.listedFewer);
-    // Every change calls each of them at least once, but a new file is linked into place, not renamed.
-    if (function != QLatin1String("rename") || operation != QLatin1String("move"))
+    // Every change calls each of them at least once, but a new file without a
+    // name is linked into place where nothing stands, and one with a name is
+    // only ever renamed.
+    const bool unused = (function == QLatin1String("rename") && operation == QLatin1String("move") && unnamed)
+        || (function == QLatin1String("link") && !unnamed);
+    if (!unused)
         QVERIFY2(tally.runs > 0, "the function was never called: is the library loaded?");
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
@@ -312,9 +346,12 @@ void TestPresetFaults::everyCallFailingOnce()
 void TestPresetFaults::syncedBeforePutInPlace_data()
 {
     QTest::addColumn<QString>("operation");
-    QTest::newRow("Save As of a new preset") << "new";
-    QTest::newRow("Delete") << "delete";
-    QTest::newRow("the move of the legacy file") << "move";
+    QTest::addColumn<bool>("unnamed");
+    QTest::newRow("Save As of a new preset") << "new" << true;
+    QTest::newRow("Delete") << "delete" << true;
+    QTest::newRow("the move of the legacy file") << "move" << true;
+    QTest::newRow("Save As, named") << "over" << false;
+    QTest::newRow("the move of the legacy file, named") << "move" << false;
 }
 
 // Without a fault: the new version is synced and closed before it takes the
@@ -323,9 +360,10 @@ void TestPresetFaults::syncedBeforePutInPlace_data()
 void TestPresetFaults::syncedBeforePutInPlace()
 {
     QFETCH(QString, operation);
+    QFETCH(bool, unnamed);
     const ConfigRoot root;
     prepare(root, operation);
-    const Run done = run(root, operation, QString());
+    const Run done = run(root, operation, QString(), unnamed);
     QVERIFY2(done.problem.isEmpty(), qPrintable(done.problem));
     const QString problem = durabilityProblem(done.calls, root, operation == QLatin1String("move"));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
@@ -333,6 +371,9 @@ void TestPresetFaults::syncedBeforePutInPlace()
         "the directory was not synced after the new version took the file's place");
     if (operation == QLatin1String("move"))
         QVERIFY(!QFileInfo::exists(root.legacyFile()));
+    // Nothing of the write is left beside the file.
+    QCOMPARE(QDir(QFileInfo(root.presetFile()).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+        QStringList { QStringLiteral("config.ini") });
 }
 
 QTEST_GUILESS_MAIN(TestPresetFaults)
