@@ -228,12 +228,15 @@ public:
             if (fd >= 0 || (errno != EISDIR && errno != EOPNOTSUPP))
                 return;
         }
-        name = target + ".XXXXXX";
-        fd = ::mkostemp(name.data(), O_CLOEXEC);
+        QByteArray pattern = target + ".XXXXXX";
+        fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+        if (fd < 0)
+            return;
+        name = pattern;
         const mode_t mask = ::umask(0);
         ::umask(mask);
         // What a new file gets, not mkostemp's 0600.
-        if (fd < 0 || ::fchmod(fd, 0666 & ~mask) != 0)
+        if (::fchmod(fd, 0666 & ~mask) != 0)
             drop();
     }
     NewVersion(const NewVersion &) = delete;
