@@ -6,14 +6,22 @@
 // before every preset in the file and once where it sorts after all of them:
 // the Preset menu's rebuild costs most when the new entry comes first.
 //
+// Then the preset file's own Save As and Delete against a plain QSettings
+// object making the same change to a copy of the same file, turn about: once
+// with the file listed before, as the Preset menu has it at every save, and
+// once without.
+//
 //   bench_saveas [--runs N] [--presets 100,1000,10000]
 #include "benchsupport.h"
 #include "mainwindow.h"
 #include "presetconfdlg.h"
+#include "presetfile.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QInputDialog>
 #include <QPushButton>
 #include <QSettings>
@@ -29,11 +37,22 @@ void quiet(QtMsgType, const QMessageLogContext &, const QString &)
 {
 }
 
+// A preset file as it is when someone saves into it: written a while ago, not
+// a moment ago, when it might still be half written.
+bool writtenAWhileAgo(const QString &file, int presetCount)
+{
+    Bench::writePresetFile(file, presetCount);
+    QFile written(file);
+    return written.open(QIODevice::ReadOnly)
+        && written.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime);
+}
+
 double timeOneSaveAs(int presetCount, const QString &name)
 {
     QTemporaryDir root;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, root.path());
-    Bench::writePresetFile(root.filePath(QStringLiteral("digitrain/config.ini")), presetCount);
+    if (!writtenAWhileAgo(root.filePath(QStringLiteral("digitrain/config.ini")), presetCount))
+        return -1;
     PresetConfDlg::restoreDefaults();
     MainWindow window;
 
@@ -56,6 +75,74 @@ double timeOneSaveAs(int presetCount, const QString &name)
     });
     window.findChild<QAction *>(QStringLiteral("presetAction"))->trigger();
     return milliseconds;
+}
+
+enum class Way { ListedBefore, NothingListed, PlainQSettings };
+
+// One Save As of a new preset, or one Delete of a preset in the middle of the
+// file, in milliseconds; negative when it failed.
+double timeOneChange(int presetCount, bool deleting, Way way)
+{
+    QTemporaryDir root;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, root.path());
+    const QString file = root.filePath(QStringLiteral("digitrain/config.ini"));
+    if (!writtenAWhileAgo(file, presetCount))
+        return -1;
+    const QString name = deleting ? QStringLiteral("Preset %1").arg(presetCount / 2, 6, 10, QLatin1Char('0'))
+                                  : QStringLiteral("Saved by the benchmark");
+    const PresetFile::SectionValues values = PresetFile::sectionValues(DrillSettings { 16, 2, 0, 300, false, true });
+    QElapsedTimer timer;
+    bool done = false;
+    if (way == Way::PlainQSettings) {
+        timer.start();
+        QSettings settings(file, QSettings::IniFormat);
+        if (deleting)
+            settings.remove(name);
+        for (const auto &[key, value] : deleting ? PresetFile::SectionValues() : values)
+            settings.setValue(name + QLatin1Char('/') + key, value);
+        settings.sync();
+        done = settings.status() == QSettings::NoError;
+    } else {
+        if (way == Way::ListedBefore)
+            PresetFile::presetNames();
+        timer.start();
+        done
+            = PresetFile::succeeded(deleting ? PresetFile::removeSection(name) : PresetFile::saveSection(name, values));
+    }
+    const double milliseconds = double(timer.nsecsElapsed()) / 1e6;
+    return done ? milliseconds : -1;
+}
+
+bool compareWithQSettings(int runs, const QList<int> &counts)
+{
+    for (int count : counts) {
+        for (const bool deleting : { false, true }) {
+            QList<double> listed;
+            QList<double> unlisted;
+            QList<double> plain;
+            for (int round = -1; round < runs; ++round) {
+                const double times[] = { timeOneChange(count, deleting, Way::ListedBefore),
+                    timeOneChange(count, deleting, Way::PlainQSettings),
+                    timeOneChange(count, deleting, Way::NothingListed) };
+                if (times[0] < 0 || times[1] < 0 || times[2] < 0) {
+                    std::fprintf(stderr, "a change of the preset file failed\n");
+                    return false;
+                }
+                if (round >= 0) {
+                    listed.append(times[0]);
+                    plain.append(times[1]);
+                    unlisted.append(times[2]);
+                }
+            }
+            const QByteArray what
+                = QByteArray(deleting ? "Delete from " : "Save As into ") + QByteArray::number(count) + " presets";
+            Bench::printRow((what + ", listed before, vs QSettings").constData(), Bench::median(listed),
+                Bench::median(plain), "ms ");
+            Bench::printRow((what + ", nothing listed, vs QSettings").constData(), Bench::median(unlisted),
+                Bench::median(plain), "ms ");
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -110,5 +197,5 @@ int main(int argc, char **argv)
             Bench::printRow(what.constData(), Bench::median(full), Bench::median(empty), "ms ");
         }
     }
-    return 0;
+    return compareWithQSettings(runs, counts) ? 0 : 1;
 }

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the preset file: each input is written as the preset
 // file of a fresh configuration root, a window lists it in its Preset menu,
-// every listed preset is loaded, and a drill is started and checked. Anything
-// out of its limits afterwards aborts, so that libFuzzer keeps the input.
+// every listed preset is loaded, and a drill is started and checked. The
+// byte rules must list the same presets as the menu, and saving or deleting
+// one of them by those rules must leave every other preset with all its keys
+// as the toolkit reads them. Anything out of its limits afterwards aborts, so
+// that libFuzzer keeps the input.
 #include "drill.h"
 #include "mainwindow.h"
+#include "presetbytes.h"
 #include "presetconfdlg.h"
 
 #include <QAction>
@@ -14,10 +18,12 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 
 #include <cstdint>
 #include <cstdio>
@@ -100,6 +106,58 @@ void runDrill(MainWindow &window)
     }
 }
 
+// The number of keys under each top-level group, as the toolkit reads bytes.
+QMap<QString, int> keysPerGroup(const QByteArray &bytes, QSettings::SettingsMap *values)
+{
+    QTemporaryFile copy;
+    if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush())
+        fail(QStringLiteral("cannot write a copy"));
+    QSettings settings(copy.fileName(), QSettings::IniFormat);
+    QMap<QString, int> keys;
+    for (const QString &key : settings.allKeys()) {
+        if (key.contains(QLatin1Char('/')))
+            ++keys[key.section(QLatin1Char('/'), 0, 0)];
+        values->insert(key, settings.value(key));
+    }
+    return keys;
+}
+
+void checkChange(const QByteArray &file, const QString &preset, bool saving)
+{
+    const PresetBytes::Entries entries { { QStringLiteral("baseSource"), "16" },
+        { QStringLiteral("rangeMax"), "300" } };
+    const QByteArray edited
+        = saving ? PresetBytes::withEntries(file, preset, entries) : PresetBytes::withoutPreset(file, preset);
+    QSettings::SettingsMap before;
+    QSettings::SettingsMap after;
+    QMap<QString, int> others = keysPerGroup(PresetBytes::readable(file), &before);
+    QMap<QString, int> othersAfter = keysPerGroup(PresetBytes::readable(edited), &after);
+    const bool listed = othersAfter.contains(preset);
+    others.remove(preset);
+    othersAfter.remove(preset);
+    if (others != othersAfter || listed != saving)
+        fail(QStringLiteral("%1 \"%2\" changed other presets").arg(saving ? "saving" : "deleting", preset));
+    for (const auto &[key, value] : saving ? entries : PresetBytes::Entries()) {
+        if (after.value(preset + QLatin1Char('/') + key).toString() != QLatin1String(value))
+            fail(QStringLiteral("saving \"%1\" did not set %2").arg(preset, key));
+    }
+}
+
+void checkByteRules(const QByteArray &file, const QList<QAction *> &entries)
+{
+    QStringList listed;
+    for (QAction *entry : entries)
+        listed << entry->data().toString();
+    if (PresetBytes::presetNames(file) != listed)
+        fail(QStringLiteral("the byte rules list other presets than the menu"));
+    // An empty name would stand for the whole file.
+    QString preset = listed.value(0);
+    if (preset.isEmpty())
+        preset = QStringLiteral("Hex");
+    checkChange(file, preset, true);
+    checkChange(file, preset, false);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size);
@@ -143,6 +201,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     MainWindow window;
     checkMenu(window);
     const QList<QAction *> entries = child<QActionGroup>(&window, QStringLiteral("presetGroup"))->actions();
+    checkByteRules(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)), entries);
     for (int i = 0; i < qMin(int(entries.size()), loadsPerInput); ++i) {
         entries[i]->trigger();
         if (PresetConfDlg::getName() != entries[i]->data().toString())

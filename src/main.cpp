@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "applicationicon.h"
+#include "basedirectories.h"
 #include "displaycheck.h"
 #include "mainwindow.h"
 
@@ -9,6 +10,7 @@ int main(int argc, char **argv)
 {
     if (DisplayCheck::reportMissingDisplay(argc, argv))
         return 1;
+    BaseDirectories::ignoreRelative();
     QApplication app(argc, argv);
     // Ties the window to its launcher entry, and so to its name and icon in
     // docks and task bars (the Wayland app id).

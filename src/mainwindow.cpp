@@ -9,6 +9,7 @@
 #include "markcolours.h"
 #include "presetconfdlg.h"
 #include "presetfile.h"
+#include "presetnotifier.h"
 #include "radixiaversion.h"
 #include "returnkeyfilter.h"
 #include "screenplacement.h"
@@ -88,6 +89,36 @@ int oneLineWidth(const QLabel *label, const QString &text)
     return box.width() + margins;
 }
 
+QString moveWarning(const PresetFile::Result &moved)
+{
+    QString cause;
+    switch (moved.outcome) {
+    case PresetFile::Outcome::DiskFull:
+        cause = MainWindow::tr("The disk is full.");
+        break;
+    case PresetFile::Outcome::NoPermission:
+    case PresetFile::Outcome::OwnedByOther:
+        cause = MainWindow::tr("You have no permission to write there.");
+        break;
+    case PresetFile::Outcome::InUse:
+        cause = MainWindow::tr("The preset file is in use by another program.");
+        break;
+    case PresetFile::Outcome::Unreadable:
+        cause = MainWindow::tr("The old file could not be read.");
+        break;
+    default:
+        break;
+    }
+    QStringList text { MainWindow::tr("Your presets could not be moved from %1 to %2.")
+                           .arg(QDir::toNativeSeparators(PresetFile::legacyPath()),
+                               QDir::toNativeSeparators(PresetFile::path())) };
+    if (!cause.isEmpty())
+        text << cause;
+    text << MainWindow::tr(
+        "Until then, Radixia reads them from the old file, and tries to move them again at each start.");
+    return text.join(QLatin1Char(' '));
+}
+
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent)
@@ -144,6 +175,8 @@ MainWindow::MainWindow(QWidget *parent)
     presetGroup = new QActionGroup(this);
     presetGroup->setObjectName(QStringLiteral("presetGroup"));
     connect(presetGroup, &QActionGroup::triggered, this, &MainWindow::onLoadPreset);
+    // A Save As or Delete in another window of the process changes this menu too.
+    connect(PresetNotifier::instance(), &PresetNotifier::presetsChanged, this, [this] { onUpdatePresets(); });
     onUpdatePresets(true);
 
     retranslateUi();
@@ -738,8 +771,14 @@ void MainWindow::onConfig()
 
 void MainWindow::onUpdatePresets(bool checkOld)
 {
-    const QStringList names = checkOld ? PresetFile::presetNamesAtStart() : PresetFile::presetNames();
+    PresetFile::Result moved;
+    const QStringList names = checkOld ? PresetFile::presetNamesAtStart(&moved) : PresetFile::presetNames();
     placePresetEntries(names, reusablePresetEntries(names));
+    // Said once the window is up, so that the warning stands on it.
+    if (!PresetFile::succeeded(moved)) {
+        QTimer::singleShot(
+            0, this, [this, moved] { QMessageBox::warning(this, tr("Preset file"), moveWarning(moved)); });
+    }
 }
 
 // The separator that follows "Preset..." while the menu lists presets.
@@ -847,9 +886,18 @@ void MainWindow::placePresetEntries(const QStringList &names, QList<QAction *> e
 
 void MainWindow::onLoadPreset(QAction *action)
 {
-    PresetConfDlg::onLoad(action->data().toString());
-    forgetMistakes();
-    retranslateUi();
+    const QString presetName = action->data().toString();
+    if (PresetConfDlg::onLoad(presetName)) {
+        forgetMistakes();
+        retranslateUi();
+        return;
+    }
+    QMessageBox::warning(this, tr("Preset file"),
+        tr("The preset \"%1\" is no longer in the preset file %2. Your settings are unchanged.")
+            .arg(presetName, QDir::toNativeSeparators(PresetFile::path())));
+    // The entry that was chosen goes with the rebuild, once it has done its work.
+    QMetaObject::invokeMethod(
+        this, [this] { onUpdatePresets(); }, Qt::QueuedConnection);
 }
 
 void MainWindow::switchLanguage(QAction *action)

@@ -2,6 +2,7 @@
 #include "presetconfdlg.h"
 
 #include "presetfile.h"
+#include "presetnotifier.h"
 #include "returnkeyfilter.h"
 
 #include <QCheckBox>
@@ -199,9 +200,12 @@ DrillSettings PresetConfDlg::drillSettings()
     return { getBaseSource(), getBaseDestination(), getRangeMin(), getRangeMax(), getBinInverse(), getEndianBig() };
 }
 
-void PresetConfDlg::onLoad(const QString &presetName)
+bool PresetConfDlg::onLoad(const QString &presetName)
 {
-    const std::unique_ptr<QSettings> settings = PresetFile::open();
+    const PresetFile::Presets presets = PresetFile::read();
+    if (!presets.settings || !presets.names.contains(presetName))
+        return false;
+    QSettings *settings = presets.settings.get();
     settings->beginGroup(presetName);
     DrillSettings loaded = drillSettings();
     loaded.baseSource = settings->value(QStringLiteral("baseSource"), loaded.baseSource).toInt();
@@ -221,6 +225,7 @@ void PresetConfDlg::onLoad(const QString &presetName)
     binInverse = loaded.binInverse;
     endianBig = loaded.endianBig;
     name = presetName;
+    return true;
 }
 
 void PresetConfDlg::restoreDefaults()
@@ -251,6 +256,7 @@ void PresetConfDlg::onSave()
         setWindowModified(false);
         setTitle();
         emit updateList();
+        emit PresetNotifier::instance()->presetsChanged();
     }));
 }
 
@@ -318,6 +324,7 @@ void PresetConfDlg::onDelete()
         setWindowModified(false);
         emit updateList();
         emit deleted();
+        emit PresetNotifier::instance()->presetsChanged();
     };
     // An empty group would stand for the whole file.
     if (name.isEmpty())
@@ -392,15 +399,38 @@ QString PresetConfDlg::nameProblemText(const QString &text)
     return QString();
 }
 
-void PresetConfDlg::warnUnlessWritten(PresetFile::Outcome outcome)
+QString PresetConfDlg::causeText(const PresetFile::Result &result)
 {
-    if (PresetFile::succeeded(outcome))
+    switch (result.outcome) {
+    case PresetFile::Outcome::Written:
+    case PresetFile::Outcome::Unchanged:
+    case PresetFile::Outcome::NotWritten:
+        break;
+    case PresetFile::Outcome::InUse:
+        return tr("It is in use by another program; please try again in a moment.");
+    case PresetFile::Outcome::DiskFull:
+        return tr("The disk is full.");
+    case PresetFile::Outcome::NoPermission:
+        return tr("You have no permission to change it.");
+    case PresetFile::Outcome::OwnedByOther:
+        return tr("It is owned by %1.").arg(result.detail);
+    case PresetFile::Outcome::HardLinked:
+        return tr("It has %n names (hard links), which a new version would part.", nullptr, result.detail.toInt());
+    case PresetFile::Outcome::Unreadable:
+        return tr("It could not be read, and a new version would lose the presets in it.");
+    }
+    return QString();
+}
+
+void PresetConfDlg::warnUnlessWritten(const PresetFile::Result &result)
+{
+    if (PresetFile::succeeded(result))
         return;
-    const QString file = QDir::toNativeSeparators(PresetFile::path());
-    QMessageBox::warning(this, tr("Preset file"),
-        outcome == PresetFile::Outcome::InUse
-            ? tr("The preset file %1 is in use by another program and could not be written. Your presets there "
-                 "are unchanged; please try again in a moment.")
-                  .arg(file)
-            : tr("The preset file %1 could not be written. Your presets there are unchanged.").arg(file));
+    QStringList text {
+        tr("The preset file %1 could not be written.").arg(QDir::toNativeSeparators(PresetFile::path()))
+    };
+    if (const QString cause = causeText(result); !cause.isEmpty())
+        text << cause;
+    text << tr("Your presets there are unchanged.");
+    QMessageBox::warning(this, tr("Preset file"), text.join(QLatin1Char(' ')));
 }

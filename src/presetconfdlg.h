@@ -40,7 +40,8 @@ public:
     // The settings in force, as one value for the drill rules.
     static DrillSettings drillSettings();
 
-    static void onLoad(const QString &presetName);
+    // False, with nothing changed, when the file no longer holds the preset.
+    static bool onLoad(const QString &presetName);
     // Back to the settings every start begins with.
     static void restoreDefaults();
 
@@ -68,7 +69,10 @@ private:
     void offOnMultibyte();
     void keepBasesApart(QSpinBox *edited, QSpinBox *other);
     static QString nameProblemText(const QString &text);
-    void warnUnlessWritten(PresetFile::Outcome outcome);
+    // Why a change of the preset file failed, as a sentence about the file;
+    // empty when there is nothing more to say than that it failed.
+    static QString causeText(const PresetFile::Result &result);
+    void warnUnlessWritten(const PresetFile::Result &result);
 
     static int baseSource;
     static int baseDestination;

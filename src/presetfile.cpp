@@ -1,315 +1,130 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "presetfile.h"
 
-#include <QCoreApplication>
-#include <QDateTime>
-#include <QDeadlineTimer>
+#include "presetbytes.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
-#include <QLockFile>
-#include <QRandomGenerator>
+#include <QMap>
 #include <QRegularExpression>
-#include <QThread>
+#include <QTemporaryFile>
 
 #include <algorithm>
+#include <optional>
 
 #include <cerrno>
-#include <cstdio>
-#include <signal.h>
-#include <unistd.h>
 
 namespace PresetFile {
 
 namespace {
 
-// A save holds the lock for well under a second; a lock that is not given up
-// within a few seconds is kept by something else, and the user hears of it.
-constexpr int lockWait = 3000;
-// A lock file without a living owner, or without any owner written in it yet,
-// is taken over once it is this old; a living owner's lock is never taken.
-constexpr int staleLockAge = 1000;
-// The longest pause between tries, in milliseconds; pauses differ, so that
-// waiting writers do not keep trying in step.
-constexpr int lockRetry = 10;
-constexpr int linkDepth = 64;
+using CheckedFile::Reading;
+using PresetBytes::Entries;
 
-const QStringList *listedNames = nullptr;
+// How often a change is read and made anew when the file changes under it,
+// and how long in all it waits for a file that another program writes into
+// to settle; with the wait for the lock, a change ends within five seconds.
+constexpr int attempts = 4;
+constexpr int settleWait = 1500;
 
-std::unique_ptr<QSettings> openAt(const QString &organization, const QString &application)
+QString directoryOf(const QString &file)
 {
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, organization, application);
+    return QFileInfo(file).absolutePath();
 }
 
-// The lock that QSettings itself takes to write the file, so that programs
-// writing it through QSettings keep out as well. QLockFile's own waiting
-// sleeps a tenth of a second and longer between tries, which writers that
-// hold the lock for a few milliseconds each would turn into seconds.
-std::unique_ptr<QLockFile> takeLock(const QString &file)
+// A settings format that no file has: QSettings names where a file of its own
+// would be without opening anything there.
+QString placeOf(const QString &organization, const QString &application)
 {
-    auto lock = std::make_unique<QLockFile>(file + QStringLiteral(".lock"));
-    lock->setStaleLockTime(staleLockAge);
-    const QDeadlineTimer deadline(lockWait);
-    while (!lock->tryLock(0) && lock->error() == QLockFile::LockFailedError && !deadline.hasExpired())
-        QThread::msleep(1 + QRandomGenerator::global()->bounded(lockRetry));
-    return lock;
+    static const QSettings::Format probe = QSettings::registerFormat(
+        QStringLiteral("radixia-place"), [](QIODevice &, QSettings::SettingsMap &) { return true; },
+        [](QIODevice &, const QSettings::SettingsMap &) { return false; });
+    const QString probed = QSettings(probe, QSettings::UserScope, organization, application).fileName();
+    return probed.left(probed.lastIndexOf(QLatin1Char('.'))) + QStringLiteral(".ini");
 }
 
-// Anything at all under the name: a file, a directory, a link, dangling or not.
-bool somethingAt(const QString &file)
+// ---- Reading, checked
+
+// A move from the legacy location that the start could not complete: until
+// one does, the presets are read from the legacy file.
+bool legacyPending = false;
+
+// The presets as they are on disk now.
+Reading presetsOnDisk()
 {
-    const QFileInfo info(file);
-    return info.exists() || info.isSymLink();
+    Reading reading = CheckedFile::read(CheckedFile::linkTarget(path()));
+    if (reading.state == Reading::Missing && legacyPending)
+        reading = CheckedFile::read(legacyPath());
+    return reading;
 }
 
-// Where a write lands: a link is followed to the file it names, as QSaveFile
-// does. A loop of links stays where it is and reads as unreadable.
-QString writtenPath(const QString &file)
+// Why the last copy could not be made, to tell a full disk from other causes.
+int copyError = 0;
+
+std::unique_ptr<QSettings> settingsIn(const QString &place, const QByteArray &readable)
 {
-    QFileInfo info(file);
-    for (int depth = 0; info.isSymLink(); ++depth) {
-        if (depth == linkDepth)
-            return file;
-        info.setFile(info.symLinkTarget());
+    static quint64 copies = 0;
+    QTemporaryFile copy(QStringLiteral("%1/radixia-presets-%2-XXXXXX.ini").arg(place).arg(++copies));
+    if (!copy.open() || copy.write(readable) != readable.size() || !copy.flush()) {
+        copyError = errno;
+        return nullptr;
     }
-    return info.absoluteFilePath();
+    // Reads the whole copy at once; it is not needed after that.
+    auto settings = std::make_unique<QSettings>(copy.fileName(), QSettings::IniFormat);
+    return settings->status() == QSettings::AccessError ? nullptr : std::move(settings);
 }
 
-bool readAll(const QString &file, QByteArray *content)
+// A settings object on a copy of what the reader may see of the bytes, under a
+// name that no settings object of this process has seen: the toolkit keeps
+// what it read of a file by name, and believes it while the file's size and
+// time look the same. A full disk may leave room in the user's runtime
+// directory, which is kept in memory.
+std::unique_ptr<QSettings> settingsOn(const QByteArray &bytes)
 {
-    QFile source(file);
-    if (!QFileInfo(file).isFile() || !source.open(QIODevice::ReadOnly))
-        return false;
-    *content = source.readAll();
-    return source.error() == QFileDevice::NoError;
-}
-
-bool renameOver(const QString &from, const QString &to)
-{
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
-}
-
-// Names created beside a file for one operation, and removed with it unless
-// kept. A name that this process never used before gives a settings object
-// that reads the file from disk instead of from what the process holds.
-class Scratch
-{
-public:
-    Scratch() = default;
-    Scratch(const Scratch &) = delete;
-    Scratch &operator=(const Scratch &) = delete;
-    ~Scratch()
-    {
-        for (const QString &name : std::as_const(names))
-            QFile::remove(name);
-    }
-
-    // A new empty file.
-    QString create(const QString &beside)
-    {
-        for (int attempt = 0; attempt < 8; ++attempt) {
-            const QString name = candidate(beside);
-            QFile file(name);
-            if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-                names.append(name);
-                return name;
-            }
-            if (!QFileInfo::exists(name))
-                return QString();
-        }
-        return QString();
-    }
-
-    // A second name for the file itself, or else a copy of its content.
-    QString linkTo(const QString &file)
-    {
-        for (int attempt = 0; attempt < 8; ++attempt) {
-            const QString name = candidate(file);
-            if (::link(QFile::encodeName(file).constData(), QFile::encodeName(name).constData()) == 0) {
-                names.append(name);
-                return name;
-            }
-            if (errno != EEXIST)
-                break;
-        }
-        QByteArray content;
-        const QString copy = readAll(file, &content) ? create(file) : QString();
-        if (copy.isEmpty() || !writeAll(copy, content) || !QFile::setPermissions(copy, QFileInfo(file).permissions()))
-            return QString();
-        return copy;
-    }
-
-    void keep(const QString &name)
-    {
-        names.removeAll(name);
-    }
-
-    // The whole content or nothing: a short write is a failed one.
-    static bool writeAll(const QString &name, const QByteArray &content)
-    {
-        QFile file(name);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size()
-            || !file.flush())
-            return false;
-        file.close();
-        QByteArray written;
-        return file.error() == QFileDevice::NoError && readAll(name, &written) && written == content;
-    }
-
-private:
-    static QString candidate(const QString &beside)
-    {
-        return QStringLiteral("%1.%2-%3.new")
-            .arg(beside)
-            .arg(QCoreApplication::applicationPid())
-            .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
-    }
-
-    QStringList names;
-};
-
-// A process killed halfway through a change leaves its names beside the file,
-// and QSettings' own files for them; they go once their process is gone.
-void removeLeftovers(const QString &beside)
-{
-    const QFileInfo file(beside);
-    const QRegularExpression scratchName(
-        QStringLiteral("^%1\\.(\\d+)-[0-9a-f]{16}\\.new(\\..+)?$").arg(QRegularExpression::escape(file.fileName())));
-    const QStringList names
-        = QDir(file.absolutePath())
-              .entryList({ file.fileName() + QStringLiteral(".*.new*") }, QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &name : names) {
-        const QRegularExpressionMatch match = scratchName.match(name);
-        if (match.hasMatch() && ::kill(pid_t(match.captured(1).toLongLong()), 0) != 0 && errno == ESRCH)
-            QFile::remove(file.absoluteDir().filePath(name));
-    }
-}
-
-bool isList(const QVariant &value)
-{
-    return value.typeId() == QMetaType::QStringList || value.typeId() == QMetaType::QVariantList;
-}
-
-// Values set in this process are numbers and truth values, which the file
-// gives back as text; a list with empty items comes back as a list of texts.
-bool sameValue(const QVariant &meant, const QVariant &found)
-{
-    if (meant.metaType() == found.metaType())
-        return meant == found;
-    if (isList(meant) && isList(found))
-        return meant.toStringList() == found.toStringList();
-    const int type = meant.typeId();
-    return (type == QMetaType::Int || type == QMetaType::Bool) && found.typeId() == QMetaType::QString
-        && meant.toString() == found.toString();
-}
-
-// The file keeps a section named "general" in any letter case as "General".
-QString asReadBack(const QString &section)
-{
-    return section.compare(QLatin1String("general"), Qt::CaseInsensitive) == 0 ? QStringLiteral("General") : section;
-}
-
-bool sameKeys(QSettings &meant, QSettings &found, const QString &section, const QString &readBack)
-{
-    meant.beginGroup(section);
-    found.beginGroup(readBack);
-    const QStringList keys = meant.allKeys();
-    // A key spelled so that no lookup finds it comes back under another spelling.
-    const bool same = std::all_of(keys.cbegin(), keys.cend(), [&](const QString &key) {
-        return !meant.contains(key) || (found.contains(key) && sameValue(meant.value(key), found.value(key)));
-    });
-    found.endGroup();
-    meant.endGroup();
-    return same;
-}
-
-// What a hand edit wrote in a way the file does not keep comes back respelled
-// or merged; every preset must still be there, with the values it had.
-bool holdsEveryPreset(QSettings &meant, QSettings &found)
-{
-    const QStringList sections = meant.childGroups();
-    const QStringList foundSections = found.childGroups();
-    QHash<QString, int> spellings;
-    for (const QString &section : sections)
-        ++spellings[asReadBack(section)];
-    for (const QString &section : sections) {
-        const QString readBack = asReadBack(section);
-        if (section.isEmpty())
-            continue;
-        // Sections merged into one keep whichever values the file lists last.
-        const bool same = spellings.value(readBack) == 1 ? sameKeys(meant, found, section, readBack)
-                                                         : foundSections.contains(readBack);
-        if (!same)
-            return false;
-    }
-    return true;
-}
-
-// Whether the file that found reads holds what meant holds. A file that
-// went through the file's own writer before comes back key for key.
-bool holdsSame(QSettings &meant, QSettings &found, const QString &removed)
-{
-    const QStringList keys = found.allKeys();
-    if (meant.allKeys() == keys) {
-        return std::all_of(keys.cbegin(), keys.cend(),
-            [&](const QString &key) { return sameValue(meant.value(key), found.value(key)); });
-    }
-    if (!removed.isEmpty()) {
-        found.beginGroup(asReadBack(removed));
-        const bool gone = found.allKeys().isEmpty();
-        found.endGroup();
-        if (!gone)
-            return false;
-    }
-    return holdsEveryPreset(meant, found);
-}
-
-// Whether the file holds what the change asks for already.
-bool holdsAlready(QSettings *settings, const QString &name, const SectionValues *values)
-{
-    if (!settings)
-        return !values;
-    settings->beginGroup(name);
-    const bool held = values
-        ? std::all_of(values->cbegin(), values->cend(),
-            [settings](const std::pair<QString, QVariant> &entry) {
-                return settings->contains(entry.first) && sameValue(entry.second, settings->value(entry.first));
-            })
-        : settings->allKeys().isEmpty();
-    settings->endGroup();
-    return held;
-}
-
-// Never writes into the file in place: with a second name for the file, that
-// would change the file itself before it is checked.
-std::unique_ptr<QSettings> settingsOn(const QString &file)
-{
-    auto settings = std::make_unique<QSettings>(file, QSettings::IniFormat);
-    settings->setAtomicSyncRequired(true);
+    const QByteArray readable = PresetBytes::readable(bytes);
+    std::unique_ptr<QSettings> settings = settingsIn(QDir::tempPath(), readable);
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!settings && runtime.startsWith(QLatin1Char('/')))
+        settings = settingsIn(runtime, readable);
     return settings;
 }
 
-void apply(QSettings &settings, const QString &name, const SectionValues *values)
+// The top-level groups of some bytes, with the number of keys in each.
+struct Listing
 {
-    if (!values) {
-        settings.remove(name);
-        return;
+    QByteArray bytes;
+    QMap<QString, qsizetype> keys;
+};
+
+// Parses only bytes that differ from those of the last listing.
+std::optional<Listing> listingOf(const QByteArray &bytes, QSettings *parsed = nullptr)
+{
+    static Listing last;
+    if (bytes == last.bytes)
+        return last;
+    const std::unique_ptr<QSettings> own = parsed ? nullptr : settingsOn(bytes);
+    QSettings *settings = parsed ? parsed : own.get();
+    if (!settings)
+        return std::nullopt;
+    Listing listing { bytes, {} };
+    for (const QString &key : settings->allKeys()) {
+        if (const qsizetype slash = key.indexOf(QLatin1Char('/')); slash >= 0)
+            ++listing.keys[key.left(slash)];
     }
-    for (const auto &[key, value] : *values)
-        settings.setValue(QStringLiteral("%1/%2").arg(name, key), value);
+    last = listing;
+    return listing;
 }
 
-// A settings object on the file anywhere takes it as unchanged while its size
-// and time look the same, so each version gets a later time than the last.
-bool laterThan(const QString &file, const QDateTime &previous)
+// Without room for a copy anywhere, the names come from the lines of the file
+// as the reader divides them.
+QStringList namesOf(const QByteArray &bytes, QSettings *parsed = nullptr)
 {
-    if (!previous.isValid() || QFileInfo(file).lastModified() > previous)
-        return true;
-    QFile written(file);
-    return written.open(QIODevice::ReadOnly)
-        && written.setFileTime(previous.addMSecs(1), QFileDevice::FileModificationTime);
+    const std::optional<Listing> listing = listingOf(bytes, parsed);
+    return listing ? listing->keys.keys() : PresetBytes::presetNames(bytes);
 }
+
+const QStringList *listedNames = nullptr;
 
 void listWhile(const QStringList &names, const std::function<void()> &whileListed)
 {
@@ -320,154 +135,233 @@ void listWhile(const QStringList &names, const std::function<void()> &whileListe
     listedNames = nullptr;
 }
 
-bool isReadableFile(const QString &file)
-{
-    QFile readable(file);
-    return QFileInfo(file).isFile() && readable.open(QIODevice::ReadOnly);
-}
+// ---- Changing
 
-// Writes what settings holds, reads it back under a name of its own, and puts
-// it in target's place only when it holds the same. removed names a section
-// that must be gone.
-bool commit(QSettings &settings, const QString &target, const QDateTime &previous, const QString &removed,
-    Scratch &scratch, QStringList *listed)
+// The bytes a change starts from: the file's, or while a move from the
+// legacy location is pending and there is no file yet, the legacy file's, so
+// that the change completes the move.
+struct Base
 {
-    settings.sync();
-    if (settings.status() == QSettings::AccessError)
-        return false;
-    const QString checking = scratch.create(target);
-    if (checking.isEmpty() || !renameOver(settings.fileName(), checking))
-        return false;
-    QSettings written(checking, QSettings::IniFormat);
-    if (written.status() == QSettings::AccessError || !holdsSame(settings, written, removed)
-        || !laterThan(checking, previous) || !renameOver(checking, target))
-        return false;
-    scratch.keep(checking);
-    *listed = written.childGroups();
-    return true;
-}
-
-// values is null for removing the section.
-Outcome change(const QString &name, const SectionValues *values, const std::function<void()> &whileListed)
-{
-    if (name.isEmpty())
-        return Outcome::NotWritten;
-    const QString file = path();
-    const QString target = writtenPath(file);
-    const QString directory = QFileInfo(target).absolutePath();
-    // Without a directory there is no file, and nothing to take out of it.
-    if (!values && !QFileInfo(directory).isDir()) {
-        listWhile(QStringList(), whileListed);
-        return Outcome::Unchanged;
+    Reading file;
+    Reading legacy;
+    const Reading &start() const
+    {
+        return legacy.state == Reading::Read ? legacy : file;
     }
-    if (!QDir().mkpath(directory) || !QDir().mkpath(QFileInfo(file).absolutePath()))
-        return Outcome::NotWritten;
+};
 
-    const std::unique_ptr<QLockFile> lock = takeLock(file);
+Base readBase(const QString &target, const QDeadlineTimer &deadline)
+{
+    Base base { CheckedFile::readSettled(target, deadline), Reading() };
+    if (base.file.state == Reading::Missing && legacyPending)
+        base.legacy = CheckedFile::read(legacyPath());
+    legacyPending = legacyPending && base.legacy.state != Reading::Missing;
+    return base;
+}
+
+std::optional<Result> unusable(const Base &base, bool saving)
+{
+    const Reading::State file = base.file.state;
+    const Reading::State legacy = base.legacy.state;
+    if (file == Reading::Changing || legacy == Reading::Changing)
+        return Result { Outcome::InUse, QString() };
+    if (file == Reading::Unreadable || legacy == Reading::Unreadable || legacy == Reading::NotAFile
+        || (saving && file == Reading::NotAFile))
+        return Result { Outcome::Unreadable, QString() };
+    return std::nullopt;
+}
+
+Entries entriesOf(const SectionValues &values)
+{
+    Entries entries;
+    for (const auto &[key, value] : values)
+        entries.append({ key, value.toString().toUtf8() });
+    return entries;
+}
+
+// The new version as the reader takes it: it holds the change, and every
+// other preset with as many keys as before.
+std::optional<Listing> verified(
+    const QByteArray &edited, const Listing &before, const QString &name, const Entries *entries)
+{
+    const std::unique_ptr<QSettings> settings = settingsOn(edited);
+    std::optional<Listing> after = settings ? listingOf(edited, settings.get()) : std::nullopt;
+    if (!after || after->keys.contains(name) != bool(entries))
+        return std::nullopt;
+    QMap<QString, qsizetype> others = after->keys;
+    QMap<QString, qsizetype> othersBefore = before.keys;
+    others.remove(name);
+    othersBefore.remove(name);
+    const auto holds = [&](const std::pair<QString, QByteArray> &entry) {
+        return settings->value(name + QLatin1Char('/') + entry.first).toByteArray() == entry.second;
+    };
+    if (others != othersBefore || (entries && !std::all_of(entries->cbegin(), entries->cend(), holds)))
+        return std::nullopt;
+    return after;
+}
+
+// A copy that could not be made for the check says why; a check that failed
+// leaves the file unwritten.
+Result unverified()
+{
+    const Result cause = CheckedFile::failure(copyError);
+    return cause.outcome == Outcome::DiskFull ? cause : Result { Outcome::NotWritten, QString() };
+}
+
+// Writers of earlier versions left names of their own beside the file when
+// they were killed. Every writer holds the lock, so under it they are a dead
+// writer's. New versions with a random name look like a user's backups and stay.
+void removeLeftovers(const QString &target)
+{
+    const QFileInfo file(target);
+    const QRegularExpression scratch(
+        QStringLiteral("^%1\\.\\d+-[0-9a-f]{16}\\.new(\\..+)?$").arg(QRegularExpression::escape(file.fileName())));
+    const QDir directory = file.absoluteDir();
+    const QStringList names = directory.entryList(
+        { file.fileName() + QStringLiteral(".*.new*") }, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        if (scratch.match(name).hasMatch())
+            QFile::remove(directory.filePath(name));
+    }
+}
+
+Result unchanged(const QStringList &names, QLockFile *lock, const std::function<void()> &whileListed)
+{
+    if (lock)
+        lock->unlock();
+    listWhile(names, whileListed);
+    return { Outcome::Unchanged, QString() };
+}
+
+// entries is null for removing the preset.
+Result change(const QString &name, const Entries *entries, const std::function<void()> &whileListed)
+{
+    const QString file = path();
+    const QString target = CheckedFile::linkTarget(file);
+    if (name.isEmpty())
+        return { Outcome::NotWritten, QString() };
+    // A loop of links, or no directory for the file: there is no file, and
+    // nothing to take out of one.
+    const bool noFile = target.isEmpty() || !QFileInfo(directoryOf(target)).isDir();
+    if (!entries && noFile && !legacyPending)
+        return unchanged(QStringList(), nullptr, whileListed);
+    if (target.isEmpty())
+        return { Outcome::Unreadable, QString() };
+    if (!QDir().mkpath(directoryOf(target)) || !QDir().mkpath(directoryOf(file)))
+        return CheckedFile::failure(errno);
+    Result lockProblem;
+    const std::unique_ptr<QLockFile> lock = CheckedFile::lock(file, &lockProblem);
     if (lock->isLocked())
         removeLeftovers(target);
-    const QFileInfo before(target);
-    const bool exists = somethingAt(target);
-    // Outlives the settings objects, which may still write to its names as they go.
-    Scratch scratch;
-    std::unique_ptr<QSettings> settings;
-    if (exists && isReadableFile(target)) {
-        const QString reading = scratch.linkTo(target);
-        if (reading.isEmpty())
-            return Outcome::NotWritten;
-        settings = settingsOn(reading);
-        if (settings->status() == QSettings::AccessError)
-            return Outcome::NotWritten;
-    }
-    QStringList listed;
-    Outcome outcome = Outcome::Unchanged;
-    if (holdsAlready(settings.get(), name, values)) {
-        listed = settings ? settings->childGroups() : QStringList();
-    } else {
-        // A file that cannot be read cannot be merged with, and must not be written over.
-        if (exists && (!settings || !before.isWritable()))
-            return Outcome::NotWritten;
+    const QDeadlineTimer settling(settleWait);
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        const Base base = readBase(target, settling);
+        if (const std::optional<Result> problem = unusable(base, entries))
+            return *problem;
+        const QByteArray &bytes = base.start().bytes;
+        const QByteArray edited
+            = entries ? PresetBytes::withEntries(bytes, name, *entries) : PresetBytes::withoutPreset(bytes, name);
+        if (edited == bytes)
+            return unchanged(namesOf(bytes), lock.get(), whileListed);
         if (!lock->isLocked())
-            return lock->error() == QLockFile::LockFailedError ? Outcome::InUse : Outcome::NotWritten;
-        if (!settings) {
-            const QString fresh = scratch.create(target);
-            if (fresh.isEmpty())
-                return Outcome::NotWritten;
-            settings = settingsOn(fresh);
+            return lockProblem;
+        if (const std::optional<Result> refused = CheckedFile::refusal(base.file))
+            return *refused;
+        const std::optional<Listing> before = listingOf(bytes);
+        std::optional<Listing> after;
+        const auto check = [&]() -> std::optional<Result> {
+            after = before ? verified(edited, *before, name, entries) : std::nullopt;
+            return after ? std::nullopt : std::optional<Result>(unverified());
+        };
+        const Reading &like = base.start();
+        bool durable = false;
+        const Result written
+            = CheckedFile::write(edited, base.file, like.state == Reading::Read ? &like : nullptr, check, &durable);
+        // The file changed since it was read: the change is made anew.
+        if (written.outcome == Outcome::InUse)
+            continue;
+        if (!succeeded(written))
+            return written;
+        if (base.legacy.state == Reading::Read) {
+            legacyPending = false;
+            if (durable)
+                CheckedFile::remove(base.legacy);
         }
-        apply(*settings, name, values);
-        if (!commit(*settings, target, exists ? before.lastModified() : QDateTime(), values ? QString() : name, scratch,
-                &listed))
-            return Outcome::NotWritten;
-        outcome = Outcome::Written;
+        const QStringList names = after->keys.keys();
+        lock->unlock();
+        listWhile(names, whileListed);
+        return written;
     }
-    lock->unlock();
-    listWhile(listed, whileListed);
-    return outcome;
+    return { Outcome::InUse, QString() };
 }
 
-// Puts copy in the place of target only while nothing stands there.
-bool placeWhereNothingStands(const QString &copy, const QString &target)
-{
-    if (::link(QFile::encodeName(copy).constData(), QFile::encodeName(target).constData()) == 0)
-        return true;
-    // Without hard links, the lock has to keep other starts away.
-    return errno != EEXIST && !somethingAt(target) && renameOver(copy, target);
-}
-
-// Anything at target means there is nothing to move. The old file goes only
-// once the file in place holds its content; a file this start did not create
-// is never removed.
-void migrateLegacy(const QString &target)
+// Anything in the file's place means there is nothing to move. The legacy
+// file goes once its copy is synced, and the directory after it.
+Result moveLegacy(const QString &file)
 {
     const QString legacy = legacyPath();
-    if (somethingAt(target) || !QFileInfo(legacy).isFile() || !QDir().mkpath(QFileInfo(target).absolutePath()))
-        return;
-    const std::unique_ptr<QLockFile> lock = takeLock(target);
-    if (!lock->isLocked() || somethingAt(target))
-        return;
-    removeLeftovers(target);
-    QByteArray content;
-    if (!readAll(legacy, &content))
-        return;
-    Scratch scratch;
-    const QString copy = scratch.create(target);
-    if (copy.isEmpty() || !Scratch::writeAll(copy, content))
-        return;
-    QFile::setPermissions(copy, QFileInfo(legacy).permissions());
-    if (!placeWhereNothingStands(copy, target))
-        return;
-    QByteArray placed;
-    QByteArray legacyNow;
-    if (readAll(target, &placed) && placed == content && readAll(legacy, &legacyNow) && legacyNow == content)
-        QFile::remove(legacy);
+    legacyPending = !CheckedFile::somethingAt(file) && CheckedFile::read(legacy).state != Reading::Missing;
+    if (!legacyPending)
+        return { Outcome::Unchanged, QString() };
+    if (!QDir().mkpath(directoryOf(file)))
+        return CheckedFile::failure(errno);
+    Result problem;
+    const std::unique_ptr<QLockFile> lock = CheckedFile::lock(file, &problem);
+    if (!lock->isLocked())
+        return problem;
+    // Another start may have moved it meanwhile.
+    legacyPending = !CheckedFile::somethingAt(file);
+    if (!legacyPending)
+        return { Outcome::Unchanged, QString() };
+    removeLeftovers(file);
+    const Reading copied = CheckedFile::read(legacy);
+    if (copied.state != Reading::Read)
+        return { copied.state == Reading::Changing ? Outcome::InUse : Outcome::Unreadable, QString() };
+    Reading nothing;
+    nothing.path = file;
+    bool durable = false;
+    const Result written = CheckedFile::write(copied.bytes, nothing, &copied, {}, &durable);
+    legacyPending = written.outcome != Outcome::Written;
+    if (!legacyPending && durable)
+        CheckedFile::remove(copied);
+    return written;
 }
 
 } // namespace
 
-std::unique_ptr<QSettings> open()
-{
-    return openAt(QStringLiteral("digitrain"), QStringLiteral("config"));
-}
-
 QString path()
 {
-    return open()->fileName();
+    return placeOf(QStringLiteral("digitrain"), QStringLiteral("config"));
 }
 
 QString legacyPath()
 {
-    return openAt(QStringLiteral("Ormwick"), QStringLiteral("digitrain"))->fileName();
+    return placeOf(QStringLiteral("Ormwick"), QStringLiteral("digitrain"));
+}
+
+Presets read()
+{
+    const Reading reading = presetsOnDisk();
+    const QByteArray bytes = reading.state == Reading::Read ? reading.bytes : QByteArray();
+    Presets presets;
+    presets.settings = settingsOn(bytes);
+    presets.names = namesOf(bytes, presets.settings.get());
+    return presets;
 }
 
 QStringList presetNames()
 {
-    return listedNames ? *listedNames : open()->childGroups();
+    if (listedNames)
+        return *listedNames;
+    const Reading reading = presetsOnDisk();
+    return namesOf(reading.state == Reading::Read ? reading.bytes : QByteArray());
 }
 
-QStringList presetNamesAtStart()
+QStringList presetNamesAtStart(Result *moved)
 {
-    migrateLegacy(path());
+    const Result result = moveLegacy(path());
+    if (moved)
+        *moved = result;
     return presetNames();
 }
 
@@ -494,12 +388,13 @@ SectionValues sectionValues(const DrillSettings &settings)
     };
 }
 
-Outcome saveSection(const QString &name, const SectionValues &values, const std::function<void()> &whileListed)
+Result saveSection(const QString &name, const SectionValues &values, const std::function<void()> &whileListed)
 {
-    return change(name, &values, whileListed);
+    const Entries entries = entriesOf(values);
+    return change(name, &entries, whileListed);
 }
 
-Outcome removeSection(const QString &name, const std::function<void()> &whileListed)
+Result removeSection(const QString &name, const std::function<void()> &whileListed)
 {
     return change(name, nullptr, whileListed);
 }

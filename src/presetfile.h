@@ -2,6 +2,7 @@
 #ifndef PRESETFILE_H
 #define PRESETFILE_H
 
+#include "checkedfile.h"
 #include "drill.h"
 
 #include <QList>
@@ -15,27 +16,40 @@
 #include <utility>
 
 // Where the presets live and the few rules about the file itself. Every
-// operation opens its own settings object and lets it go when it is done.
+// operation reads the file's bytes itself, checks them, and lets a settings
+// object of its own parse a private copy; nothing is kept open in between.
 namespace PresetFile {
 
-// For reading only: every change goes through saveSection or removeSection.
-std::unique_ptr<QSettings> open();
 QString path();
 QString legacyPath();
 
+// The presets as one reading of the file found them.
+struct Presets
+{
+    // Null when not even an empty copy could be made.
+    std::unique_ptr<QSettings> settings;
+    QStringList names;
+};
+Presets read();
+
 // The top-level sections of the file, as the Preset menu lists them.
 QStringList presetNames();
+
+using CheckedFile::Outcome;
+using CheckedFile::Result;
+using CheckedFile::succeeded;
+
 // The same at a start: first moves a preset file from the old location when
-// nothing stands where the file belongs. Whatever the move manages, the
-// presets that are in place are listed.
-QStringList presetNamesAtStart();
+// nothing stands where the file belongs. Until a move succeeds, the presets
+// are read from the old file; moved says how the move went.
+QStringList presetNamesAtStart(Result *moved = nullptr);
 
 // What keeps a name from being stored as a preset of its own.
 enum class NameProblem {
     None,
     // "/" or "\" would nest groups that the menu can neither list nor load.
     Separator,
-    // The file keeps every spelling of "general" but "General" itself as "General".
+    // Other programs' writers keep every spelling of "general" but "General" itself as "General".
     FoldsIntoGeneral,
     TooLong,
 };
@@ -46,28 +60,13 @@ NameProblem nameProblem(const QString &name);
 using SectionValues = QList<std::pair<QString, QVariant>>;
 SectionValues sectionValues(const DrillSettings &settings);
 
-enum class Outcome {
-    Written,
-    // The file held what was asked for already: nothing needed writing.
-    Unchanged,
-    // The change had to be written and was not; the file is as it was.
-    NotWritten,
-    // Another program kept the file locked for longer than a save waits.
-    InUse,
-};
-inline bool succeeded(Outcome outcome)
-{
-    return outcome == Outcome::Written || outcome == Outcome::Unchanged;
-}
-
-// Each change reads the file as it is on disk under the file's lock, writes
-// the result beside it, checks what was written and only then puts it in
-// the file's place, so that a failed write leaves the file as it was and
-// nothing of it is left to be written later. After a change that succeeded,
-// whileListed runs while presetNames() still answers from what was just
-// read back, instead of reading the whole file once more.
-Outcome saveSection(const QString &name, const SectionValues &values, const std::function<void()> &whileListed = {});
-Outcome removeSection(const QString &name, const std::function<void()> &whileListed = {});
+// Each change reads the file under its lock, rewrites the preset's own lines
+// and no others, checks that the result holds the change and every other
+// preset, and puts it in the file's place in one step; a failed write
+// leaves the file as it was. After a change that succeeded, whileListed runs
+// while presetNames() answers from that check instead of reading once more.
+Result saveSection(const QString &name, const SectionValues &values, const std::function<void()> &whileListed = {});
+Result removeSection(const QString &name, const std::function<void()> &whileListed = {});
 
 } // namespace PresetFile
 

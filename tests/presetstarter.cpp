@@ -3,7 +3,8 @@
 // configuration root: moves a legacy file into place when there is nothing
 // there yet, and lists the presets. It waits for a line on its standard input
 // first, so that a test can start several of them at the same moment, and
-// prints the number of presets it lists.
+// prints the number of presets it lists, followed by " warned" when the
+// window would warn that the move failed.
 //
 // presetstarter <config root>
 
@@ -30,6 +31,8 @@ int main(int argc, char **argv)
     if (!waitForGo())
         return 3;
 
-    std::printf("%lld\n", static_cast<long long>(PresetFile::presetNamesAtStart().size()));
+    PresetFile::Result moved;
+    const QStringList names = PresetFile::presetNamesAtStart(&moved);
+    std::printf("%lld%s\n", static_cast<long long>(names.size()), PresetFile::succeeded(moved) ? "" : " warned");
     return 0;
 }

@@ -67,15 +67,15 @@ int main(int argc, char **argv)
     if (fileSizeLimit >= 0 && !limitFileSize(rlim_t(fileSizeLimit)))
         return 3;
 
-    PresetFile::Outcome outcome;
+    PresetFile::Result result;
     if (deleting) {
-        outcome = PresetFile::removeSection(name);
+        result = PresetFile::removeSection(name);
     } else {
         const DrillSettings settings { args[2].toInt(), args[3].toInt(), args[4].toInt(), args[5].toInt(),
             args[6] == QLatin1String("true"), args[7] == QLatin1String("true") };
-        outcome = PresetFile::saveSection(name, PresetFile::sectionValues(settings));
+        result = PresetFile::saveSection(name, PresetFile::sectionValues(settings));
     }
-    if (outcome == PresetFile::Outcome::InUse)
+    if (result.outcome == PresetFile::Outcome::InUse)
         return 4;
-    return PresetFile::succeeded(outcome) ? 0 : 1;
+    return PresetFile::succeeded(result) ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 #define PROCESSSUPPORT_H
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QList>
 #include <QProcess>
 #include <QString>
@@ -23,12 +24,15 @@ struct HelperResult
 // a line on its standard input (helpersupport.h), which names a moment just
 // ahead, so that all of them set off together once every one is up. Returns
 // what went wrong, or an empty text.
-inline QString runTogether(
-    const QString &program, const QList<QStringList> &argumentLists, QList<HelperResult> *results)
+// Each helper must finish within finishWithin milliseconds of being let go.
+inline QString runTogether(const QString &program, const QList<QStringList> &argumentLists,
+    QList<HelperResult> *results, const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment(),
+    int finishWithin = 30000)
 {
     std::vector<std::unique_ptr<QProcess>> helpers;
     for (const QStringList &arguments : argumentLists) {
         auto process = std::make_unique<QProcess>();
+        process->setProcessEnvironment(environment);
         process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process->start(program, arguments);
         helpers.push_back(std::move(process));
@@ -56,9 +60,14 @@ inline QString runTogether(
             return QStringLiteral("a helper was not let go");
     }
     results->clear();
+    QElapsedTimer clock;
+    clock.start();
     for (const auto &process : helpers) {
-        if (!process->waitForFinished(30000))
-            return QStringLiteral("a helper did not finish");
+        if (!process->waitForFinished(int(qMax<qint64>(0, finishWithin - clock.elapsed())))) {
+            for (const auto &running : helpers)
+                running->kill();
+            return QStringLiteral("a helper did not finish within %1 ms").arg(finishWithin);
+        }
         if (process->exitStatus() != QProcess::NormalExit)
             return QStringLiteral("a helper crashed");
         results->append({ process->exitCode(), process->readAllStandardOutput() });

@@ -12,7 +12,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <memory>
+
+#include <sys/resource.h>
 
 Q_DECLARE_METATYPE(DrillSettings)
 
@@ -54,6 +57,42 @@ private:
             return;
         wrapped()(type, context, message);
     }
+};
+
+// A disk that takes no more bytes: while it lasts every write into a file
+// fails, for root as well, which permission bits would not stop. With room,
+// files can grow up to that many bytes and no further.
+class FullDisk
+{
+public:
+    explicit FullDisk(rlim_t room = 0)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved);
+        previous = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit none = saved;
+        none.rlim_cur = room;
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    FullDisk(const FullDisk &) = delete;
+    FullDisk &operator=(const FullDisk &) = delete;
+    ~FullDisk()
+    {
+        end();
+    }
+
+    void end()
+    {
+        if (!active)
+            return;
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previous);
+        active = false;
+    }
+
+private:
+    rlimit saved {};
+    void (*previous)(int) = nullptr;
+    bool active = true;
 };
 
 // A fresh configuration root for one test: QSettings computes its default
@@ -139,6 +178,10 @@ public:
     {
         return settings.get();
     }
+    QSettings &operator*() const
+    {
+        return *settings;
+    }
 
 private:
     QTemporaryDir dir;
@@ -158,6 +201,24 @@ inline QByteArray presetSection(const QString &name, const DrillSettings &s)
         .arg(s.binInverse ? "true" : "false")
         .arg(s.endianBig ? "true" : "false")
         .toUtf8();
+}
+
+// The record that a preset section holds, as the loader reads its keys.
+inline DrillSettings storedRecord(QSettings &settings, const QString &presetName)
+{
+    settings.beginGroup(presetName);
+    const DrillSettings found { settings.value(QStringLiteral("baseSource")).toInt(),
+        settings.value(QStringLiteral("baseDestination")).toInt(), settings.value(QStringLiteral("rangeMin")).toInt(),
+        settings.value(QStringLiteral("rangeMax")).toInt(), settings.value(QStringLiteral("binInverse")).toBool(),
+        settings.value(QStringLiteral("endianBig")).toBool() };
+    settings.endGroup();
+    return found;
+}
+
+inline bool sameRecord(const DrillSettings &a, const DrillSettings &b)
+{
+    return a.baseSource == b.baseSource && a.baseDestination == b.baseDestination && a.rangeMin == b.rangeMin
+        && a.rangeMax == b.rangeMax && a.binInverse == b.binInverse && a.endianBig == b.endianBig;
 }
 
 // Puts a record into the drill settings the way a user would: through a

@@ -59,17 +59,10 @@ QString differences(const QString &fileName, const QMap<QString, DrillSettings> 
         problems << QStringLiteral("%1 presets instead of %2").arg(groups.size()).arg(expected.size());
     for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
         file->beginGroup(it.key());
-        const DrillSettings found { file->value(QStringLiteral("baseSource")).toInt(),
-            file->value(QStringLiteral("baseDestination")).toInt(), file->value(QStringLiteral("rangeMin")).toInt(),
-            file->value(QStringLiteral("rangeMax")).toInt(), file->value(QStringLiteral("binInverse")).toBool(),
-            file->value(QStringLiteral("endianBig")).toBool() };
-        const DrillSettings &meant = it.value();
-        if (file->childKeys().size() != 6 || found.baseSource != meant.baseSource
-            || found.baseDestination != meant.baseDestination || found.rangeMin != meant.rangeMin
-            || found.rangeMax != meant.rangeMax || found.binInverse != meant.binInverse
-            || found.endianBig != meant.endianBig)
-            problems << QStringLiteral("%1 lost or changed").arg(it.key());
+        const bool sixKeys = file->childKeys().size() == 6;
         file->endGroup();
+        if (!sixKeys || !sameRecord(storedRecord(*file, it.key()), it.value()))
+            problems << QStringLiteral("%1 lost or changed").arg(it.key());
     }
     return problems.join(QStringLiteral(", "));
 }

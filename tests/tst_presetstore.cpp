@@ -49,42 +49,6 @@ std::unique_ptr<QSettings> presetSettings()
         QSettings::IniFormat, QSettings::UserScope, QStringLiteral("digitrain"), QStringLiteral("config"));
 }
 
-// A disk that takes no more bytes: while it lasts every write into a file
-// fails, for root as well, which permission bits would not stop. With room,
-// files can grow up to that many bytes and no further.
-class FullDisk
-{
-public:
-    explicit FullDisk(rlim_t room = 0)
-    {
-        getrlimit(RLIMIT_FSIZE, &saved);
-        previous = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit none = saved;
-        none.rlim_cur = room;
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    FullDisk(const FullDisk &) = delete;
-    FullDisk &operator=(const FullDisk &) = delete;
-    ~FullDisk()
-    {
-        end();
-    }
-
-    void end()
-    {
-        if (!active)
-            return;
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, previous);
-        active = false;
-    }
-
-private:
-    rlimit saved {};
-    void (*previous)(int) = nullptr;
-    bool active = true;
-};
-
 // Marks a file or directory immutable, so that not even root can remove or
 // change it, and clears the mark again.
 class Immutable
@@ -205,8 +169,8 @@ private slots:
     void diskFillsInAnotherProcess_data();
     void diskFillsInAnotherProcess();
     void leftoversOfKilledWriterGo();
-    void handEditsComeBackRespelled_data();
-    void handEditsComeBackRespelled();
+    void handEditsStay_data();
+    void handEditsStay();
     void everySaveIsReadAtOnce();
     void saveThroughLink_data();
     void saveThroughLink();
@@ -705,7 +669,10 @@ void TestPresetStore::migration_data()
         << QByteArray();
     QTest::newRow("both files") << legacy << current << false << QStringList { QStringLiteral("New") } << current
                                 << legacy;
-    QTest::newRow("copy fails") << legacy << QByteArray() << true << QStringList() << QByteArray() << legacy;
+    // The presets are read from the legacy file until a move succeeds.
+    QTest::newRow("copy fails") << legacy << QByteArray() << true
+                                << QStringList { QStringLiteral("Zeta"), QStringLiteral("alpha") } << QByteArray()
+                                << legacy;
 }
 
 void TestPresetStore::migration()
@@ -950,19 +917,23 @@ void TestPresetStore::refusedNames()
 void TestPresetStore::unreadableFile_data()
 {
     QTest::addColumn<QString>("how");
-    QTest::newRow("a directory in the file's place") << "directory";
-    QTest::newRow("a file the user cannot read") << "unreadable";
-    QTest::newRow("a loop of links in the file's place") << "loop";
+    // Whether Delete can tell that the file holds no such preset.
+    QTest::addColumn<bool>("nothingToDelete");
+    QTest::newRow("a directory in the file's place") << "directory" << true;
+    QTest::newRow("a file the user cannot read") << "unreadable" << false;
+    QTest::newRow("a loop of links in the file's place") << "loop" << true;
     // Finding that there is nothing to delete needs no room on the disk.
-    QTest::newRow("a full disk, the preset not in the file") << "full";
+    QTest::newRow("a full disk, the preset not in the file") << "full" << true;
 }
 
 // Delete of a preset that the file does not hold needs no write: it restores
-// the defaults without a word. Save As has to write and cannot, and says so;
-// whatever stands in the file's place is left as it was.
+// the defaults without a word. A file that cannot be read may still hold it,
+// and Delete says so. Save As has to write and cannot, and says so; whatever
+// stands in the file's place is left as it was.
 void TestPresetStore::unreadableFile()
 {
     QFETCH(QString, how);
+    QFETCH(bool, nothingToDelete);
     const QByteArray file = "[Hex]\nbaseSource=16\n\n[Other]\nbaseSource=8\n";
     ConfigRoot::writeFile(root->presetFile(), file);
     startWindow();
@@ -978,6 +949,8 @@ void TestPresetStore::unreadableFile()
     } else if (how == QLatin1String("full")) {
         ConfigRoot::writeFile(presetFile, "[Other]\nbaseSource=8\n");
         entriesAfter = QStringList { QStringLiteral("Other") };
+    } else {
+        entriesAfter = QStringList { QStringLiteral("Hex"), QStringLiteral("Other") };
     }
     const auto untouched = [&] {
         if (how == QLatin1String("directory"))
@@ -988,6 +961,7 @@ void TestPresetStore::unreadableFile()
             return ConfigRoot::readFile(presetFile) == "[Other]\nbaseSource=8\n";
         return QFileInfo(presetFile).size() == file.size();
     };
+    const QString title = nothingToDelete ? QStringLiteral("Noname") : QStringLiteral("Hex");
 
     inDialog([&](PresetConfDlg *shown) {
         QSignalSpy updates(shown, &PresetConfDlg::updateList);
@@ -999,12 +973,15 @@ void TestPresetStore::unreadableFile()
             std::unique_ptr<FullDisk> full = how == QLatin1String("full") ? std::make_unique<FullDisk>() : nullptr;
             warning = clickAndCatchWarning(shown->findChild<QPushButton *>(QStringLiteral("deleteButton")));
         }
-        QCOMPARE(warning, QString());
-        QCOMPARE(updates.count(), 1);
-        QCOMPARE(shown->windowTitle(), QStringLiteral("Preset \"Noname\"[*]"));
-        QVERIFY(!shown->isWindowModified());
-        QCOMPARE(presetEntries(), entriesAfter);
-        QCOMPARE(describe(PresetConfDlg::drillSettings()), describe(DrillSettings()));
+        if (nothingToDelete)
+            QCOMPARE(warning, QString());
+        else
+            QVERIFY2(warning.contains(QLatin1String("could not be read")), qPrintable(warning));
+        QCOMPARE(updates.count(), nothingToDelete ? 1 : 0);
+        QCOMPARE(shown->windowTitle(), QStringLiteral("Preset \"%1\"[*]").arg(title));
+        QCOMPARE(shown->isWindowModified(), !nothingToDelete);
+        QCOMPARE(presetEntries(), nothingToDelete ? entriesAfter : (QStringList { "Hex", "Other" }));
+        QCOMPARE(describe(PresetConfDlg::drillSettings()), describe(nothingToDelete ? DrillSettings() : record(8, 10)));
 
         {
             std::unique_ptr<CannotRead> cannotRead
@@ -1013,8 +990,8 @@ void TestPresetStore::unreadableFile()
             warning = saveAs(shown, QStringLiteral("Fresh"), true, full.get());
         }
         QVERIFY2(warning.contains(QDir::toNativeSeparators(presetFile)), qPrintable(warning));
-        QCOMPARE(updates.count(), 1);
-        QCOMPARE(presetEntries(), entriesAfter);
+        QCOMPARE(updates.count(), nothingToDelete ? 1 : 0);
+        QCOMPARE(presetEntries(), nothingToDelete ? entriesAfter : (QStringList { "Hex", "Other" }));
     });
     QVERIFY(untouched());
     if (how == QLatin1String("unreadable")) {
@@ -1302,17 +1279,18 @@ void TestPresetStore::diskFillsInAnotherProcess()
     QVERIFY2(loss.isEmpty(), qPrintable(loss));
 }
 
-// A writer killed halfway leaves its files beside the preset file; the next
-// Save As removes those of processes that are gone, and nothing else.
+// A writer of an earlier version killed halfway left its files beside the
+// preset file. Every writer holds the lock, so the next Save As removes them
+// whatever process they name, and nothing else.
 void TestPresetStore::leftoversOfKilledWriterGo()
 {
     ConfigRoot::writeFile(root->presetFile(), "[Hex]\nbaseSource=16\n");
     const QString gone = root->presetFile() + QStringLiteral(".%1-0123456789abcdef.new").arg(pidOfEndedProcess());
     const QString living
         = root->presetFile() + QStringLiteral(".%1-fedcba9876543210.new").arg(QCoreApplication::applicationPid());
-    const QStringList leftovers { gone, gone + QStringLiteral(".lock"), gone + QStringLiteral(".AbC123") };
-    const QStringList others { living, root->presetFile() + QStringLiteral(".backup"),
-        root->presetFile() + QStringLiteral(".12-not-ours.new") };
+    const QStringList leftovers { gone, gone + QStringLiteral(".lock"), gone + QStringLiteral(".AbC123"), living };
+    const QStringList others { root->presetFile() + QStringLiteral(".backup"),
+        root->presetFile() + QStringLiteral(".12-not-ours.new"), root->presetFile() + QStringLiteral(".AbC123") };
     for (const QString &name : leftovers + others)
         ConfigRoot::writeFile(name, "left over");
     startWindow();
@@ -1323,7 +1301,7 @@ void TestPresetStore::leftoversOfKilledWriterGo()
         QCOMPARE(ConfigRoot::readFile(name), QByteArray("left over"));
 }
 
-void TestPresetStore::handEditsComeBackRespelled_data()
+void TestPresetStore::handEditsStay_data()
 {
     QTest::addColumn<QByteArray>("edited");
     QTest::addColumn<QString>("kept");
@@ -1333,12 +1311,14 @@ void TestPresetStore::handEditsComeBackRespelled_data()
     QTest::newRow("a section without a name") << QByteArray("[]\nbaseSource=3\n\n[Odd]\nbaseSource=8\n") << "Odd" << 8;
     QTest::newRow("a key without a name under a slash")
         << QByteArray("[0/]\n=1\n\n[Odd]\nbaseSource=8\n") << "Odd" << 8;
-    QTest::newRow("general in small letters") << QByteArray("[%general]\nbaseSource=8\n") << "General" << 8;
+    QTest::newRow("general in small letters") << QByteArray("[%general]\nbaseSource=8\n") << "general" << 8;
+    QTest::newRow("a comment and an odd line")
+        << QByteArray("; kept by hand\n[Odd]\nbaseSource = 8 ; in base 8\nno value here\n") << "Odd" << 8;
 }
 
-// A hand edit that the file's own writer spells its own way comes back
-// respelled; that is no failed write, and no preset is lost by it.
-void TestPresetStore::handEditsComeBackRespelled()
+// A hand edit that the toolkit's own writer would spell its own way stays as
+// it was written, byte for byte, and no preset is lost by it.
+void TestPresetStore::handEditsStay()
 {
     QFETCH(QByteArray, edited);
     QFETCH(QString, kept);
@@ -1346,6 +1326,7 @@ void TestPresetStore::handEditsComeBackRespelled()
     ConfigRoot::writeFile(root->presetFile(), edited + "\n[Hex]\nbaseSource=16\n");
     startWindow();
     inDialog([](PresetConfDlg *shown) { QCOMPARE(saveAs(shown, QStringLiteral("Fresh")), QString()); });
+    QVERIFY(ConfigRoot::readFile(root->presetFile()).startsWith(edited + "\n[Hex]\nbaseSource=16\n"));
     const DiskCopy disk(root->presetFile());
     QVERIFY(disk->childGroups().contains(QStringLiteral("Fresh")));
     QCOMPARE(disk->value(QStringLiteral("Hex/baseSource")).toInt(), 16);
@@ -1369,7 +1350,7 @@ void TestPresetStore::everySaveIsReadAtOnce()
     for (int round = 0; round < 40; ++round) {
         const int source = round % 2 ? 16 : 15;
         const QDateTime before = QFileInfo(root->presetFile()).lastModified();
-        QCOMPARE(PresetFile::saveSection(QStringLiteral("Hex"), PresetFile::sectionValues(record(source, 10))),
+        QCOMPARE(PresetFile::saveSection(QStringLiteral("Hex"), PresetFile::sectionValues(record(source, 10))).outcome,
             PresetFile::Outcome::Written);
         QVERIFY(QFileInfo(root->presetFile()).lastModified() > before);
         PresetConfDlg::onLoad(QStringLiteral("Hex"));

@@ -12,6 +12,7 @@ packages=(
     xdotool dbus-daemon at-spi2-core python3-pyatspi
     desktop-file-utils appstream
     dpkg-dev file lintian
+    acl
 )
 
 missing=()

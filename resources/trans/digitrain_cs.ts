@@ -308,6 +308,38 @@ Cvičení pokračuje jako obvykle, ale kola se zatím neukládají. Nic z toho, 
         <source>History...</source>
         <translation>Historie...</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Disk je plný.</translation>
+    </message>
+    <message>
+        <source>You have no permission to write there.</source>
+        <translation>Nemáte oprávnění tam zapisovat.</translation>
+    </message>
+    <message>
+        <source>The preset file is in use by another program.</source>
+        <translation>Soubor předvoleb právě používá jiný program.</translation>
+    </message>
+    <message>
+        <source>The old file could not be read.</source>
+        <translation>Starý soubor se nepodařilo přečíst.</translation>
+    </message>
+    <message>
+        <source>Your presets could not be moved from %1 to %2.</source>
+        <translation>Vaše předvolby se nepodařilo přesunout z %1 do %2.</translation>
+    </message>
+    <message>
+        <source>Until then, Radixia reads them from the old file, and tries to move them again at each start.</source>
+        <translation>Do té doby je Radixia čte ze starého souboru a při každém spuštění se je pokusí přesunout znovu.</translation>
+    </message>
+    <message>
+        <source>Preset file</source>
+        <translation>Soubor předvoleb</translation>
+    </message>
+    <message>
+        <source>The preset &quot;%1&quot; is no longer in the preset file %2. Your settings are unchanged.</source>
+        <translation>Předvolba „%1“ už v souboru předvoleb %2 není. Vaše nastavení zůstalo beze změny.</translation>
+    </message>
 </context>
 <context>
     <name>PresetConfDlg</name>
@@ -376,10 +408,6 @@ Cvičení pokračuje jako obvykle, ale kola se zatím neukládají. Nic z toho, 
         <translation>Soubor předvoleb</translation>
     </message>
     <message>
-        <source>The preset file %1 could not be written. Your presets there are unchanged.</source>
-        <translation>Soubor předvoleb %1 se nepodařilo zapsat. Předvolby v něm uložené zůstaly beze změny.</translation>
-    </message>
-    <message>
         <source>The preset file cannot keep &quot;%1&quot; apart from &quot;General&quot;. Please choose another name.</source>
         <translation>Soubor předvoleb nedokáže uložit „%1“ odděleně od „General“. Zvolte prosím jiný název.</translation>
     </message>
@@ -388,8 +416,40 @@ Cvičení pokračuje jako obvykle, ale kola se zatím neukládají. Nic z toho, 
         <translation>Název předvolby může mít nejvýše %1 znaků. Zvolte prosím kratší název.</translation>
     </message>
     <message>
-        <source>The preset file %1 is in use by another program and could not be written. Your presets there are unchanged; please try again in a moment.</source>
-        <translation>Soubor předvoleb %1 právě používá jiný program, a proto se ho nepodařilo zapsat. Předvolby v něm uložené zůstaly beze změny; zkuste to prosím za chvíli znovu.</translation>
+        <source>It is in use by another program; please try again in a moment.</source>
+        <translation>Právě ho používá jiný program; zkuste to prosím za chvíli znovu.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Disk je plný.</translation>
+    </message>
+    <message>
+        <source>You have no permission to change it.</source>
+        <translation>Nemáte oprávnění ho měnit.</translation>
+    </message>
+    <message>
+        <source>It is owned by %1.</source>
+        <translation>Jeho vlastníkem je %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>It has %n names (hard links), which a new version would part.</source>
+        <translation>
+            <numerusform>Má %n název (pevný odkaz), který by nová verze oddělila.</numerusform>
+            <numerusform>Má %n názvy (pevné odkazy), které by nová verze od sebe oddělila.</numerusform>
+            <numerusform>Má %n názvů (pevných odkazů), které by nová verze od sebe oddělila.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It could not be read, and a new version would lose the presets in it.</source>
+        <translation>Nepodařilo se ho přečíst a nová verze by předvolby v něm uložené ztratila.</translation>
+    </message>
+    <message>
+        <source>The preset file %1 could not be written.</source>
+        <translation>Soubor předvoleb %1 se nepodařilo zapsat.</translation>
+    </message>
+    <message>
+        <source>Your presets there are unchanged.</source>
+        <translation>Předvolby v něm uložené zůstaly beze změny.</translation>
     </message>
 </context>
 </TS>

@@ -308,6 +308,38 @@ The drill goes on as usual, but rounds are not kept while this lasts. Nothing th
         <source>History...</source>
         <translation>История...</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Диск заполнен.</translation>
+    </message>
+    <message>
+        <source>You have no permission to write there.</source>
+        <translation>У вас нет прав на запись туда.</translation>
+    </message>
+    <message>
+        <source>The preset file is in use by another program.</source>
+        <translation>Файл предустановок занят другой программой.</translation>
+    </message>
+    <message>
+        <source>The old file could not be read.</source>
+        <translation>Не удалось прочитать старый файл.</translation>
+    </message>
+    <message>
+        <source>Your presets could not be moved from %1 to %2.</source>
+        <translation>Не удалось перенести ваши предустановки из %1 в %2.</translation>
+    </message>
+    <message>
+        <source>Until then, Radixia reads them from the old file, and tries to move them again at each start.</source>
+        <translation>До тех пор Radixia читает их из старого файла и при каждом запуске снова пытается их перенести.</translation>
+    </message>
+    <message>
+        <source>Preset file</source>
+        <translation>Файл предустановок</translation>
+    </message>
+    <message>
+        <source>The preset &quot;%1&quot; is no longer in the preset file %2. Your settings are unchanged.</source>
+        <translation>Предустановки «%1» больше нет в файле предустановок %2. Ваши настройки не изменились.</translation>
+    </message>
 </context>
 <context>
     <name>PresetConfDlg</name>
@@ -376,10 +408,6 @@ The drill goes on as usual, but rounds are not kept while this lasts. Nothing th
         <translation>Файл предустановок</translation>
     </message>
     <message>
-        <source>The preset file %1 could not be written. Your presets there are unchanged.</source>
-        <translation>Не удалось записать файл предустановок %1. Сохранённые в нём предустановки не изменились.</translation>
-    </message>
-    <message>
         <source>The preset file cannot keep &quot;%1&quot; apart from &quot;General&quot;. Please choose another name.</source>
         <translation>Файл предустановок не может хранить «%1» отдельно от «General». Выберите другое имя.</translation>
     </message>
@@ -388,8 +416,40 @@ The drill goes on as usual, but rounds are not kept while this lasts. Nothing th
         <translation>Имя предустановки может содержать не более %1 символов. Выберите более короткое имя.</translation>
     </message>
     <message>
-        <source>The preset file %1 is in use by another program and could not be written. Your presets there are unchanged; please try again in a moment.</source>
-        <translation>Файл предустановок %1 занят другой программой, и записать его не удалось. Сохранённые в нём предустановки не изменились; попробуйте ещё раз чуть позже.</translation>
+        <source>It is in use by another program; please try again in a moment.</source>
+        <translation>Он занят другой программой; попробуйте ещё раз чуть позже.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Диск заполнен.</translation>
+    </message>
+    <message>
+        <source>You have no permission to change it.</source>
+        <translation>У вас нет прав на его изменение.</translation>
+    </message>
+    <message>
+        <source>It is owned by %1.</source>
+        <translation>Его владелец — %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>It has %n names (hard links), which a new version would part.</source>
+        <translation>
+            <numerusform>У него %n имя (жёсткая ссылка), которое новая версия отделила бы.</numerusform>
+            <numerusform>У него %n имени (жёсткие ссылки), которые новая версия разъединила бы.</numerusform>
+            <numerusform>У него %n имён (жёстких ссылок), которые новая версия разъединила бы.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It could not be read, and a new version would lose the presets in it.</source>
+        <translation>Его не удалось прочитать, а новая версия потеряла бы хранящиеся в нём предустановки.</translation>
+    </message>
+    <message>
+        <source>The preset file %1 could not be written.</source>
+        <translation>Не удалось записать файл предустановок %1.</translation>
+    </message>
+    <message>
+        <source>Your presets there are unchanged.</source>
+        <translation>Ваши предустановки в нём не изменились.</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,459 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "checkedfile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QThread>
+
+#include <cerrno>
+#include <cstdlib>
+#include <ctime>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+namespace CheckedFile {
+
+namespace {
+
+constexpr int linkDepth = 40;
+// How often a file that changes while it is read is read again.
+constexpr int readAttempts = 4;
+// A file that another program wrote into this recently may be half written.
+constexpr qint64 settleTime = 50'000'000;
+// A change holds the lock for well under a second; a lock that is not given
+// up within a few seconds is kept by something else, and the user hears of it.
+constexpr int lockWait = 3000;
+// A lock file without a living owner, or without any owner written in it yet,
+// is taken over once it is this old; a living owner's lock is never taken.
+constexpr int staleLockAge = 1000;
+// The longest pause between tries for the lock, in milliseconds; pauses
+// differ, so that waiting writers do not keep trying in step.
+constexpr int lockRetry = 10;
+
+QByteArray encoded(const QString &file)
+{
+    return QFile::encodeName(file);
+}
+
+qint64 nanoseconds(const timespec &time)
+{
+    return qint64(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+}
+
+qint64 now()
+{
+    timespec time {};
+    clock_gettime(CLOCK_REALTIME, &time);
+    return nanoseconds(time);
+}
+
+bool sameState(const FileStatus &a, const FileStatus &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size
+        && nanoseconds(a.st_mtim) == nanoseconds(b.st_mtim);
+}
+
+QString directoryOf(const QString &file)
+{
+    return QFileInfo(file).absolutePath();
+}
+
+// Every byte the descriptor gives, and as many as the file had all along.
+Reading::State readAll(int fd, Reading *reading)
+{
+    FileStatus before {};
+    if (::fstat(fd, &before) != 0)
+        return Reading::Unreadable;
+    if (!S_ISREG(before.st_mode))
+        return Reading::NotAFile;
+    QByteArray bytes(qsizetype(before.st_size) + 1, Qt::Uninitialized);
+    qsizetype total = 0;
+    for (;;) {
+        if (total == bytes.size())
+            bytes.resize(bytes.size() * 2);
+        const ssize_t got = ::read(fd, bytes.data() + total, size_t(bytes.size() - total));
+        if (got == 0)
+            break;
+        if (got < 0 && errno != EINTR)
+            return Reading::Unreadable;
+        total += qMax<ssize_t>(got, 0);
+    }
+    if (::fstat(fd, &reading->info) != 0)
+        return Reading::Unreadable;
+    if (total != reading->info.st_size || !sameState(before, reading->info))
+        return Reading::Changing;
+    bytes.truncate(total);
+    reading->bytes = bytes;
+    return Reading::Read;
+}
+
+Reading readOnce(const QString &file)
+{
+    Reading reading;
+    reading.path = file;
+    FileStatus info {};
+    if (file.isEmpty()) {
+        reading.state = Reading::NotAFile;
+    } else if (::lstat(encoded(file), &info) != 0) {
+        reading.state = errno == ENOENT || errno == ENOTDIR ? Reading::Missing : Reading::Unreadable;
+    } else if (!S_ISREG(info.st_mode)) {
+        reading.state = Reading::NotAFile;
+    } else {
+        // Never blocks, not even on something put in the file's place meanwhile.
+        const int fd = ::open(encoded(file), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
+        reading.state = fd < 0 ? Reading::Unreadable : readAll(fd, &reading);
+        // Nothing was written through it, so closing it can lose nothing.
+        if (fd >= 0)
+            ::close(fd);
+    }
+    return reading;
+}
+
+// The state of the file as this process last put it in place.
+FileStatus committed {};
+
+// How much longer a file must rest before it counts as written in full. One
+// whose last change was a write into it (its change time is its modification
+// time) may be in the middle of being rewritten in place; a file put in place
+// whole by a rename, or last touched long enough ago, has settled.
+qint64 unsettledFor(const FileStatus &info)
+{
+    if (nanoseconds(info.st_ctim) != nanoseconds(info.st_mtim) || sameState(info, committed))
+        return 0;
+    const qint64 age = now() - nanoseconds(info.st_mtim);
+    return age >= settleTime || age < -settleTime ? 0 : settleTime - age;
+}
+
+QString ownerName(uid_t owner)
+{
+    passwd entry {};
+    passwd *found = nullptr;
+    char buffer[1024];
+    if (getpwuid_r(owner, &entry, buffer, sizeof buffer, &found) == 0 && found)
+        return QString::fromLocal8Bit(found->pw_name);
+    return QString::number(owner);
+}
+
+// Extended attributes, access control lists among them.
+bool copyAttributes(const QString &from, int to)
+{
+    const QByteArray source = encoded(from);
+    const ssize_t size = ::llistxattr(source, nullptr, 0);
+    if (size <= 0)
+        return size == 0 || errno == ENOTSUP;
+    QByteArray names(size, '\0');
+    if (::llistxattr(source, names.data(), size_t(size)) != size)
+        return false;
+    names.chop(1);
+    for (const QByteArray &name : names.split('\0')) {
+        const ssize_t length = ::lgetxattr(source, name, nullptr, 0);
+        QByteArray value(qMax<ssize_t>(length, 0), '\0');
+        QByteArray present(value.size(), '\0');
+        if (length < 0 || ::lgetxattr(source, name, value.data(), size_t(length)) != length)
+            return false;
+        const bool same = ::fgetxattr(to, name, present.data(), size_t(length)) == length && present == value;
+        if (!same && ::fsetxattr(to, name, value.constData(), size_t(length), 0) != 0)
+            return false;
+    }
+    return true;
+}
+
+// The new version takes the old one's owner (when root saves a user's file),
+// group, mode with the setgid bit, and extended attributes, or is not written.
+bool keepAttributes(const Reading &like, int fd)
+{
+    const FileStatus &info = like.info;
+    const bool root = geteuid() == 0;
+    FileStatus now {};
+    if (::fchown(fd, root ? info.st_uid : uid_t(-1), info.st_gid) != 0 || !copyAttributes(like.path, fd)
+        || ::fchmod(fd, info.st_mode & 07777) != 0 || ::fstat(fd, &now) != 0)
+        return false;
+    return (now.st_mode & 07777) == (info.st_mode & 07777) && now.st_gid == info.st_gid
+        && (!root || now.st_uid == info.st_uid);
+}
+
+// A version written whole counts as settled at once: its modification time
+// differs from the change time that its last write left. It is also later
+// than that of the version it replaces, for the settings caches of other
+// programs, which take a file of the same size and time for the same.
+bool markWritten(int fd, const Reading &replaced)
+{
+    qint64 time = now();
+    if (replaced.state == Reading::Read)
+        time = qMax(time, (nanoseconds(replaced.info.st_mtim) / 1'000'000 + 1) * 1'000'000);
+    const timespec times[2] = { { 0, UTIME_OMIT }, { time_t(time / 1'000'000'000), long(time % 1'000'000'000) } };
+    return ::futimens(fd, times) == 0;
+}
+
+bool stillAsRead(const Reading &replaced)
+{
+    const Reading now = read(replaced.path);
+    return now.state == replaced.state
+        && (now.state != Reading::Read || (sameState(now.info, replaced.info) && now.bytes == replaced.bytes));
+}
+
+// Every byte, or a failure: a write that comes up short and cannot go on has
+// failed, though the toolkit's writers would count it as done.
+bool writeAll(int fd, const QByteArray &bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t wrote = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0) {
+            errno = wrote == 0 ? ENOSPC : errno;
+            return false;
+        }
+        done += wrote;
+    }
+    return true;
+}
+
+// A new version of a file, beside it: a file without a name where the file
+// system allows, which a killed writer cannot leave behind, or else one under
+// a random name. It goes again unless it is put in the file's place.
+class NewVersion
+{
+public:
+    explicit NewVersion(const QString &file)
+        : target(encoded(file))
+    {
+        // Linking a file without a name into place takes /proc.
+        if (::access("/proc/self/fd", F_OK) == 0) {
+            fd = ::open(encoded(directoryOf(file)), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+            if (fd >= 0 || (errno != EISDIR && errno != EOPNOTSUPP))
+                return;
+        }
+        QByteArray pattern = target + ".XXXXXX";
+        fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+        if (fd < 0)
+            return;
+        name = pattern;
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        // What a new file gets, not mkostemp's 0600.
+        if (::fchmod(fd, 0666 & ~mask) != 0)
+            drop();
+    }
+    NewVersion(const NewVersion &) = delete;
+    NewVersion &operator=(const NewVersion &) = delete;
+    ~NewVersion()
+    {
+        drop();
+    }
+
+    int handle() const
+    {
+        return fd;
+    }
+
+    // In one step: linked there when nothing stands there, or else renamed over it.
+    bool putInPlace()
+    {
+        if (name.isEmpty()) {
+            const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+            if (::linkat(AT_FDCWD, self, AT_FDCWD, target, AT_SYMLINK_FOLLOW) == 0)
+                return true;
+            if (errno != EEXIST || !linkBeside(self))
+                return false;
+        }
+        if (::rename(name, target) != 0)
+            return false;
+        name.clear();
+        return true;
+    }
+
+private:
+    bool linkBeside(const QByteArray &self)
+    {
+        static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+        for (int attempt = 0; attempt < 16; ++attempt) {
+            QByteArray candidate = target + '.';
+            for (int i = 0; i < 6; ++i)
+                candidate += letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
+            if (::linkat(AT_FDCWD, self, AT_FDCWD, candidate, AT_SYMLINK_FOLLOW) == 0) {
+                name = candidate;
+                return true;
+            }
+            if (errno != EEXIST)
+                return false;
+        }
+        return false;
+    }
+
+    // Keeps the error of the call that failed.
+    void drop()
+    {
+        const int error = errno;
+        if (fd >= 0)
+            ::close(fd);
+        if (!name.isEmpty())
+            ::unlink(name);
+        fd = -1;
+        name.clear();
+        errno = error;
+    }
+
+    QByteArray target;
+    QByteArray name;
+    int fd = -1;
+};
+
+bool syncDirectory(const QString &directory)
+{
+    const int fd = ::open(encoded(directory), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+    return ::close(fd) == 0 && synced;
+}
+
+// Something other than a file in the lock's place, or in QLockFile's own
+// place for removing a stale one, could block or never end when read.
+bool lockPlaceIsClear(const QString &lock)
+{
+    for (const QString &name : { lock, lock + QStringLiteral(".rmlock") }) {
+        FileStatus info {};
+        if (::lstat(encoded(name), &info) == 0 && !S_ISREG(info.st_mode))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+Result failure(int error)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return { Outcome::DiskFull, QString() };
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return { Outcome::NoPermission, QString() };
+    default:
+        return { Outcome::NotWritten, QString() };
+    }
+}
+
+QString linkTarget(const QString &file)
+{
+    QString at = file;
+    for (int depth = 0; depth <= linkDepth && !at.isEmpty(); ++depth) {
+        FileStatus info {};
+        if (::lstat(encoded(at), &info) != 0 || !S_ISLNK(info.st_mode))
+            return at;
+        at = QFileInfo(at).symLinkTarget();
+    }
+    return QString();
+}
+
+bool somethingAt(const QString &file)
+{
+    FileStatus info {};
+    return ::lstat(encoded(file), &info) == 0 || (errno != ENOENT && errno != ENOTDIR);
+}
+
+Reading read(const QString &file)
+{
+    Reading reading;
+    for (int attempt = 0; attempt < readAttempts; ++attempt) {
+        reading = readOnce(file);
+        if (reading.state != Reading::Changing)
+            break;
+    }
+    return reading;
+}
+
+Reading readSettled(const QString &file, const QDeadlineTimer &deadline)
+{
+    for (;;) {
+        Reading reading = read(file);
+        const qint64 rest = reading.state == Reading::Read ? unsettledFor(reading.info) : 0;
+        if (rest == 0)
+            return reading;
+        if (deadline.hasExpired()) {
+            reading.state = Reading::Changing;
+            return reading;
+        }
+        QThread::usleep(ulong(qMin(rest / 1000, deadline.remainingTime() * 1000) + 1000));
+    }
+}
+
+std::optional<Result> refusal(const Reading &reading)
+{
+    if (reading.state != Reading::Read)
+        return std::nullopt;
+    if (reading.info.st_nlink > 1)
+        return Result { Outcome::HardLinked, QString::number(reading.info.st_nlink) };
+    if (geteuid() != 0 && reading.info.st_uid != geteuid())
+        return Result { Outcome::OwnedByOther, ownerName(reading.info.st_uid) };
+    return std::nullopt;
+}
+
+Result write(const QByteArray &bytes, const Reading &replaced, const Reading *like,
+    const std::function<std::optional<Result>()> &beforeCommit, bool *durable)
+{
+    *durable = false;
+    NewVersion file(replaced.path);
+    const int fd = file.handle();
+    if (fd < 0)
+        return failure(errno);
+    if (like && !keepAttributes(*like, fd))
+        return { Outcome::NoPermission, QString() };
+    // On NFS, closing a descriptor is where a failed write shows: a copy of it
+    // is closed before the version takes the file's place.
+    FileStatus written {};
+    int duplicate = -1;
+    if (!writeAll(fd, bytes) || !markWritten(fd, replaced) || ::fdatasync(fd) != 0 || (duplicate = ::dup(fd)) < 0
+        || ::close(duplicate) != 0 || ::fstat(fd, &written) != 0)
+        return failure(errno);
+    if (const std::optional<Result> problem = beforeCommit ? beforeCommit() : std::nullopt)
+        return *problem;
+    if (!stillAsRead(replaced))
+        return { Outcome::InUse, QString() };
+    if (!file.putInPlace())
+        return failure(errno);
+    committed = written;
+    *durable = syncDirectory(directoryOf(replaced.path));
+    return { Outcome::Written, QString() };
+}
+
+bool remove(const Reading &reading)
+{
+    const Reading now = read(reading.path);
+    return now.state == Reading::Read && sameState(now.info, reading.info) && now.bytes == reading.bytes
+        && ::unlink(encoded(reading.path)) == 0 && syncDirectory(directoryOf(reading.path));
+}
+
+std::unique_ptr<QLockFile> lock(const QString &file, Result *problem)
+{
+    const QString name = file + QStringLiteral(".lock");
+    auto lock = std::make_unique<QLockFile>(name);
+    lock->setStaleLockTime(staleLockAge);
+    // QLockFile's own waiting sleeps a tenth of a second and longer between
+    // tries, which writers that hold the lock for a few milliseconds each
+    // would turn into seconds.
+    const QDeadlineTimer deadline(lockWait);
+    while (lockPlaceIsClear(name) && !lock->tryLock(0)) {
+        if (lock->error() != QLockFile::LockFailedError) {
+            const bool denied = lock->error() == QLockFile::PermissionError;
+            *problem = { denied ? Outcome::NoPermission : Outcome::NotWritten, QString() };
+            return lock;
+        }
+        if (deadline.hasExpired())
+            break;
+        QThread::msleep(1 + QRandomGenerator::global()->bounded(lockRetry));
+    }
+    if (!lock->isLocked())
+        *problem = { Outcome::InUse, QString() };
+    return lock;
+}
+
+} // namespace CheckedFile
