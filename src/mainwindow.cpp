@@ -772,12 +772,21 @@ void MainWindow::onConfig()
 void MainWindow::onUpdatePresets(bool checkOld)
 {
     PresetFile::Result moved;
-    const QStringList names = checkOld ? PresetFile::presetNamesAtStart(&moved) : PresetFile::presetNames();
+    bool unreadable = false;
+    const QStringList names
+        = checkOld ? PresetFile::presetNamesAtStart(&moved, &unreadable) : PresetFile::presetNames();
     placePresetEntries(names, reusablePresetEntries(names));
     // Said once the window is up, so that the warning stands on it.
     if (!PresetFile::succeeded(moved)) {
         QTimer::singleShot(
             0, this, [this, moved] { QMessageBox::warning(this, tr("Preset file"), moveWarning(moved)); });
+    } else if (unreadable) {
+        QTimer::singleShot(0, this, [this] {
+            QMessageBox::warning(this, tr("Preset file"),
+                tr("The preset file %1 could not be read, so the Preset menu lists none of its presets. "
+                   "Radixia leaves the file as it is and does not write over it.")
+                    .arg(QDir::toNativeSeparators(PresetFile::path())));
+        });
     }
 }
 

@@ -357,12 +357,15 @@ QStringList presetNames()
     return namesOf(reading.state == Reading::Read ? reading.bytes : QByteArray());
 }
 
-QStringList presetNamesAtStart(Result *moved)
+QStringList presetNamesAtStart(Result *moved, bool *unreadable)
 {
     const Result result = moveLegacy(path());
     if (moved)
         *moved = result;
-    return presetNames();
+    const Reading reading = presetsOnDisk();
+    if (unreadable)
+        *unreadable = reading.state == Reading::Unreadable || reading.state == Reading::Changing;
+    return namesOf(reading.state == Reading::Read ? reading.bytes : QByteArray());
 }
 
 NameProblem nameProblem(const QString &name)

@@ -41,8 +41,10 @@ using CheckedFile::succeeded;
 
 // The same at a start: first moves a preset file from the old location when
 // nothing stands where the file belongs. Until a move succeeds, the presets
-// are read from the old file; moved says how the move went.
-QStringList presetNamesAtStart(Result *moved = nullptr);
+// are read from the old file; moved says how the move went, and unreadable
+// whether a file stands there that could not be read, so that no preset of it
+// is listed.
+QStringList presetNamesAtStart(Result *moved = nullptr, bool *unreadable = nullptr);
 
 // What keeps a name from being stored as a preset of its own.
 enum class NameProblem {

@@ -157,6 +157,8 @@ private slots:
     void refusedNames();
     void unreadableFile_data();
     void unreadableFile();
+    void unreadableAtStart_data();
+    void unreadableAtStart();
     void migrationLeavesWhatStands_data();
     void migrationLeavesWhatStands();
     void migratedWhenLegacyStays_data();
@@ -998,6 +1000,43 @@ void TestPresetStore::unreadableFile()
         chmod(QFile::encodeName(presetFile).constData(), 0644);
         QCOMPARE(ConfigRoot::readFile(presetFile), file);
     }
+}
+
+void TestPresetStore::unreadableAtStart_data()
+{
+    QTest::addColumn<bool>("readable");
+    QTest::newRow("a file the user cannot read") << false;
+    QTest::newRow("a file the user can read") << true;
+}
+
+// A start that cannot read the preset file lists none of its presets, and
+// says so once the window is up, instead of showing an empty menu without a word.
+void TestPresetStore::unreadableAtStart()
+{
+    QFETCH(bool, readable);
+    const QByteArray file = "[Hex]\nbaseSource=16\n";
+    ConfigRoot::writeFile(root->presetFile(), file);
+    QString warning;
+    {
+        std::unique_ptr<CannotRead> cannotRead
+            = readable ? nullptr : std::make_unique<CannotRead>(root->path(), root->presetFile());
+        ModalAnswer<QMessageBox> box([&warning](QMessageBox *shown) {
+            warning = shown->text();
+            shown->accept();
+        });
+        startWindow();
+        QTest::qWait(100);
+        QCOMPARE(box.shown(), !readable);
+    }
+    if (readable) {
+        QCOMPARE(presetEntries(), QStringList { QStringLiteral("Hex") });
+        return;
+    }
+    QVERIFY2(warning.contains(QDir::toNativeSeparators(root->presetFile()))
+            && warning.contains(QLatin1String("could not be read")),
+        qPrintable(warning));
+    QCOMPARE(presetEntries(), QStringList());
+    QCOMPARE(ConfigRoot::readFile(root->presetFile()), file);
 }
 
 void TestPresetStore::migrationLeavesWhatStands_data()

@@ -340,6 +340,10 @@ Cvičení pokračuje jako obvykle, ale kola se zatím neukládají. Nic z toho, 
         <source>The preset &quot;%1&quot; is no longer in the preset file %2. Your settings are unchanged.</source>
         <translation>Předvolba „%1“ už v souboru předvoleb %2 není. Vaše nastavení zůstalo beze změny.</translation>
     </message>
+    <message>
+        <source>The preset file %1 could not be read, so the Preset menu lists none of its presets. Radixia leaves the file as it is and does not write over it.</source>
+        <translation>Soubor předvoleb %1 se nepodařilo přečíst, proto nabídka Předvolby nezobrazuje žádnou z jeho předvoleb. Radixia soubor ponechá, jak je, a nebude ho přepisovat.</translation>
+    </message>
 </context>
 <context>
     <name>PresetConfDlg</name>

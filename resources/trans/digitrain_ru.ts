@@ -340,6 +340,10 @@ The drill goes on as usual, but rounds are not kept while this lasts. Nothing th
         <source>The preset &quot;%1&quot; is no longer in the preset file %2. Your settings are unchanged.</source>
         <translation>Предустановки «%1» больше нет в файле предустановок %2. Ваши настройки не изменились.</translation>
     </message>
+    <message>
+        <source>The preset file %1 could not be read, so the Preset menu lists none of its presets. Radixia leaves the file as it is and does not write over it.</source>
+        <translation>Не удалось прочитать файл предустановок %1, поэтому в меню «Предустановки» нет ни одной из его предустановок. Radixia оставляет файл как есть и не перезаписывает его.</translation>
+    </message>
 </context>
 <context>
     <name>PresetConfDlg</name>
