@@ -68,6 +68,9 @@ void addMenus(QMainWindow &window)
     QMenu *language = window.menuBar()->addMenu(QStringLiteral("Language"));
     for (const char *name : { "English", "Čeština", "Русский" })
         language->addAction(QString::fromUtf8(name))->setCheckable(true);
+    QMenu *practice = window.menuBar()->addMenu(QStringLiteral("Practice"));
+    practice->addAction(QStringLiteral("Retry Mistakes"))->setEnabled(false);
+    practice->addAction(QStringLiteral("History..."));
     QMenu *about = window.menuBar()->addMenu(QStringLiteral("About"));
     about->addAction(QStringLiteral("About..."));
     about->addAction(QStringLiteral("About &Qt..."));
