@@ -6,7 +6,7 @@
 #include "markcolours.h"
 #include "modalsupport.h"
 #include "palettes.h"
-#include "processsupport.h"
+#include "processhelpers.h"
 #include "testsupport.h"
 
 #include <QAbstractItemModel>

@@ -3,7 +3,7 @@
 #include "modalsupport.h"
 #include "presetconfdlg.h"
 #include "presetfile.h"
-#include "processsupport.h"
+#include "processhelpers.h"
 #include "testsupport.h"
 
 #include <QAction>
