@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "filesizelimit.h"
+#include "fulldisk.h"
 #include "history.h"
 #include "historyplot.h"
 #include "historywindow.h"
@@ -399,10 +399,10 @@ void TestHistory::appendFails()
     }
     const QStringList before = snapshot(root->path());
 
-    std::unique_ptr<FileSizeLimit> fullDisk;
+    std::unique_ptr<FullDisk> fullDisk;
     std::unique_ptr<AsNobody> nobody;
     if (obstacle == QLatin1String("full disk"))
-        fullDisk = std::make_unique<FileSizeLimit>(QFileInfo(historyFile()).size());
+        fullDisk = std::make_unique<FullDisk>(QFileInfo(historyFile()).size(), FullDisk::Signal::EndsProcess);
     if (obstacle.startsWith(QLatin1String("read-only"))) {
         // Nobody may pass through the folders on the way, but write nothing.
         for (const QString &path : { root->path(), root->dataHome(), folder })
@@ -428,7 +428,7 @@ void TestHistory::fullDiskMidLine()
     const QByteArray before = headerLine + '\n' + fixtureLines[0] + '\n';
     QVERIFY(writeAll(historyFile(), before));
     {
-        const FileSizeLimit fullDisk(before.size() + 20);
+        const FullDisk fullDisk(before.size() + 20, FullDisk::Signal::EndsProcess);
         QVERIFY(!History::append(*History::parseLine(fixtureLines[1])).written);
     }
     struct sigaction now
@@ -677,8 +677,9 @@ void TestHistory::exportFails()
     // a folder or lies in none; the export is given the file directly.
     bool exported = true;
     {
-        const std::unique_ptr<FileSizeLimit> fullDisk
-            = obstacle == QLatin1String("full disk") ? std::make_unique<FileSizeLimit>(100) : nullptr;
+        const std::unique_ptr<FullDisk> fullDisk = obstacle == QLatin1String("full disk")
+            ? std::make_unique<FullDisk>(100, FullDisk::Signal::EndsProcess)
+            : nullptr;
         exported = window->exportTo(file);
     }
     QVERIFY(!exported);

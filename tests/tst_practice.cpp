@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "answers.h"
-#include "filesizelimit.h"
+#include "fulldisk.h"
 #include "history.h"
 #include "historywindow.h"
 #include "mainwindow.h"
@@ -554,8 +554,8 @@ void TestPractice::unwritableHistory()
 
     MessageCounter messages;
     const auto checkOneRound = [this, fullDisk, &content] {
-        const std::unique_ptr<FileSizeLimit> limit
-            = fullDisk ? std::make_unique<FileSizeLimit>(content.size()) : nullptr;
+        const std::unique_ptr<FullDisk> limit
+            = fullDisk ? std::make_unique<FullDisk>(content.size(), FullDisk::Signal::EndsProcess) : nullptr;
         button("startButton")->click();
         answerSomeWrong();
         button("checkButton")->click();
