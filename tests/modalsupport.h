@@ -38,9 +38,9 @@ struct ModalExpectation
 // never end.
 //
 // Every Show also arms a watchdog for that window: still open after the
-// patience of the newest ModalWatchdog, it is rejected (once no other modal
-// window stands above it), so that a test that opens a window nobody answers,
-// or leaves one open, fails instead of hanging.
+// patience of the newest ModalWatchdog (ten seconds without one), it is
+// rejected once no other modal window stands above it, so that a test that
+// opens a window nobody answers, or leaves one open, fails instead of hanging.
 class ModalWindows : public QObject
 {
     Q_OBJECT
