@@ -2,7 +2,7 @@
 // A library for LD_PRELOAD that makes one call of the C library fail, the way
 // a disk, a network file system or a full quota makes it fail, so that a test
 // can watch a helper process handle it. It counts from the moment the helper
-// has read from standard input the line that lets it go (helpersupport.h), so
+// has read from standard input the line that lets it go (processhelpers.h), so
 // that only the work after that counts, and it leaves standard input, output
 // and error alone.
 //

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Appends rounds to the history under a given data folder, the way Check
-// does, once a test lets it go (helpersupport.h), so that several processes
+// does, once a test lets it go (processhelpers.h), so that several processes
 // can append at the same moment. Round i of writer w has the preset name
 // "writer w" and takes i seconds.
 //
@@ -8,8 +8,8 @@
 //
 // Exit code 0 when every round was written, 1 when one was not.
 
-#include "helpersupport.h"
 #include "history.h"
+#include "processhelpers.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -8,8 +8,8 @@
 //
 // presetstarter <config root>
 
-#include "helpersupport.h"
 #include "presetfile.h"
+#include "processhelpers.h"
 
 #include <QCoreApplication>
 #include <QFile>

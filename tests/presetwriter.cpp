@@ -12,8 +12,8 @@
 // Exit code 0 when the file holds the change, 1 when it could not be written,
 // 4 when the file stayed locked.
 
-#include "helpersupport.h"
 #include "presetfile.h"
+#include "processhelpers.h"
 
 #include <QCoreApplication>
 #include <QFile>

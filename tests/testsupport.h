@@ -12,10 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
 #include <memory>
-
-#include <sys/resource.h>
 
 Q_DECLARE_METATYPE(DrillSettings)
 
@@ -57,42 +54,6 @@ private:
             return;
         wrapped()(type, context, message);
     }
-};
-
-// A disk that takes no more bytes: while it lasts every write into a file
-// fails, for root as well, which permission bits would not stop. With room,
-// files can grow up to that many bytes and no further.
-class FullDisk
-{
-public:
-    explicit FullDisk(rlim_t room = 0)
-    {
-        getrlimit(RLIMIT_FSIZE, &saved);
-        previous = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit none = saved;
-        none.rlim_cur = room;
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    FullDisk(const FullDisk &) = delete;
-    FullDisk &operator=(const FullDisk &) = delete;
-    ~FullDisk()
-    {
-        end();
-    }
-
-    void end()
-    {
-        if (!active)
-            return;
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, previous);
-        active = false;
-    }
-
-private:
-    rlimit saved {};
-    void (*previous)(int) = nullptr;
-    bool active = true;
 };
 
 // A fresh configuration root for one test: QSettings computes its default

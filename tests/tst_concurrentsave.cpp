@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "processsupport.h"
+#include "processhelpers.h"
 #include "testsupport.h"
 
 #include <QMap>

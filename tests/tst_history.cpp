@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "filesizelimit.h"
+#include "fulldisk.h"
+#include "guitestbase.h"
 #include "history.h"
 #include "historyplot.h"
 #include "historywindow.h"
 #include "markcolours.h"
-#include "modalsupport.h"
 #include "palettes.h"
-#include "processsupport.h"
-#include "testsupport.h"
+#include "processhelpers.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -119,16 +118,19 @@ QStringList snapshot(const QString &folder)
 
 } // namespace
 
-class TestHistory : public QObject
+// The history file, and the window that shows it, each test with a history
+// of its own and no main window.
+class TestHistory : public GuiTestBase
 {
     Q_OBJECT
 
-private slots:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-    void cleanup();
+public:
+    TestHistory()
+        : GuiTestBase(Window::None)
+    {
+    }
 
+private slots:
     void header();
     void roundsAsLines_data();
     void roundsAsLines();
@@ -166,30 +168,7 @@ private:
     }
     std::unique_ptr<HistoryWindow> openWindow(const QLocale &locale = QLocale(QStringLiteral("en_US")));
     QString cell(HistoryWindow *window, int row, int column) const;
-
-    std::unique_ptr<QuietOffscreen> quiet;
-    std::unique_ptr<ConfigRoot> root;
 };
-
-void TestHistory::initTestCase()
-{
-    quiet = std::make_unique<QuietOffscreen>();
-}
-
-void TestHistory::cleanupTestCase()
-{
-    quiet.reset();
-}
-
-void TestHistory::init()
-{
-    root = std::make_unique<ConfigRoot>();
-}
-
-void TestHistory::cleanup()
-{
-    root.reset();
-}
 
 void TestHistory::header()
 {
@@ -399,10 +378,10 @@ void TestHistory::appendFails()
     }
     const QStringList before = snapshot(root->path());
 
-    std::unique_ptr<FileSizeLimit> fullDisk;
+    std::unique_ptr<FullDisk> fullDisk;
     std::unique_ptr<AsNobody> nobody;
     if (obstacle == QLatin1String("full disk"))
-        fullDisk = std::make_unique<FileSizeLimit>(QFileInfo(historyFile()).size());
+        fullDisk = std::make_unique<FullDisk>(QFileInfo(historyFile()).size(), FullDisk::Signal::EndsProcess);
     if (obstacle.startsWith(QLatin1String("read-only"))) {
         // Nobody may pass through the folders on the way, but write nothing.
         for (const QString &path : { root->path(), root->dataHome(), folder })
@@ -428,7 +407,7 @@ void TestHistory::fullDiskMidLine()
     const QByteArray before = headerLine + '\n' + fixtureLines[0] + '\n';
     QVERIFY(writeAll(historyFile(), before));
     {
-        const FileSizeLimit fullDisk(before.size() + 20);
+        const FullDisk fullDisk(before.size() + 20, FullDisk::Signal::EndsProcess);
         QVERIFY(!History::append(*History::parseLine(fixtureLines[1])).written);
     }
     struct sigaction now
@@ -677,8 +656,9 @@ void TestHistory::exportFails()
     // a folder or lies in none; the export is given the file directly.
     bool exported = true;
     {
-        const std::unique_ptr<FileSizeLimit> fullDisk
-            = obstacle == QLatin1String("full disk") ? std::make_unique<FileSizeLimit>(100) : nullptr;
+        const std::unique_ptr<FullDisk> fullDisk = obstacle == QLatin1String("full disk")
+            ? std::make_unique<FullDisk>(100, FullDisk::Signal::EndsProcess)
+            : nullptr;
         exported = window->exportTo(file);
     }
     QVERIFY(!exported);
@@ -752,16 +732,6 @@ void TestHistory::keyboard()
     QVERIFY(!window->isVisible());
 }
 
-int main(int argc, char **argv)
-{
-    qputenv("LC_ALL", "C");
-    QTemporaryDir runtimeDir;
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
-    QApplication app(argc, argv);
-    TestHistory test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+GUI_TEST_MAIN(TestHistory)
 
 #include "tst_history.moc"

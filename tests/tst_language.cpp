@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "answers.h"
+#include "guitestbase.h"
 #include "mainwindow.h"
-#include "modalsupport.h"
 #include "radixiaversion.h"
-#include "testsupport.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -124,15 +123,12 @@ void settle()
 
 } // namespace
 
-class TestLanguage : public QObject
+class TestLanguage : public GuiTestBase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-    void cleanup();
+    void init() override;
 
     void startUp();
     void languageMenu();
@@ -152,10 +148,6 @@ private slots:
     void qtTexts();
 
 private:
-    template<typename T> T *find(const char *name) const
-    {
-        return window->findChild<T *>(QString::fromLatin1(name));
-    }
     QAction *entry(const QString &code) const;
     QString checkedCode() const;
     void choose(const QString &code);
@@ -166,42 +158,20 @@ private:
     QString aboutQtTitle();
     void runAndCheck(const DrillSettings &settings = DrillSettings());
 
-    std::unique_ptr<QuietOffscreen> quiet;
-    std::unique_ptr<ConfigRoot> root;
-    std::unique_ptr<MainWindow> window;
     LanguageChangeCounter changes;
 };
 
-void TestLanguage::initTestCase()
-{
-    quiet = std::make_unique<QuietOffscreen>();
-}
-
-void TestLanguage::cleanupTestCase()
-{
-    quiet.reset();
-}
-
 void TestLanguage::init()
 {
-    root = std::make_unique<ConfigRoot>();
-    window = std::make_unique<MainWindow>();
+    GuiTestBase::init();
     window->installEventFilter(&changes);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     settle();
     changes.count = 0;
 }
 
-void TestLanguage::cleanup()
-{
-    window.reset();
-    root.reset();
-}
-
 QAction *TestLanguage::entry(const QString &code) const
 {
-    const QList<QAction *> entries = find<QMenu>("languageMenu")->actions();
+    const QList<QAction *> entries = widget<QMenu>("languageMenu")->actions();
     for (QAction *action : entries) {
         if (action->data().toString() == code)
             return action;
@@ -211,15 +181,13 @@ QAction *TestLanguage::entry(const QString &code) const
 
 QString TestLanguage::checkedCode() const
 {
-    const QAction *checked = find<QActionGroup>("languageGroup")->checkedAction();
+    const QAction *checked = widget<QActionGroup>("languageGroup")->checkedAction();
     return checked ? checked->data().toString() : QStringLiteral("none");
 }
 
 void TestLanguage::choose(const QString &code)
 {
-    QAction *action = entry(code);
-    QVERIFY2(action, qPrintable(code));
-    action->trigger();
+    chooseLanguage(code);
     settle();
 }
 
@@ -228,20 +196,20 @@ void TestLanguage::choose(const QString &code)
 QStringList TestLanguage::wrongTexts(const QString &code) const
 {
     const QList<QPair<QString, QString>> texts = {
-        { find<QMenu>("presetMenu")->title(), inLanguage(code, "Preset") },
-        { find<QMenu>("languageMenu")->title(), inLanguage(code, "Language") },
-        { find<QMenu>("aboutMenu")->title(), inLanguage(code, "About") },
-        { find<QAction>("presetAction")->text(), inLanguage(code, "Preset...") },
-        { find<QAction>("aboutAction")->text(), inLanguage(code, "About...") },
-        { find<QAction>("aboutQtAction")->text(), inLanguage(code, "About &Qt...") },
-        { find<QPushButton>("startButton")->text(), inLanguage(code, "Start") },
-        { find<QPushButton>("checkButton")->text(), inLanguage(code, "Check") },
-        { find<QPushButton>("stopButton")->text(), inLanguage(code, "Stop") },
-        { find<QLabel>("resultCaptionLabel")->text(), inLanguage(code, "Result:") },
-        { find<QGroupBox>("testGroup")->title(), inLanguage(code, "Test") },
-        { find<QLabel>("basesLabel")->text(),
+        { widget<QMenu>("presetMenu")->title(), inLanguage(code, "Preset") },
+        { widget<QMenu>("languageMenu")->title(), inLanguage(code, "Language") },
+        { widget<QMenu>("aboutMenu")->title(), inLanguage(code, "About") },
+        { widget<QAction>("presetAction")->text(), inLanguage(code, "Preset...") },
+        { widget<QAction>("aboutAction")->text(), inLanguage(code, "About...") },
+        { widget<QAction>("aboutQtAction")->text(), inLanguage(code, "About &Qt...") },
+        { widget<QPushButton>("startButton")->text(), inLanguage(code, "Start") },
+        { widget<QPushButton>("checkButton")->text(), inLanguage(code, "Check") },
+        { widget<QPushButton>("stopButton")->text(), inLanguage(code, "Stop") },
+        { widget<QLabel>("resultCaptionLabel")->text(), inLanguage(code, "Result:") },
+        { widget<QGroupBox>("testGroup")->title(), inLanguage(code, "Test") },
+        { widget<QLabel>("basesLabel")->text(),
             inLanguage(code, "Bases (source/destination): <b>%1 / %2</b>").arg(2).arg(10) },
-        { find<QLabel>("rangeLabel")->text(),
+        { widget<QLabel>("rangeLabel")->text(),
             inLanguage(code, "Numbers range (min/max): <b>%1 / %2</b>").arg(0).arg(255) },
         { window->windowTitle(), inLanguage(code, "Radixia") },
     };
@@ -252,7 +220,7 @@ QStringList TestLanguage::wrongTexts(const QString &code) const
     }
     // Guards against a catalog that silently failed to load in both places.
     if (code == QLatin1String("cs") || code == QLatin1String("ru")) {
-        if (find<QPushButton>("startButton")->text() == QLatin1String("Start"))
+        if (widget<QPushButton>("startButton")->text() == QLatin1String("Start"))
             wrong.append(QStringLiteral("Start is not translated"));
     }
     return wrong;
@@ -279,16 +247,16 @@ void TestLanguage::languageMenu()
 {
     QStringList labels;
     QStringList codes;
-    const QList<QAction *> entries = find<QMenu>("languageMenu")->actions();
+    const QList<QAction *> entries = widget<QMenu>("languageMenu")->actions();
     for (const QAction *action : entries) {
         labels.append(action->text());
         codes.append(action->data().toString());
         QVERIFY(action->isCheckable());
-        QCOMPARE(action->actionGroup(), find<QActionGroup>("languageGroup"));
+        QCOMPARE(action->actionGroup(), widget<QActionGroup>("languageGroup"));
     }
     QCOMPARE(labels, QStringList({ QStringLiteral("English"), QStringLiteral("český"), QStringLiteral("Русский") }));
     QCOMPARE(codes, QStringList({ QStringLiteral("en"), QStringLiteral("cs"), QStringLiteral("ru") }));
-    QVERIFY(find<QActionGroup>("languageGroup")->isExclusive());
+    QVERIFY(widget<QActionGroup>("languageGroup")->isExclusive());
 
     // The entries keep their self-names in every language.
     choose(QStringLiteral("ru"));
@@ -373,7 +341,7 @@ void TestLanguage::marksKeepTheirLanguage()
     const auto marks = [this] {
         QStringList texts;
         for (const char *name : { "resultLabel0", "resultLabel1", "resultLabel2", "scoreLabel", "percentLabel" })
-            texts.append(find<QLabel>(name)->text());
+            texts.append(widget<QLabel>(name)->text());
         return texts;
     };
     const auto marksIn = [](const QString &code) {
@@ -390,9 +358,9 @@ void TestLanguage::marksKeepTheirLanguage()
     QStringList wrong = wrongTexts(second);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
 
-    QTest::mouseClick(find<QPushButton>("startButton"), Qt::LeftButton);
+    clickStart();
     QCOMPARE(marks(), QStringList(5, QString()));
-    QTest::mouseClick(find<QPushButton>("stopButton"), Qt::LeftButton);
+    clickStop();
     runAndCheck();
     QCOMPARE(marks(), marksIn(second));
 }
@@ -401,12 +369,12 @@ void TestLanguage::marksKeepTheirLanguage()
 // row 2, then checked.
 void TestLanguage::runAndCheck(const DrillSettings &settings)
 {
-    QTest::mouseClick(find<QPushButton>("startButton"), Qt::LeftButton);
-    const auto valueOfTask = [&](const char *name) { return Answers::taskValue(find<QLabel>(name)->text(), settings); };
-    find<QLineEdit>("answerEdit0")->setText(Answers::rightAnswer(valueOfTask("taskLabel0"), settings));
-    find<QLineEdit>("answerEdit1")->setText(Answers::rightAnswer(valueOfTask("taskLabel1") + 1, settings));
-    find<QLineEdit>("answerEdit2")->setText(QStringLiteral("x!"));
-    QTest::mouseClick(find<QPushButton>("checkButton"), Qt::LeftButton);
+    clickStart();
+    const auto valueOfTask = [&](int row) { return Answers::taskValue(taskLabel(row)->text(), settings); };
+    answerEdit(0)->setText(Answers::rightAnswer(valueOfTask(0), settings));
+    answerEdit(1)->setText(Answers::rightAnswer(valueOfTask(1) + 1, settings));
+    answerEdit(2)->setText(QStringLiteral("x!"));
+    check();
 }
 
 QString TestLanguage::aboutBoxTitleAndText()
@@ -416,7 +384,7 @@ QString TestLanguage::aboutBoxTitleAndText()
         seen = box->windowTitle() + QLatin1Char('\n') + box->text();
         box->done(0);
     });
-    find<QAction>("aboutAction")->trigger();
+    widget<QAction>("aboutAction")->trigger();
     if (!closeIt.shown())
         return QStringLiteral("no About box");
     return seen;
@@ -473,9 +441,9 @@ void TestLanguage::nothingCutOff()
     useSettings(*root, settings);
     choose(code);
     runAndCheck(settings);
-    QCOMPARE(find<QLabel>("resultLabel0")->text(), inLanguage(code, "Ok"));
-    QCOMPARE(find<QLabel>("resultLabel1")->text(), inLanguage(code, "No"));
-    QCOMPARE(find<QLabel>("resultLabel2")->text(), inLanguage(code, "Error"));
+    QCOMPARE(widget<QLabel>("resultLabel0")->text(), inLanguage(code, "Ok"));
+    QCOMPARE(widget<QLabel>("resultLabel1")->text(), inLanguage(code, "No"));
+    QCOMPARE(widget<QLabel>("resultLabel2")->text(), inLanguage(code, "Error"));
     settle();
 
     QStringList cut;
@@ -525,8 +493,8 @@ void TestLanguage::rowZeroWidths()
     QFETCH(DrillSettings, settings);
 
     const auto rowZero = [this] {
-        return QList<int> { find<QLabel>("taskLabel0")->minimumWidth(), find<QLineEdit>("answerEdit0")->minimumWidth(),
-            find<QLabel>("resultLabel0")->minimumWidth() };
+        return QList<int> { widget<QLabel>("taskLabel0")->minimumWidth(),
+            widget<QLineEdit>("answerEdit0")->minimumWidth(), widget<QLabel>("resultLabel0")->minimumWidth() };
     };
     RowZeroReference reference(*window);
     reference.fit(DrillSettings(), inLanguage(checkedCode(), "not checking"));
@@ -537,8 +505,7 @@ void TestLanguage::rowZeroWidths()
     QCOMPARE(rowZero(), reference.minimumWidths());
 
     useSettings(*root, settings);
-    QEvent languageChange(QEvent::LanguageChange);
-    QCoreApplication::sendEvent(window.get(), &languageChange);
+    retranslate();
     reference.fit(settings, inLanguage(code, "not checking"));
     QCOMPARE(rowZero(), reference.minimumWidths());
 }
@@ -546,7 +513,7 @@ void TestLanguage::rowZeroWidths()
 // The first entry of an answer field's context menu, without its shortcut.
 QString TestLanguage::undoText() const
 {
-    const std::unique_ptr<QMenu> menu(find<QLineEdit>("answerEdit0")->createStandardContextMenu());
+    const std::unique_ptr<QMenu> menu(widget<QLineEdit>("answerEdit0")->createStandardContextMenu());
     const QList<QAction *> actions = menu->actions();
     return actions.isEmpty() ? QStringLiteral("no context menu")
                              : actions.first()->text().section(QLatin1Char('\t'), 0, 0);
@@ -556,7 +523,7 @@ QString TestLanguage::undoText() const
 QString TestLanguage::namePromptCancelText()
 {
     QString seen = QStringLiteral("no name prompt");
-    inPresetDialog(*window, [&seen](PresetConfDlg *shown) {
+    inPresetDialog([&seen](PresetConfDlg *shown) {
         ModalAnswer<QInputDialog> prompt([&seen](QInputDialog *asked) {
             const auto *buttons = asked->findChild<QDialogButtonBox *>();
             const QPushButton *cancel = buttons ? buttons->button(QDialogButtonBox::Cancel) : nullptr;
@@ -575,7 +542,7 @@ QString TestLanguage::aboutQtTitle()
         seen = box->windowTitle();
         box->done(0);
     });
-    find<QAction>("aboutQtAction")->trigger();
+    widget<QAction>("aboutQtAction")->trigger();
     return seen;
 }
 
@@ -609,6 +576,6 @@ void TestLanguage::qtTexts()
     }
 }
 
-QTEST_MAIN(TestLanguage)
+GUI_TEST_MAIN_IN(TestLanguage, SuiteLocale::AsStarted)
 
 #include "tst_language.moc"

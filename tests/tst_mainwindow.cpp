@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "answers.h"
 #include "drill.h"
+#include "guitestbase.h"
 #include "mainwindow.h"
 #include "markcolours.h"
-#include "modalsupport.h"
 #include "palettes.h"
 #include "radixiaversion.h"
 #include "screenplacement.h"
-#include "testsupport.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -201,16 +200,11 @@ QPair<int, int> inkSpan(QWidget *widget, QWidget *window)
 
 } // namespace
 
-class TestMainWindow : public QObject
+class TestMainWindow : public GuiTestBase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-    void cleanup();
-
     void constructedIdle();
     void startCheckStopStates();
     void focusAfterStart();
@@ -266,194 +260,19 @@ private slots:
     void scoreHeard();
 
 private:
-    void newWindow();
     void usePresetFile(const QList<Preset> &presets);
-    void choosePreset(const QString &name);
-    void chooseLanguage(const QString &code);
-    void retranslate();
-    void deliverLanguageChange();
-
-    template<class T> T *widget(const QString &name) const
-    {
-        T *found = window->findChild<T *>(name);
-        if (!found)
-            qFatal("The window has no %s named %s", T::staticMetaObject.className(), qPrintable(name));
-        return found;
-    }
-    QPushButton *button(const char *name) const
-    {
-        return widget<QPushButton>(QLatin1String(name));
-    }
-    QLabel *taskLabel(int row) const
-    {
-        return widget<QLabel>(QStringLiteral("taskLabel%1").arg(row));
-    }
-    QLineEdit *answerEdit(int row) const
-    {
-        return widget<QLineEdit>(QStringLiteral("answerEdit%1").arg(row));
-    }
-    QLabel *resultLabel(int row) const
-    {
-        return widget<QLabel>(QStringLiteral("resultLabel%1").arg(row));
-    }
-    QMenu *presetMenu() const
-    {
-        return widget<QMenu>(QStringLiteral("presetMenu"));
-    }
-
-    void clickStart()
-    {
-        QTest::mouseClick(button("startButton"), Qt::LeftButton);
-    }
-    void clickStop()
-    {
-        QTest::mouseClick(button("stopButton"), Qt::LeftButton);
-    }
-    void check()
-    {
-        QTest::mouseClick(button("checkButton"), Qt::LeftButton);
-    }
-    void answerRow(int row, const QString &text)
-    {
-        QLineEdit *edit = answerEdit(row);
-        edit->clear();
-        QTest::keyClicks(edit, text);
-    }
-    QStringList taskTexts() const
-    {
-        QStringList texts;
-        for (int row = 0; row < Drill::taskCount; ++row)
-            texts << taskLabel(row)->text();
-        return texts;
-    }
-    QStringList answerTexts() const
-    {
-        QStringList texts;
-        for (int row = 0; row < Drill::taskCount; ++row)
-            texts << answerEdit(row)->text();
-        return texts;
-    }
-    QStringList resultTexts() const
-    {
-        QStringList texts;
-        for (int row = 0; row < Drill::taskCount; ++row)
-            texts << resultLabel(row)->text();
-        return texts;
-    }
-    QString label(const char *name) const
-    {
-        return widget<QLabel>(QLatin1String(name))->text();
-    }
-    QString rightAnswer(int row) const
-    {
-        const DrillSettings s = PresetConfDlg::drillSettings();
-        return Answers::rightAnswer(Answers::taskValue(taskLabel(row)->text(), s), s);
-    }
-    bool isRunning() const;
-    bool isIdle() const;
-    void activate()
-    {
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    }
     void checkPlacement(const char *when);
     void answerMixed(const DrillSettings &settings, int right);
     void answerPattern(const QString &pattern);
     QStringList shownResult() const;
     QWidget *tabFrom(QWidget *from);
-
-    std::unique_ptr<QuietOffscreen> quiet;
-    std::unique_ptr<ConfigRoot> root;
-    std::unique_ptr<MainWindow> window;
 };
-
-void TestMainWindow::initTestCase()
-{
-    quiet = std::make_unique<QuietOffscreen>();
-}
-
-void TestMainWindow::cleanupTestCase()
-{
-    quiet.reset();
-}
-
-void TestMainWindow::init()
-{
-    root = std::make_unique<ConfigRoot>();
-    newWindow();
-}
-
-void TestMainWindow::cleanup()
-{
-    window.reset();
-    root.reset();
-}
-
-void TestMainWindow::newWindow()
-{
-    window.reset();
-    window = std::make_unique<MainWindow>();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    // Let the queued layout pass run, as it has long before a user acts.
-    QCoreApplication::processEvents();
-}
 
 // The Preset menu is filled when the window is built, so a fresh window picks up the file.
 void TestMainWindow::usePresetFile(const QList<Preset> &presets)
 {
     ConfigRoot::writeFile(root->presetFile(), presetSections(presets));
     newWindow();
-}
-
-void TestMainWindow::choosePreset(const QString &name)
-{
-    QVERIFY2(presetMenu()->isEnabled(), "presets can only be chosen while no drill runs");
-    for (QAction *entry : presetMenu()->actions()) {
-        if (entry->text() == name) {
-            entry->trigger();
-            return;
-        }
-    }
-    QFAIL(qPrintable(QStringLiteral("no preset entry %1").arg(name)));
-}
-
-void TestMainWindow::chooseLanguage(const QString &code)
-{
-    for (QAction *entry : widget<QMenu>(QStringLiteral("languageMenu"))->actions()) {
-        if (entry->data().toString() == code) {
-            entry->trigger();
-            deliverLanguageChange();
-            return;
-        }
-    }
-    QFAIL(qPrintable(QStringLiteral("no language entry %1").arg(code)));
-}
-
-void TestMainWindow::retranslate()
-{
-    QEvent languageChange(QEvent::LanguageChange);
-    QCoreApplication::sendEvent(window.get(), &languageChange);
-}
-
-// What the toolkit does after a catalog is installed or removed: the
-// application passes the change on to every window.
-void TestMainWindow::deliverLanguageChange()
-{
-    QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::LanguageChange);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-}
-
-bool TestMainWindow::isRunning() const
-{
-    return !button("startButton")->isEnabled() && button("checkButton")->isEnabled()
-        && button("stopButton")->isEnabled() && !presetMenu()->isEnabled() && !presetMenu()->menuAction()->isEnabled();
-}
-
-bool TestMainWindow::isIdle() const
-{
-    return button("startButton")->isEnabled() && !button("checkButton")->isEnabled()
-        && !button("stopButton")->isEnabled() && presetMenu()->isEnabled() && presetMenu()->menuAction()->isEnabled();
 }
 
 QWidget *TestMainWindow::tabFrom(QWidget *from)
@@ -973,7 +792,7 @@ void TestMainWindow::firstAnswerKeepsItsEditing()
         if (retexting == QLatin1String("preset"))
             choosePreset(QStringLiteral("same"));
         else
-            inPresetDialog(*window, [](PresetConfDlg *) {});
+            inPresetDialog([](PresetConfDlg *) {});
     }
     QCOMPARE(button("checkButton")->text(), QStringLiteral("Check"));
 
@@ -1907,18 +1726,6 @@ void TestMainWindow::scoreHeard()
     QCOMPARE(listener.heard.last().name, name);
 }
 
-int main(int argc, char **argv)
-{
-    // The window picks its catalog from the system locale; the tests read the source texts.
-    qputenv("LC_ALL", "C");
-    // A root shell without a desktop session has no runtime directory of its own.
-    QTemporaryDir runtimeDir;
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
-    QApplication app(argc, argv);
-    TestMainWindow test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+GUI_TEST_MAIN(TestMainWindow)
 
 #include "tst_mainwindow.moc"

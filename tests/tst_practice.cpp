@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "answers.h"
-#include "filesizelimit.h"
+#include "fulldisk.h"
+#include "guitestbase.h"
 #include "history.h"
 #include "historywindow.h"
 #include "mainwindow.h"
-#include "modalsupport.h"
-#include "testsupport.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QInputDialog>
@@ -20,7 +18,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
-#include <QTimer>
 #include <QTranslator>
 
 #include <memory>
@@ -31,35 +28,23 @@
 
 namespace {
 
-QByteArray readAll(const QString &file)
-{
-    QFile in(file);
-    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
-}
-
 QList<History::Round> historyRounds()
 {
     return History::read().parsed.rounds;
 }
 
-// Closes every message box that opens, and counts them.
+// Closes every message box that opens, and keeps their texts.
 class MessageCounter
 {
 public:
-    MessageCounter()
-    {
-        QObject::connect(&poll, &QTimer::timeout, [this] {
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); box && box->isVisible()) {
-                texts.append(box->text());
-                box->close();
-            }
-        });
-        poll.start(10);
-    }
     QStringList texts;
 
 private:
-    QTimer poll;
+    ModalAnswer<QMessageBox> boxes { [this](QMessageBox *box) {
+                                        texts.append(box->text());
+                                        box->close();
+                                    },
+        Answering::EveryWindow };
 };
 
 // The files that are opened or read in a folder, as the kernel reports them.
@@ -101,15 +86,18 @@ private:
 
 } // namespace
 
-class TestPractice : public QObject
+class TestPractice : public GuiTestBase
 {
     Q_OBJECT
 
+public:
+    TestPractice()
+        : GuiTestBase(Window::None)
+    {
+    }
+
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-    void cleanup();
+    void init() override;
 
     void retryValues_data();
     void retryValues();
@@ -129,70 +117,13 @@ private slots:
     void menuBarFitsLongTitles();
 
 private:
-    void newWindow();
-    template<class T> T *widget(const QString &name) const
-    {
-        T *found = window->findChild<T *>(name);
-        if (!found)
-            qFatal("The window has no %s named %s", T::staticMetaObject.className(), qPrintable(name));
-        return found;
-    }
-    QPushButton *button(const char *name) const
-    {
-        return widget<QPushButton>(QLatin1String(name));
-    }
-    QAction *action(const char *name) const
-    {
-        return widget<QAction>(QLatin1String(name));
-    }
-    QLineEdit *answerEdit(int row) const
-    {
-        return widget<QLineEdit>(QStringLiteral("answerEdit%1").arg(row));
-    }
-    int taskValue(int row) const
-    {
-        return Answers::taskValue(
-            widget<QLabel>(QStringLiteral("taskLabel%1").arg(row))->text(), PresetConfDlg::drillSettings());
-    }
-    QList<int> taskValues() const
-    {
-        QList<int> values;
-        for (int row = 0; row < Drill::taskCount; ++row)
-            values.append(taskValue(row));
-        return values;
-    }
-    bool isRunning() const
-    {
-        return !button("startButton")->isEnabled() && button("checkButton")->isEnabled()
-            && !widget<QMenu>(QStringLiteral("presetMenu"))->isEnabled();
-    }
-    void choosePreset(const QString &name);
-    void chooseLanguage(const QString &code);
     QList<int> answerSomeWrong();
-    void activate()
-    {
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    }
-
-    std::unique_ptr<QuietOffscreen> quiet;
-    std::unique_ptr<ConfigRoot> root;
-    std::unique_ptr<MainWindow> window;
 };
 
-void TestPractice::initTestCase()
-{
-    quiet = std::make_unique<QuietOffscreen>();
-}
-
-void TestPractice::cleanupTestCase()
-{
-    quiet.reset();
-}
-
+// Every test starts with a few presets, in a window that has read them.
 void TestPractice::init()
 {
-    root = std::make_unique<ConfigRoot>();
+    GuiTestBase::init();
     ConfigRoot::writeFile(root->presetFile(),
         presetSection(QStringLiteral("Default"), DrillSettings()) + '\n'
             + presetSection(QStringLiteral("Hex"), record(16, 10, 0, 65535, false, true)) + '\n'
@@ -200,45 +131,6 @@ void TestPractice::init()
             + presetSection(QStringLiteral("Small"), record(10, 16, 0, 4)) + '\n'
             + presetSection(QStringLiteral("Single"), record(10, 2, 7, 7)));
     newWindow();
-}
-
-void TestPractice::cleanup()
-{
-    window.reset();
-    root.reset();
-}
-
-void TestPractice::newWindow()
-{
-    window.reset();
-    window = std::make_unique<MainWindow>();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QCoreApplication::processEvents();
-}
-
-void TestPractice::choosePreset(const QString &name)
-{
-    for (QAction *entry : widget<QMenu>(QStringLiteral("presetMenu"))->actions()) {
-        if (entry->text() == name) {
-            entry->trigger();
-            return;
-        }
-    }
-    QFAIL(qPrintable(QStringLiteral("no preset entry %1").arg(name)));
-}
-
-void TestPractice::chooseLanguage(const QString &code)
-{
-    for (QAction *entry : widget<QActionGroup>(QStringLiteral("languageGroup"))->actions()) {
-        if (entry->data().toString() == code) {
-            entry->trigger();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-            QCoreApplication::processEvents();
-            return;
-        }
-    }
-    QFAIL(qPrintable(QStringLiteral("no language %1").arg(code)));
 }
 
 // Answers even rows right, the others with another number or with no number,
@@ -361,7 +253,7 @@ void TestPractice::retryEnabling()
         } else if (step == QLatin1String("dialog")) {
             const QStringList inDialog = steps.mid(i + 1);
             i = steps.size();
-            inPresetDialog(*window, [&inDialog](PresetConfDlg *dialog) {
+            inPresetDialog([&inDialog](PresetConfDlg *dialog) {
                 auto *source = dialog->findChild<QSpinBox *>(QStringLiteral("baseSourceSpin"));
                 if (inDialog.contains(QLatin1String("change")))
                     source->setValue(16);
@@ -513,7 +405,7 @@ void TestPractice::checkAddsRound()
         qPrintable(QString::number(round.seconds)));
     QVERIFY(round.time >= before && round.time <= after);
     QCOMPARE(round.time.offsetFromUtc(), QDateTime::currentDateTime().offsetFromUtc());
-    QVERIFY(readAll(root->historyFile()).startsWith(History::header() + '\n'));
+    QVERIFY(ConfigRoot::readFile(root->historyFile()).startsWith(History::header() + '\n'));
 
     // Every Check adds its own line.
     button("startButton")->click();
@@ -554,8 +446,8 @@ void TestPractice::unwritableHistory()
 
     MessageCounter messages;
     const auto checkOneRound = [this, fullDisk, &content] {
-        const std::unique_ptr<FileSizeLimit> limit
-            = fullDisk ? std::make_unique<FileSizeLimit>(content.size()) : nullptr;
+        const std::unique_ptr<FullDisk> limit
+            = fullDisk ? std::make_unique<FullDisk>(content.size(), FullDisk::Signal::EndsProcess) : nullptr;
         button("startButton")->click();
         answerSomeWrong();
         button("checkButton")->click();
@@ -573,14 +465,14 @@ void TestPractice::unwritableHistory()
     QCOMPARE(widget<QLabel>(QStringLiteral("scoreLabel"))->text(), QStringLiteral("5 from 10"));
     QCOMPARE(messages.texts.size(), 1);
     QVERIFY(QFileInfo(inTheWay).isFile());
-    QCOMPARE(readAll(inTheWay), content);
+    QCOMPARE(ConfigRoot::readFile(inTheWay), content);
 
     // The next run of the program says it again, once.
     newWindow();
     checkOneRound();
     checkOneRound();
     QCOMPARE(messages.texts.size(), 2);
-    QCOMPARE(readAll(inTheWay), content);
+    QCOMPARE(ConfigRoot::readFile(inTheWay), content);
 }
 
 // Start-up opens nothing of the history; the first Check does.
@@ -657,16 +549,6 @@ void TestPractice::menuBarFitsLongTitles()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
 
-int main(int argc, char **argv)
-{
-    qputenv("LC_ALL", "C");
-    QTemporaryDir runtimeDir;
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
-    QApplication app(argc, argv);
-    TestPractice test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+GUI_TEST_MAIN(TestPractice)
 
 #include "tst_practice.moc"

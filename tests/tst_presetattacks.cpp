@@ -5,10 +5,12 @@
 // moved, a file whose owner, group, mode, links and access lists must stay,
 // timestamps too coarse to tell two versions apart, and windows that must not
 // keep a menu of presets that are gone.
+#include "fulldisk.h"
+#include "guitestbase.h"
 #include "mainwindow.h"
 #include "modalsupport.h"
 #include "presetconfdlg.h"
-#include "processsupport.h"
+#include "processhelpers.h"
 #include "testsupport.h"
 
 #include <QAction>
@@ -84,7 +86,7 @@ QString missingPresets(const QString &fileName, int count)
     return missing.join(QStringLiteral(", "));
 }
 
-// Runs one helper (helpersupport.h), lets it go at once and gives it within
+// Runs one helper (processhelpers.h), lets it go at once and gives it within
 // milliseconds to finish. One that reads /dev/zero for ever must not take the
 // machine's memory with it; the address sanitizer needs far more address space.
 QString runHelper(const QString &program, const QStringList &arguments, HelperResult *result, int within = 5000)
@@ -141,25 +143,18 @@ bool makeHostile(const QString &what, const QString &at)
     return bound;
 }
 
-// Answers every message box that comes up while the event loop runs, for as
-// long as it lasts.
+// Answers every message box that comes up while it lasts, as each one opens.
 class Warnings
 {
 public:
-    Warnings()
-    {
-        QObject::connect(&poll, &QTimer::timeout, [this] {
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); box && box->isVisible()) {
-                texts << box->text();
-                box->accept();
-            }
-        });
-        poll.start(5);
-    }
     QStringList texts;
 
 private:
-    QTimer poll;
+    ModalAnswer<QMessageBox> boxes { [this](QMessageBox *box) {
+                                        texts << box->text();
+                                        box->accept();
+                                    },
+        Answering::EveryWindow };
 };
 
 // Rewrites a file in place the way cp, editors and rsync --inplace do: cut to
@@ -186,15 +181,21 @@ int roundsOfAttack(int usual)
 
 } // namespace
 
-class TestPresetAttacks : public QObject
+class TestPresetAttacks : public GuiTestBase
 {
     Q_OBJECT
 
+public:
+    TestPresetAttacks()
+        : GuiTestBase(Window::None)
+    {
+    }
+
+protected slots:
+    void initTestCase() override;
+    void cleanup() override;
+
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-    void cleanup();
 
     void nothingBlocks_data();
     void nothingBlocks();
@@ -219,36 +220,20 @@ private:
     static QString saveAs(PresetConfDlg *shown, const QString &name);
     static QString deletePreset(PresetConfDlg *shown);
 
-    std::unique_ptr<QuietOffscreen> quiet;
-    std::unique_ptr<ConfigRoot> root;
-    std::unique_ptr<ModalWatchdog> watchdog;
+    // Several windows of one program at once.
     std::vector<std::unique_ptr<MainWindow>> windows;
 };
 
 void TestPresetAttacks::initTestCase()
 {
-    quiet = std::make_unique<QuietOffscreen>();
+    GuiTestBase::initTestCase();
     std::signal(SIGPIPE, SIG_IGN);
-}
-
-void TestPresetAttacks::cleanupTestCase()
-{
-    quiet.reset();
-}
-
-void TestPresetAttacks::init()
-{
-    root = std::make_unique<ConfigRoot>();
-    watchdog = std::make_unique<ModalWatchdog>();
 }
 
 void TestPresetAttacks::cleanup()
 {
-    const bool unexpectedModal = watchdog->hasFired();
-    watchdog.reset();
     windows.clear();
-    root.reset();
-    QVERIFY2(!unexpectedModal, "a modal window opened that the test did not expect");
+    GuiTestBase::cleanup();
 }
 
 MainWindow *TestPresetAttacks::startWindow()
@@ -520,7 +505,7 @@ void TestPresetAttacks::failedMoveKeepsPresets()
 
     if (cause == QLatin1String("held"))
         held.unlock();
-    inPresetDialog(*shown, [&](PresetConfDlg *dialog) {
+    ::inPresetDialog(*shown, [&](PresetConfDlg *dialog) {
         const QString warning = saveAs(dialog, QStringLiteral("Fresh"));
         QCOMPARE(warning.isEmpty(), !lasting);
         QCOMPARE(presetEntries(shown),
@@ -582,7 +567,7 @@ void TestPresetAttacks::identityKept()
     QCOMPARE(acl.isEmpty(), what != QLatin1String("acl"));
 
     MainWindow *shown = startWindow();
-    inPresetDialog(
+    ::inPresetDialog(
         *shown, [&](PresetConfDlg *dialog) { QCOMPARE(saveAs(dialog, QStringLiteral("Fresh")), QString()); });
     FileStatus after {};
     QVERIFY(stat(name, &after) == 0);
@@ -638,7 +623,7 @@ void TestPresetAttacks::notWrittenByOthers()
     {
         if (asUser)
             QVERIFY(seteuid(65534) == 0);
-        inPresetDialog(*shown, [&](PresetConfDlg *dialog) { said = saveAs(dialog, QStringLiteral("Fresh")); });
+        ::inPresetDialog(*shown, [&](PresetConfDlg *dialog) { said = saveAs(dialog, QStringLiteral("Fresh")); });
         if (asUser)
             QVERIFY(seteuid(0) == 0);
     }
@@ -684,7 +669,7 @@ void TestPresetAttacks::headerAfterNulRun()
     QCOMPARE(presetEntries(shown), (QStringList { "A", "B" }));
     QVERIFY(choose(shown, QStringLiteral("B")));
     QCOMPARE(PresetConfDlg::getBaseSource(), 8);
-    inPresetDialog(
+    ::inPresetDialog(
         *shown, [&](PresetConfDlg *dialog) { QCOMPARE(saveAs(dialog, QStringLiteral("Fresh")), QString()); });
     QCOMPARE(presetEntries(shown), (QStringList { "A", "B", "Fresh" }));
     QVERIFY(ConfigRoot::readFile(root->presetFile()).startsWith(content));
@@ -697,7 +682,7 @@ void TestPresetAttacks::invalidUtf8NamesStayApart()
     const QByteArray content = "[\xff]\nbaseSource=3\n\n[\xfe]\nbaseSource=4\nrangeMax=300\n";
     ConfigRoot::writeFile(root->presetFile(), content);
     MainWindow *shown = startWindow();
-    inPresetDialog(
+    ::inPresetDialog(
         *shown, [&](PresetConfDlg *dialog) { QCOMPARE(saveAs(dialog, QStringLiteral("Fresh")), QString()); });
     QVERIFY(ConfigRoot::readFile(root->presetFile()).startsWith(content));
 }
@@ -710,7 +695,7 @@ void TestPresetAttacks::otherWindowsFollow()
     MainWindow *first = startWindow();
     MainWindow *second = startWindow();
     QVERIFY(choose(first, QStringLiteral("Preset 00")));
-    inPresetDialog(*first, [&](PresetConfDlg *dialog) {
+    ::inPresetDialog(*first, [&](PresetConfDlg *dialog) {
         QCOMPARE(deletePreset(dialog), QString());
         QCOMPARE(presetEntries(second), (QStringList { "Preset 01", "Preset 02" }));
         QCOMPARE(saveAs(dialog, QStringLiteral("Fresh")), QString());
@@ -761,5 +746,5 @@ void TestPresetAttacks::relativeConfigHomeIgnored()
     QVERIFY(!QFileInfo::exists(QFileInfo(inWork).absolutePath()));
 }
 
-QTEST_MAIN(TestPresetAttacks)
+GUI_TEST_MAIN(TestPresetAttacks)
 #include "tst_presetattacks.moc"

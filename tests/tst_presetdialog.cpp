@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "guitestbase.h"
 #include "mainwindow.h"
-#include "modalsupport.h"
 #include "presetconfdlg.h"
-#include "testsupport.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -19,15 +18,20 @@
 
 #include <memory>
 
-class TestPresetDialog : public QObject
+// The dialog on its own, and opened from a window that the tests build when
+// they have written their preset files.
+class TestPresetDialog : public GuiTestBase
 {
     Q_OBJECT
 
+public:
+    TestPresetDialog()
+        : GuiTestBase(Window::None)
+    {
+    }
+
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-    void cleanup();
+    void cleanup() override;
 
     void startUpSettings();
     void afterWidePreset_data();
@@ -55,7 +59,6 @@ private slots:
 
 private:
     void openDialog();
-    void openThroughWindow(const std::function<void(PresetConfDlg *)> &act);
 
     template<class T> T *control(PresetConfDlg *in, const char *name) const
     {
@@ -95,41 +98,17 @@ private:
         QVERIFY(!box->hasFocus());
     }
 
-    std::unique_ptr<QuietOffscreen> quiet;
-    std::unique_ptr<ConfigRoot> root;
-    std::unique_ptr<ModalWatchdog> watchdog;
     std::unique_ptr<PresetConfDlg> dialog;
-    std::unique_ptr<MainWindow> window;
 };
-
-void TestPresetDialog::initTestCase()
-{
-    quiet = std::make_unique<QuietOffscreen>();
-}
-
-void TestPresetDialog::cleanupTestCase()
-{
-    quiet.reset();
-}
-
-void TestPresetDialog::init()
-{
-    root = std::make_unique<ConfigRoot>();
-    watchdog = std::make_unique<ModalWatchdog>();
-}
 
 void TestPresetDialog::cleanup()
 {
-    const bool unexpectedModal = watchdog->hasFired();
-    watchdog.reset();
     // Hidden first, as exec() leaves it: hiding moves the focus, and a spin box
     // losing it would call the dialog's slots while ~QDialog is running.
     if (dialog)
         dialog->hide();
     dialog.reset();
-    window.reset();
-    root.reset();
-    QVERIFY2(!unexpectedModal, "a modal window opened that the test did not expect");
+    GuiTestBase::cleanup();
 }
 
 // Shown and active, as a user meets it, so that the focus moves and the
@@ -140,13 +119,6 @@ void TestPresetDialog::openDialog()
     dialog->show();
     dialog->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
-}
-
-void TestPresetDialog::openThroughWindow(const std::function<void(PresetConfDlg *)> &act)
-{
-    if (!window)
-        window = std::make_unique<MainWindow>();
-    inPresetDialog(*window, act);
 }
 
 void TestPresetDialog::startUpSettings()
@@ -459,11 +431,10 @@ void TestPresetDialog::closingKeepsEdits_data()
 void TestPresetDialog::closingKeepsEdits()
 {
     QFETCH(QString, how);
-    window = std::make_unique<MainWindow>();
-    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("basesLabel"))->text(),
-        QStringLiteral("Bases (source/destination): <b>2 / 10</b>"));
+    newWindow(Window::Hidden);
+    QCOMPARE(label("basesLabel"), QStringLiteral("Bases (source/destination): <b>2 / 10</b>"));
 
-    openThroughWindow([this, how](PresetConfDlg *shown) {
+    inPresetDialog([this, how](PresetConfDlg *shown) {
         QSpinBox *source = control<QSpinBox>(shown, "baseSourceSpin");
         source->setFocus(Qt::OtherFocusReason);
         typeInto(source, QStringLiteral("16"));
@@ -481,17 +452,14 @@ void TestPresetDialog::closingKeepsEdits()
     QCOMPARE(PresetConfDlg::getBaseDestination(), 10);
     QCOMPARE(PresetConfDlg::getRangeMin(), 0);
     QCOMPARE(PresetConfDlg::getRangeMax(), 300);
-    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("basesLabel"))->text(),
-        QStringLiteral("Bases (source/destination): <b>16 / 10</b>"));
-    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("rangeLabel"))->text(),
-        QStringLiteral("Numbers range (min/max): <b>0 / 300</b>"));
-    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("endianLabel"))->text(),
-        QStringLiteral("Endianness: <b>little-endian</b>"));
+    QCOMPARE(label("basesLabel"), QStringLiteral("Bases (source/destination): <b>16 / 10</b>"));
+    QCOMPARE(label("rangeLabel"), QStringLiteral("Numbers range (min/max): <b>0 / 300</b>"));
+    QCOMPARE(label("endianLabel"), QStringLiteral("Endianness: <b>little-endian</b>"));
 }
 
 void TestPresetDialog::returnOnlyFinishesEdit()
 {
-    openThroughWindow([this](PresetConfDlg *shown) {
+    inPresetDialog([this](PresetConfDlg *shown) {
         ModalAnswer<QInputDialog> prompt([](QInputDialog *asked) { asked->reject(); });
         QSpinBox *source = control<QSpinBox>(shown, "baseSourceSpin");
         source->setFocus(Qt::OtherFocusReason);
@@ -531,18 +499,18 @@ void TestPresetDialog::openingMovesSettingShowsMarker()
     QFETCH(DrillSettings, shown);
     QFETCH(bool, marked);
     ConfigRoot::writeFile(root->presetFile(), presetSection(QStringLiteral("Edited"), loaded));
-    window = std::make_unique<MainWindow>();
-    window->findChild<QActionGroup *>(QStringLiteral("presetGroup"))->actions().value(0)->trigger();
+    newWindow(Window::Hidden);
+    widget<QActionGroup>("presetGroup")->actions().value(0)->trigger();
     QCOMPARE(PresetConfDlg::getRangeMin(), loaded.rangeMin);
 
-    openThroughWindow([&](PresetConfDlg *opened) {
+    inPresetDialog([&](PresetConfDlg *opened) {
         QCOMPARE(opened->isWindowModified(), marked);
         QCOMPARE(control<QSpinBox>(opened, "rangeMinSpin")->value(), shown.rangeMin);
         QCOMPARE(control<QSpinBox>(opened, "rangeMaxSpin")->value(), shown.rangeMax);
         control<QPushButton>(opened, "closeButton")->click();
     });
     QCOMPARE(PresetConfDlg::getRangeMin(), shown.rangeMin);
-    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("rangeLabel"))->text(),
+    QCOMPARE(label("rangeLabel"),
         QStringLiteral("Numbers range (min/max): <b>%1 / %2</b>").arg(shown.rangeMin).arg(shown.rangeMax));
 }
 
@@ -566,7 +534,7 @@ void TestPresetDialog::returnPressesFocusedButton()
     useSettings(*root, record(16, 10, 0, 300), QStringLiteral("Wide"));
     bool prompted = false;
     bool stillOpen = false;
-    openThroughWindow([&](PresetConfDlg *shown) {
+    inPresetDialog([&](PresetConfDlg *shown) {
         ModalAnswer<QInputDialog> prompt([&](QInputDialog *asked) {
             prompted = true;
             asked->reject();
@@ -605,5 +573,5 @@ void TestPresetDialog::destroyedWhileShown()
     QCOMPARE(PresetConfDlg::getBaseDestination(), 11);
 }
 
-QTEST_MAIN(TestPresetDialog)
+GUI_TEST_MAIN(TestPresetDialog)
 #include "tst_presetdialog.moc"

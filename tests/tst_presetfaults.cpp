@@ -4,7 +4,7 @@
 // fdatasync, fsync, close, rename, unlink and link fails once, in a run of
 // its own, and each write once comes up short with the disk full after it. Every run either makes the change in full or
 // says it did not and leaves the file as it was, byte for byte; no run loses a preset.
-#include "processsupport.h"
+#include "processhelpers.h"
 #include "testsupport.h"
 
 #include <QDir>

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "fulldisk.h"
+#include "guitestbase.h"
 #include "mainwindow.h"
 #include "modalsupport.h"
 #include "presetconfdlg.h"
 #include "presetfile.h"
-#include "processsupport.h"
+#include "processhelpers.h"
 #include "testsupport.h"
 
 #include <QAction>
@@ -121,15 +123,17 @@ QString flag(bool value)
 
 } // namespace
 
-class TestPresetStore : public QObject
+class TestPresetStore : public GuiTestBase
 {
     Q_OBJECT
 
+public:
+    TestPresetStore()
+        : GuiTestBase(Window::None)
+    {
+    }
+
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-    void cleanup();
 
     void savedSection();
     void menuOrder();
@@ -180,13 +184,8 @@ private slots:
 
 private:
     void startWindow();
-    QMenu *presetMenu() const
-    {
-        return window->findChild<QMenu *>(QStringLiteral("presetMenu"));
-    }
     QStringList presetEntries() const;
     QString entriesProblem() const;
-    void choosePreset(const QString &name);
     void rebuildMenu();
     void inDialog(const std::function<void(PresetConfDlg *)> &act);
     static QString saveAs(PresetConfDlg *shown, const QString &text, bool confirm = true, FullDisk *fullDisk = nullptr);
@@ -194,46 +193,14 @@ private:
     static void finishedEdit(PresetConfDlg *shown, const char *box, const QString &text);
     std::unique_ptr<QSettings> onDisk();
 
-    std::unique_ptr<QuietOffscreen> quiet;
-    std::unique_ptr<ConfigRoot> root;
-    std::unique_ptr<ModalWatchdog> watchdog;
-    std::unique_ptr<QTemporaryDir> scratch;
-    std::unique_ptr<MainWindow> window;
     int copies = 0;
 };
-
-void TestPresetStore::initTestCase()
-{
-    quiet = std::make_unique<QuietOffscreen>();
-}
-
-void TestPresetStore::cleanupTestCase()
-{
-    quiet.reset();
-}
-
-void TestPresetStore::init()
-{
-    root = std::make_unique<ConfigRoot>();
-    watchdog = std::make_unique<ModalWatchdog>();
-    scratch = std::make_unique<QTemporaryDir>();
-}
-
-void TestPresetStore::cleanup()
-{
-    const bool unexpectedModal = watchdog->hasFired();
-    watchdog.reset();
-    window.reset();
-    scratch.reset();
-    root.reset();
-    QVERIFY2(!unexpectedModal, "a modal window opened that the test did not expect");
-}
 
 // The window reads the preset file when it is built, so each test writes its
 // files first and starts the window after.
 void TestPresetStore::startWindow()
 {
-    window = std::make_unique<MainWindow>();
+    newWindow(Window::Hidden);
 }
 
 // The preset entries in menu order, after checking the fixed part around them.
@@ -285,17 +252,6 @@ QString TestPresetStore::entriesProblem() const
     return QString();
 }
 
-void TestPresetStore::choosePreset(const QString &name)
-{
-    for (QAction *entry : presetMenu()->actions()) {
-        if (entry->text() == name) {
-            entry->trigger();
-            return;
-        }
-    }
-    QFAIL(qPrintable(QStringLiteral("no preset entry %1").arg(name)));
-}
-
 // What the next Save As or Delete would show in the menu.
 void TestPresetStore::rebuildMenu()
 {
@@ -304,9 +260,7 @@ void TestPresetStore::rebuildMenu()
 
 void TestPresetStore::inDialog(const std::function<void(PresetConfDlg *)> &act)
 {
-    if (!window)
-        startWindow();
-    inPresetDialog(*window, act);
+    inPresetDialog(act);
 }
 
 // Answers the name prompt of Save As; returns the text of any warning that follows.
@@ -357,7 +311,7 @@ void TestPresetStore::finishedEdit(PresetConfDlg *shown, const char *box, const 
 // itself would answer from what this process holds in memory.
 std::unique_ptr<QSettings> TestPresetStore::onDisk()
 {
-    const QString copy = scratch->filePath(QStringLiteral("copy%1.ini").arg(++copies));
+    const QString copy = scratch().filePath(QStringLiteral("copy%1.ini").arg(++copies));
     QFile::copy(root->presetFile(), copy);
     return std::make_unique<QSettings>(copy, QSettings::IniFormat);
 }
@@ -1440,5 +1394,5 @@ void TestPresetStore::saveKeepsPermissions()
     QCOMPARE(presetEntries(), (QStringList { QStringLiteral("Fresh"), QStringLiteral("Hex") }));
 }
 
-QTEST_MAIN(TestPresetStore)
+GUI_TEST_MAIN(TestPresetStore)
 #include "tst_presetstore.moc"

@@ -2,7 +2,7 @@
 // Several starts at the same moment find only the legacy preset file: a
 // double click that fires twice does it. Whichever of them moves the file,
 // none may lose a preset, and each lists them all.
-#include "processsupport.h"
+#include "processhelpers.h"
 #include "testsupport.h"
 
 #include <QDir>

@@ -1,17 +1,42 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#ifndef PROCESSSUPPORT_H
-#define PROCESSSUPPORT_H
+#ifndef PROCESSHELPERS_H
+#define PROCESSHELPERS_H
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QList>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 
 #include <chrono>
+#include <cstdio>
 #include <memory>
 #include <vector>
+
+// Helper processes that a test sets off at one moment, so that they meet on a
+// shared file. Each helper prints "ready" and waits for a line "go <moment>",
+// which names a moment just ahead in nanoseconds of the system clock; the
+// test sends it once every helper is up, and all set off within microseconds
+// of each other.
+
+// The helper's side: says it is ready, waits for its line, and then for the
+// moment the line names. False when the line is not a go.
+inline bool waitForGo()
+{
+    std::puts("ready");
+    std::fflush(stdout);
+    QFile input;
+    if (!input.open(stdin, QIODevice::ReadOnly))
+        return false;
+    const QList<QByteArray> words = input.readLine().trimmed().split(' ');
+    if (words.value(0) != "go")
+        return false;
+    const auto at = std::chrono::system_clock::time_point(std::chrono::nanoseconds(words.value(1).toLongLong()));
+    while (std::chrono::system_clock::now() < at) { }
+    return true;
+}
 
 // What one helper process printed after it was let go, and how it ended.
 struct HelperResult
@@ -20,10 +45,8 @@ struct HelperResult
     QByteArray output;
 };
 
-// Starts one helper per argument list. Each prints "ready" and then waits for
-// a line on its standard input (helpersupport.h), which names a moment just
-// ahead, so that all of them set off together once every one is up. Returns
-// what went wrong, or an empty text.
+// The test's side: starts one helper per argument list, lets them all go
+// together and waits for them. Returns what went wrong, or an empty text.
 // Each helper must finish within finishWithin milliseconds of being let go.
 inline QString runTogether(const QString &program, const QList<QStringList> &argumentLists,
     QList<HelperResult> *results, const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment(),
@@ -75,4 +98,4 @@ inline QString runTogether(const QString &program, const QList<QStringList> &arg
     return QString();
 }
 
-#endif // PROCESSSUPPORT_H
+#endif // PROCESSHELPERS_H

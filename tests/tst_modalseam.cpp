@@ -1,0 +1,190 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "modalsupport.h"
+#include "testsupport.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QThread>
+#include <QVBoxLayout>
+
+#include <chrono>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<QMessageBox> question(const QString &text)
+{
+    return std::make_unique<QMessageBox>(
+        QMessageBox::Question, QStringLiteral("Question"), text, QMessageBox::Yes | QMessageBox::No);
+}
+
+} // namespace
+
+// The tests lean on these answers: each modal window is answered from its own
+// loop, with the focus in it, in the order the answers were made, and a window
+// that nobody closes ends the test's wait instead of hanging it.
+class TestModalSeam : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void answeredInItsOwnLoop();
+    void answersTakeWindowsInTurn();
+    void everyWindow();
+    void windowGoneBeforeItsAnswer();
+    void windowLeftOpenIsRejected_data();
+    void windowLeftOpenIsRejected();
+
+private:
+    std::unique_ptr<QuietOffscreen> quiet;
+};
+
+void TestModalSeam::initTestCase()
+{
+    quiet = std::make_unique<QuietOffscreen>();
+}
+
+void TestModalSeam::cleanupTestCase()
+{
+    quiet.reset();
+}
+
+// The answer runs once exec() has started the window's loop, on the window
+// on top, which has the focus, so that keys go where a user's would.
+void TestModalSeam::answeredInItsOwnLoop()
+{
+    const int outerLevel = QThread::currentThread()->loopLevel();
+    QDialog dialog;
+    auto *edit = new QLineEdit(&dialog);
+    (new QVBoxLayout(&dialog))->addWidget(edit);
+    bool onTop = false;
+    bool active = false;
+    int level = 0;
+    ModalAnswer<QDialog> answer([&](QDialog *shown) {
+        onTop = QApplication::activeModalWidget() == shown;
+        active = shown->isActiveWindow();
+        level = QThread::currentThread()->loopLevel();
+        edit->setFocus();
+        QVERIFY(edit->hasFocus());
+        QTest::keyClicks(edit, QStringLiteral("typed"));
+        shown->accept();
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QVERIFY(answer.shown());
+    QVERIFY(onTop);
+    QVERIFY(active);
+    QCOMPARE(level, outerLevel + 1);
+    QCOMPARE(edit->text(), QStringLiteral("typed"));
+}
+
+// Answers of one kind take its windows in the order they were made, also for
+// a window that opens from inside another's answer.
+void TestModalSeam::answersTakeWindowsInTurn()
+{
+    QStringList seen;
+    const auto answerWith = [&seen](const QString &name, QMessageBox::StandardButton button) {
+        return [&seen, name, button](QMessageBox *box) {
+            seen << name + QLatin1Char(':') + box->text();
+            box->button(button)->click();
+        };
+    };
+    ModalAnswer<QMessageBox> first(answerWith(QStringLiteral("first"), QMessageBox::Yes));
+    ModalAnswer<QMessageBox> second(answerWith(QStringLiteral("second"), QMessageBox::No));
+    QDialog outer;
+    int innerResult = -1;
+    ModalAnswer<QDialog> opener([&](QDialog *shown) {
+        innerResult = question(QStringLiteral("inner"))->exec();
+        shown->accept();
+    });
+    QCOMPARE(outer.exec(), int(QDialog::Accepted));
+    QCOMPARE(innerResult, int(QMessageBox::Yes));
+    QCOMPARE(question(QStringLiteral("after"))->exec(), int(QMessageBox::No));
+    QCOMPARE(seen, (QStringList { QStringLiteral("first:inner"), QStringLiteral("second:after") }));
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestModalSeam::everyWindow()
+{
+    QStringList seen;
+    ModalAnswer<QMessageBox> every(
+        [&seen](QMessageBox *box) {
+            seen << box->text();
+            box->button(QMessageBox::Yes)->click();
+        },
+        Answering::EveryWindow);
+    for (const char *text : { "one", "two", "three" })
+        QCOMPARE(question(QString::fromLatin1(text))->exec(), int(QMessageBox::Yes));
+    QCOMPARE(every.timesShown(), 3);
+    QCOMPARE(seen, (QStringList { QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three") }));
+}
+
+// A modal window that closes before its loop has run leaves the answer to
+// the next window of its kind.
+void TestModalSeam::windowGoneBeforeItsAnswer()
+{
+    QStringList seen;
+    ModalAnswer<QDialog> answer([&seen](QDialog *shown) {
+        seen << shown->windowTitle();
+        shown->reject();
+    });
+    QDialog brief;
+    brief.setWindowTitle(QStringLiteral("brief"));
+    brief.setModal(true);
+    brief.show();
+    brief.hide();
+    QCoreApplication::processEvents();
+    QVERIFY(!answer.shown());
+    QDialog next;
+    next.setWindowTitle(QStringLiteral("next"));
+    QCOMPARE(next.exec(), int(QDialog::Rejected));
+    QCOMPARE(seen, QStringList { QStringLiteral("next") });
+}
+
+void TestModalSeam::windowLeftOpenIsRejected_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QStringList>("rejected");
+    QTest::newRow("no answer expects it") << "unexpected" << QStringList { QStringLiteral("QMessageBox \"Question\"") };
+    QTest::newRow("its answer leaves it open")
+        << "left open" << QStringList { QStringLiteral("QMessageBox \"Question\"") };
+    // The window on top goes first, then the one below, however long that has been open.
+    QTest::newRow("an unexpected window above an answered one")
+        << "nested" << QStringList { QStringLiteral("QMessageBox \"Question\""), QStringLiteral("QDialog \"outer\"") };
+}
+
+void TestModalSeam::windowLeftOpenIsRejected()
+{
+    QFETCH(QString, how);
+    QFETCH(QStringList, rejected);
+    const ModalWatchdog watchdog(std::chrono::milliseconds(300));
+    std::unique_ptr<ModalAnswer<QMessageBox>> leaveOpen;
+    if (how == QLatin1String("left open"))
+        leaveOpen = std::make_unique<ModalAnswer<QMessageBox>>([](QMessageBox *) {});
+    QElapsedTimer clock;
+    clock.start();
+    if (how == QLatin1String("nested")) {
+        QDialog outer;
+        outer.setWindowTitle(QStringLiteral("outer"));
+        int inner = -1;
+        ModalAnswer<QDialog> opener([&inner](QDialog *) { inner = question(QStringLiteral("inner"))->exec(); });
+        QCOMPARE(outer.exec(), int(QDialog::Rejected));
+        QCOMPARE(inner, int(QDialog::Rejected));
+    } else {
+        QCOMPARE(question(QStringLiteral("unanswered"))->exec(), int(QDialog::Rejected));
+    }
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(watchdog.hasFired());
+    QCOMPARE(watchdog.rejectedWindows(), rejected);
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+QTEST_MAIN(TestModalSeam)
+#include "tst_modalseam.moc"
