@@ -230,7 +230,7 @@ std::optional<Round> parseLine(QByteArrayView line, Zones *zones)
     round.right = *right;
     round.seconds = *seconds;
     // A line that breaks the rules of a drill was not written by one.
-    if (!(Drill::bounded(round.settings) == round.settings) || round.right > Drill::taskCount)
+    if (Drill::bounded(round.settings) != round.settings || round.right > Drill::taskCount)
         return std::nullopt;
     const std::optional<QList<int>> missed = missedValues(field[Missed], round.settings);
     // Every row not marked "Ok" leaves its value, so a line cut short in its

@@ -89,6 +89,13 @@ int oneLineWidth(const QLabel *label, const QString &text)
     return box.width() + margins;
 }
 
+// The settings of the drill as the rounds are dealt and marked, whatever a
+// hand-edited preset asked for.
+DrillSettings settingsInForce()
+{
+    return Drill::bounded(PresetConfDlg::drillSettings(), PresetConfDlg::getMaxRangeValue());
+}
+
 QString moveWarning(const PresetFile::Result &moved)
 {
     QString cause;
@@ -501,20 +508,20 @@ void MainWindow::leaveRow(int row)
 
 void MainWindow::onGenerate()
 {
-    const DrillSettings settings = Drill::bounded(PresetConfDlg::drillSettings(), PresetConfDlg::getMaxRangeValue());
-    deal(Drill::dealValues(quint32(std::time(nullptr)), settings));
+    const DrillSettings settings = settingsInForce();
+    deal(Drill::dealValues(quint32(std::time(nullptr)), settings), settings);
 }
 
 void MainWindow::onRetry()
 {
-    const DrillSettings settings = Drill::bounded(PresetConfDlg::drillSettings(), PresetConfDlg::getMaxRangeValue());
-    deal(Drill::retryValues(quint32(std::time(nullptr)), mistakes, settings));
+    const DrillSettings settings = settingsInForce();
+    deal(Drill::retryValues(quint32(std::time(nullptr)), mistakes, settings), settings);
     // Start hands the focus on as it is disabled; the menu entry has to give it.
     answerEdits[0]->setFocus(Qt::OtherFocusReason);
 }
 
 // Starts a round of the given values, one per row.
-void MainWindow::deal(const QList<int> &values)
+void MainWindow::deal(const QList<int> &values, const DrillSettings &settings)
 {
     // Start goes first, so that the focus moves on to the first answer.
     startButton->setEnabled(false);
@@ -526,7 +533,6 @@ void MainWindow::deal(const QList<int> &values)
     percentLabel->clear();
     roundClock.start();
 
-    const DrillSettings settings = Drill::bounded(PresetConfDlg::drillSettings(), PresetConfDlg::getMaxRangeValue());
     scoreCarrier = nullptr;
     for (int row = 0; row < Drill::taskCount; ++row) {
         const QString task = Drill::taskText(values[row], settings);
@@ -549,20 +555,17 @@ void MainWindow::onStop()
 
 void MainWindow::onCheck()
 {
-    const DrillSettings settings = Drill::bounded(PresetConfDlg::drillSettings(), PresetConfDlg::getMaxRangeValue());
+    const DrillSettings settings = settingsInForce();
     const QList<CheckedRow> rows = checkRows(settings);
-    QList<Drill::Mark> marks;
-    for (int row = 0; row < Drill::taskCount; ++row) {
+    for (int row = 0; row < Drill::taskCount; ++row)
         showMark(row, rows[row].mark, rows[row].value, settings);
-        marks.append(rows[row].mark);
-    }
-    const int right = int(marks.count(Drill::Mark::Ok));
+    const int right = int(std::count_if(rows.cbegin(), rows.cend(), isRight));
     scoreLabel->setText(tr("%1 from %2").arg(right).arg(Drill::taskCount));
     percentLabel->setText(tr("%1 %").arg(right * 100 / Drill::taskCount));
     keepRound(settings, rows);
     // The focus leaves Check before Check is disabled, so that it goes
     // straight to the review instead of by way of the first answer.
-    beginReview(marks);
+    beginReview(rows);
     onStop();
 }
 
@@ -586,7 +589,7 @@ void MainWindow::keepRound(const DrillSettings &settings, const QList<CheckedRow
     round.settings = settings;
     round.seconds = int(roundClock.elapsed() / 1000);
     for (const CheckedRow &row : rows) {
-        if (row.mark == Drill::Mark::Ok)
+        if (isRight(row))
             ++round.right;
         else if (row.value)
             round.missed.append(*row.value);
@@ -621,9 +624,7 @@ void MainWindow::forgetMistakes()
 void MainWindow::offOnRetry()
 {
     const bool running = !startButton->isEnabled();
-    const bool sameSettings
-        = Drill::bounded(PresetConfDlg::drillSettings(), PresetConfDlg::getMaxRangeValue()) == mistakesSettings;
-    retryAction->setEnabled(!running && !mistakes.isEmpty() && sameSettings);
+    retryAction->setEnabled(!running && !mistakes.isEmpty() && settingsInForce() == mistakesSettings);
 }
 
 // The language of the window's texts, with the formats of the system's own
@@ -646,10 +647,10 @@ void MainWindow::onHistory()
 
 // The focus goes to the first missed answer, or the first answer when none
 // was missed, and a screen reader hears the score there first.
-void MainWindow::beginReview(const QList<Drill::Mark> &marks)
+void MainWindow::beginReview(const QList<CheckedRow> &rows)
 {
-    const auto missed = std::find_if(marks.cbegin(), marks.cend(), [](Drill::Mark m) { return m != Drill::Mark::Ok; });
-    QLineEdit *target = answerEdits[missed == marks.cend() ? 0 : int(missed - marks.cbegin())];
+    const auto missed = std::find_if_not(rows.cbegin(), rows.cend(), isRight);
+    QLineEdit *target = answerEdits[missed == rows.cend() ? 0 : int(missed - rows.cbegin())];
     const QString score = tr("Result: %1, %2").arg(scoreLabel->text(), percentLabel->text());
     // Only a field that takes the focus anew is read out, with the score.
     if (target->hasFocus())
@@ -763,7 +764,7 @@ void MainWindow::onConfig()
     connect(dialog, &PresetConfDlg::deleted, this, &MainWindow::forgetMistakes);
     dialog->exec();
     // Settings changed in the dialog leave no round whose mistakes could be retried.
-    if (Drill::bounded(PresetConfDlg::drillSettings(), PresetConfDlg::getMaxRangeValue()) != mistakesSettings)
+    if (settingsInForce() != mistakesSettings)
         forgetMistakes();
     retranslateUi();
     dialog->deleteLater();

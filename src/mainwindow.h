@@ -60,11 +60,15 @@ private:
         Drill::Mark mark;
         std::optional<int> value;
     };
+    static bool isRight(const CheckedRow &row)
+    {
+        return row.mark == Drill::Mark::Ok;
+    }
 
     void createTestPanel();
     void createMenus();
     void createPracticeMenu();
-    void deal(const QList<int> &values);
+    void deal(const QList<int> &values, const DrillSettings &settings);
     QList<CheckedRow> checkRows(const DrillSettings &settings) const;
     void keepRound(const DrillSettings &settings, const QList<CheckedRow> &rows);
     void forgetMistakes();
@@ -82,7 +86,7 @@ private:
     void colourMark(QLabel *result);
     void colourMarks();
     bool isMissed(int row) const;
-    void beginReview(const QList<Drill::Mark> &marks);
+    void beginReview(const QList<CheckedRow> &rows);
     bool useReturnKey(QObject *watched);
     bool useArrowKey(int row, const QKeyEvent *key);
     QWidget *reviewTarget(int row) const;

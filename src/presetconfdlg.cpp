@@ -18,20 +18,6 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include <tuple>
-
-namespace {
-
-bool sameSettings(const DrillSettings &a, const DrillSettings &b)
-{
-    const auto fields = [](const DrillSettings &s) {
-        return std::tie(s.baseSource, s.baseDestination, s.rangeMin, s.rangeMax, s.binInverse, s.endianBig);
-    };
-    return fields(a) == fields(b);
-}
-
-} // namespace
-
 int PresetConfDlg::baseSource = 2;
 int PresetConfDlg::baseDestination = 10;
 int PresetConfDlg::rangeMin = 0;
@@ -145,7 +131,7 @@ PresetConfDlg::PresetConfDlg(QWidget *parent)
     adjustSize();
     setFixedSize(size());
     // A setting that the controls could not show as it was is no longer the preset's.
-    setWindowModified(!sameSettings(opened, drillSettings()));
+    setWindowModified(opened != drillSettings());
 }
 
 PresetConfDlg::~PresetConfDlg()

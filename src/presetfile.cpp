@@ -59,6 +59,13 @@ Reading presetsOnDisk()
     return reading;
 }
 
+// What a reading gives to list: a file that is not there, or could not be
+// read, lists no presets.
+QByteArray bytesToList(const Reading &reading)
+{
+    return reading.state == Reading::Read ? reading.bytes : QByteArray();
+}
+
 // Why the last copy could not be made, to tell a full disk from other causes.
 int copyError = 0;
 
@@ -341,8 +348,7 @@ QString legacyPath()
 
 Presets read()
 {
-    const Reading reading = presetsOnDisk();
-    const QByteArray bytes = reading.state == Reading::Read ? reading.bytes : QByteArray();
+    const QByteArray bytes = bytesToList(presetsOnDisk());
     Presets presets;
     presets.settings = settingsOn(bytes);
     presets.names = namesOf(bytes, presets.settings.get());
@@ -353,8 +359,7 @@ QStringList presetNames()
 {
     if (listedNames)
         return *listedNames;
-    const Reading reading = presetsOnDisk();
-    return namesOf(reading.state == Reading::Read ? reading.bytes : QByteArray());
+    return namesOf(bytesToList(presetsOnDisk()));
 }
 
 QStringList presetNamesAtStart(Result *moved, bool *unreadable)
@@ -365,7 +370,7 @@ QStringList presetNamesAtStart(Result *moved, bool *unreadable)
     const Reading reading = presetsOnDisk();
     if (unreadable)
         *unreadable = reading.state == Reading::Unreadable || reading.state == Reading::Changing;
-    return namesOf(reading.state == Reading::Read ? reading.bytes : QByteArray());
+    return namesOf(bytesToList(reading));
 }
 
 NameProblem nameProblem(const QString &name)
