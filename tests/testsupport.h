@@ -176,12 +176,6 @@ inline DrillSettings storedRecord(QSettings &settings, const QString &presetName
     return found;
 }
 
-inline bool sameRecord(const DrillSettings &a, const DrillSettings &b)
-{
-    return a.baseSource == b.baseSource && a.baseDestination == b.baseDestination && a.rangeMin == b.rangeMin
-        && a.rangeMax == b.rangeMax && a.binInverse == b.binInverse && a.endianBig == b.endianBig;
-}
-
 // Puts a record into the drill settings the way a user would: through a
 // preset file section and the loader.
 inline void useSettings(

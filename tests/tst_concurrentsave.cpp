@@ -61,7 +61,7 @@ QString differences(const QString &fileName, const QMap<QString, DrillSettings> 
         file->beginGroup(it.key());
         const bool sixKeys = file->childKeys().size() == 6;
         file->endGroup();
-        if (!sixKeys || !sameRecord(storedRecord(*file, it.key()), it.value()))
+        if (!sixKeys || storedRecord(*file, it.key()) != it.value())
             problems << QStringLiteral("%1 lost or changed").arg(it.key());
     }
     return problems.join(QStringLiteral(", "));

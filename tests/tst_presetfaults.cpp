@@ -58,7 +58,7 @@ QString differences(const QString &fileName, const QMap<QString, DrillSettings> 
     if (file->childGroups() != QStringList(expected.keys()))
         return QStringLiteral("presets %1").arg(file->childGroups().join(QLatin1Char('|')));
     for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
-        if (!sameRecord(storedRecord(*file, it.key()), it.value()))
+        if (storedRecord(*file, it.key()) != it.value())
             return QStringLiteral("%1 changed").arg(it.key());
     }
     return QString();
