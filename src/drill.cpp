@@ -8,12 +8,6 @@
 #include <numeric>
 #include <utility>
 
-bool operator==(const DrillSettings &a, const DrillSettings &b)
-{
-    return a.baseSource == b.baseSource && a.baseDestination == b.baseDestination && a.rangeMin == b.rangeMin
-        && a.rangeMax == b.rangeMax && a.binInverse == b.binInverse && a.endianBig == b.endianBig;
-}
-
 namespace Drill {
 
 bool isWideRange(int rangeMax)

@@ -2,6 +2,8 @@
 #ifndef DRILL_H
 #define DRILL_H
 
+#include "drillsettings.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -13,22 +15,6 @@
 // The rules of a conversion drill, free of any widget, so that they can be
 // tested on their own. The window only moves texts between these functions
 // and its labels and fields.
-
-struct DrillSettings
-{
-    int baseSource = 2;
-    int baseDestination = 10;
-    int rangeMin = 0;
-    int rangeMax = 255;
-    bool binInverse = false;
-    bool endianBig = false;
-};
-
-bool operator==(const DrillSettings &a, const DrillSettings &b);
-inline bool operator!=(const DrillSettings &a, const DrillSettings &b)
-{
-    return !(a == b);
-}
 
 namespace Drill {
 

@@ -15,13 +15,6 @@ namespace {
 // The contrast that graphics need against their background by the WCAG.
 constexpr double graphicsContrast = 3.0;
 
-QColor mixed(const QColor &colour, const QColor &towards, double share)
-{
-    const auto channel = [share](int from, int to) { return qRound(from + (to - from) * share); };
-    return QColor(channel(colour.red(), towards.red()), channel(colour.green(), towards.green()),
-        channel(colour.blue(), towards.blue()));
-}
-
 // The top of the seconds scale: the smallest of 2, 4 and 10 times a power of
 // ten that is at least value, so that the middle of the scale is whole too.
 int roundedUp(int value)
@@ -74,7 +67,7 @@ QColor HistoryPlot::scoreColour() const
     const QColor text = palette().color(QPalette::Text);
     const QColor highlight = palette().color(QPalette::Highlight);
     for (int step = 0; step <= 10; ++step) {
-        const QColor colour = mixed(highlight, text, step / 10.0);
+        const QColor colour = MarkColours::mixed(highlight, text, step / 10.0);
         if (MarkColours::contrastRatio(colour, background) >= graphicsContrast)
             return colour;
     }
@@ -115,7 +108,7 @@ void HistoryPlot::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Base));
     const QColor text = palette().color(QPalette::Text);
-    const QColor grid = mixed(palette().color(QPalette::Base), text, 0.2);
+    const QColor grid = MarkColours::mixed(palette().color(QPalette::Base), text, 0.2);
     const QFontMetrics metrics = fontMetrics();
     const QLocale language = locale();
     const int count = model->rowCount();

@@ -4,15 +4,14 @@
 #include "history.h"
 #include "historymodel.h"
 #include "historyplot.h"
+#include "messagebox.h"
 
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
@@ -176,7 +175,7 @@ void HistoryWindow::onExport()
 {
     const QString start = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
                               .filePath(QStringLiteral("history.csv"));
-    const QString file = QFileDialog::getSaveFileName(this, tr("Export CSV"), start, tr("CSV files (*.csv)"));
+    const QString file = MessageBox::getSaveFileName(this, tr("Export CSV"), start, tr("CSV files (*.csv)"));
     if (!file.isEmpty())
         exportTo(file);
 }
@@ -202,7 +201,7 @@ bool HistoryWindow::exportTo(const QString &file)
             reason = errno ? QString::fromLocal8Bit(std::strerror(errno)) : out.errorString();
     }
     if (!written) {
-        QMessageBox::warning(this, tr("Export CSV"),
+        MessageBox::warning(this, tr("Export CSV"),
             tr("The rounds could not be written to %1: %2. Nothing has been changed there.")
                 .arg(QDir::toNativeSeparators(file), reason));
         return false;

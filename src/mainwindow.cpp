@@ -7,9 +7,9 @@
 #include "history.h"
 #include "historywindow.h"
 #include "markcolours.h"
+#include "messagebox.h"
 #include "presetconfdlg.h"
-#include "presetfile.h"
-#include "presetnotifier.h"
+#include "presetstore.h"
 #include "radixiaversion.h"
 #include "returnkeyfilter.h"
 #include "screenplacement.h"
@@ -96,29 +96,29 @@ DrillSettings settingsInForce()
     return Drill::bounded(PresetConfDlg::drillSettings(), PresetConfDlg::getMaxRangeValue());
 }
 
-QString moveWarning(const PresetFile::Result &moved)
+QString moveWarning(const PresetStore::Result &moved)
 {
     QString cause;
     switch (moved.outcome) {
-    case PresetFile::Outcome::DiskFull:
+    case PresetStore::Outcome::DiskFull:
         cause = MainWindow::tr("The disk is full.");
         break;
-    case PresetFile::Outcome::NoPermission:
-    case PresetFile::Outcome::OwnedByOther:
+    case PresetStore::Outcome::NoPermission:
+    case PresetStore::Outcome::OwnedByOther:
         cause = MainWindow::tr("You have no permission to write there.");
         break;
-    case PresetFile::Outcome::InUse:
+    case PresetStore::Outcome::InUse:
         cause = MainWindow::tr("The preset file is in use by another program.");
         break;
-    case PresetFile::Outcome::Unreadable:
+    case PresetStore::Outcome::Unreadable:
         cause = MainWindow::tr("The old file could not be read.");
         break;
     default:
         break;
     }
     QStringList text { MainWindow::tr("Your presets could not be moved from %1 to %2.")
-                           .arg(QDir::toNativeSeparators(PresetFile::legacyPath()),
-                               QDir::toNativeSeparators(PresetFile::path())) };
+                           .arg(QDir::toNativeSeparators(PresetStore::legacyPath()),
+                               QDir::toNativeSeparators(PresetStore::path())) };
     if (!cause.isEmpty())
         text << cause;
     text << MainWindow::tr(
@@ -183,7 +183,8 @@ MainWindow::MainWindow(QWidget *parent)
     presetGroup->setObjectName(QStringLiteral("presetGroup"));
     connect(presetGroup, &QActionGroup::triggered, this, &MainWindow::onLoadPreset);
     // A Save As or Delete in another window of the process changes this menu too.
-    connect(PresetNotifier::instance(), &PresetNotifier::presetsChanged, this, [this] { onUpdatePresets(); });
+    connect(PresetStore::instance(), &PresetStore::presetsChanged, this,
+        [this](const QStringList &names) { placePresetEntries(names, reusablePresetEntries(names)); });
     onUpdatePresets(true);
 
     retranslateUi();
@@ -605,7 +606,7 @@ void MainWindow::keepRound(const DrillSettings &settings, const QList<CheckedRow
     const QString reason = QString::fromLocal8Bit(std::strerror(appended.error));
     // After the Check has finished, so that the window shows its marks and its focus first.
     QTimer::singleShot(0, this, [this, reason] {
-        QMessageBox::warning(this, tr("History"),
+        MessageBox::warning(this, tr("History"),
             tr("This round could not be added to the history of rounds in %1: %2.\n\n"
                "The drill goes on as usual, but rounds are not kept while this lasts. "
                "Nothing that is in the way has been changed or removed. "
@@ -760,7 +761,6 @@ void MainWindow::onAbout()
 void MainWindow::onConfig()
 {
     auto *dialog = new PresetConfDlg(this);
-    connect(dialog, &PresetConfDlg::updateList, this, [this] { onUpdatePresets(); });
     connect(dialog, &PresetConfDlg::deleted, this, &MainWindow::forgetMistakes);
     dialog->exec();
     // Settings changed in the dialog leave no round whose mistakes could be retried.
@@ -772,21 +772,22 @@ void MainWindow::onConfig()
 
 void MainWindow::onUpdatePresets(bool checkOld)
 {
-    PresetFile::Result moved;
-    bool unreadable = false;
-    const QStringList names
-        = checkOld ? PresetFile::presetNamesAtStart(&moved, &unreadable) : PresetFile::presetNames();
+    const PresetStore::Listing listing
+        = checkOld ? PresetStore::instance()->listAtStart() : PresetStore::instance()->list();
+    const QStringList &names = listing.names;
+    const PresetStore::Result moved = listing.moved;
+    const bool unreadable = listing.unreadable;
     placePresetEntries(names, reusablePresetEntries(names));
     // Said once the window is up, so that the warning stands on it.
-    if (!PresetFile::succeeded(moved)) {
+    if (!PresetStore::succeeded(moved)) {
         QTimer::singleShot(
-            0, this, [this, moved] { QMessageBox::warning(this, tr("Preset file"), moveWarning(moved)); });
+            0, this, [this, moved] { MessageBox::warning(this, tr("Preset file"), moveWarning(moved)); });
     } else if (unreadable) {
         QTimer::singleShot(0, this, [this] {
-            QMessageBox::warning(this, tr("Preset file"),
+            MessageBox::warning(this, tr("Preset file"),
                 tr("The preset file %1 could not be read, so the Preset menu lists none of its presets. "
                    "Radixia leaves the file as it is and does not write over it.")
-                    .arg(QDir::toNativeSeparators(PresetFile::path())));
+                    .arg(QDir::toNativeSeparators(PresetStore::path())));
         });
     }
 }
@@ -902,9 +903,9 @@ void MainWindow::onLoadPreset(QAction *action)
         retranslateUi();
         return;
     }
-    QMessageBox::warning(this, tr("Preset file"),
+    MessageBox::warning(this, tr("Preset file"),
         tr("The preset \"%1\" is no longer in the preset file %2. Your settings are unchanged.")
-            .arg(presetName, QDir::toNativeSeparators(PresetFile::path())));
+            .arg(presetName, QDir::toNativeSeparators(PresetStore::path())));
     // The entry that was chosen goes with the rebuild, once it has done its work.
     QMetaObject::invokeMethod(
         this, [this] { onUpdatePresets(); }, Qt::QueuedConnection);

@@ -12,14 +12,14 @@ double linear(double channel)
     return channel <= 0.04045 ? channel / 12.92 : qPow((channel + 0.055) / 1.055, 2.4);
 }
 
+} // namespace
+
 QColor mixed(const QColor &colour, const QColor &towards, double share)
 {
     const auto channel = [share](int from, int to) { return qRound(from + (to - from) * share); };
     return QColor(channel(colour.red(), towards.red()), channel(colour.green(), towards.green()),
         channel(colour.blue(), towards.blue()));
 }
-
-} // namespace
 
 double relativeLuminance(const QColor &colour)
 {

@@ -19,6 +19,9 @@ double relativeLuminance(const QColor &colour);
 // The WCAG contrast ratio of two colours, from 1 (alike) to 21 (black on white).
 double contrastRatio(const QColor &first, const QColor &second);
 
+// The colour share of the way from colour towards another, channel by channel.
+QColor mixed(const QColor &colour, const QColor &towards, double share);
+
 // A green for Ok, a red otherwise, with at least minimumContrast against background.
 QColor markColour(Drill::Mark mark, const QColor &background);
 

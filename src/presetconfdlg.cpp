@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "presetconfdlg.h"
 
-#include "presetfile.h"
-#include "presetnotifier.h"
+#include "messagebox.h"
+#include "presetstore.h"
 #include "returnkeyfilter.h"
 
 #include <QCheckBox>
@@ -10,22 +10,20 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-int PresetConfDlg::baseSource = 2;
-int PresetConfDlg::baseDestination = 10;
-int PresetConfDlg::rangeMin = 0;
-int PresetConfDlg::rangeMax = 255;
-int PresetConfDlg::maxRangeValue = 65535;
-bool PresetConfDlg::binInverse = false;
-bool PresetConfDlg::endianBig = false;
-QString PresetConfDlg::name = QStringLiteral("Noname");
+int PresetConfDlg::baseSource = DrillSettings().baseSource;
+int PresetConfDlg::baseDestination = DrillSettings().baseDestination;
+int PresetConfDlg::rangeMin = DrillSettings().rangeMin;
+int PresetConfDlg::rangeMax = DrillSettings().rangeMax;
+int PresetConfDlg::maxRangeValue = Drill::wideFullScale;
+bool PresetConfDlg::binInverse = DrillSettings().binInverse;
+bool PresetConfDlg::endianBig = DrillSettings().endianBig;
+QString PresetConfDlg::name = defaultPresetName();
 
 PresetConfDlg::PresetConfDlg(QWidget *parent)
     : QDialog(parent)
@@ -188,62 +186,49 @@ DrillSettings PresetConfDlg::drillSettings()
 
 bool PresetConfDlg::onLoad(const QString &presetName)
 {
-    const PresetFile::Presets presets = PresetFile::read();
-    if (!presets.settings || !presets.names.contains(presetName))
+    const std::optional<DrillSettings> loaded = PresetStore::instance()->load(presetName, drillSettings());
+    if (!loaded)
         return false;
-    QSettings *settings = presets.settings.get();
-    settings->beginGroup(presetName);
-    DrillSettings loaded = drillSettings();
-    loaded.baseSource = settings->value(QStringLiteral("baseSource"), loaded.baseSource).toInt();
-    loaded.baseDestination = settings->value(QStringLiteral("baseDestination"), loaded.baseDestination).toInt();
-    loaded.rangeMax = settings->value(QStringLiteral("rangeMax"), loaded.rangeMax).toInt();
-    loaded.rangeMin = settings->value(QStringLiteral("rangeMin"), loaded.rangeMin).toInt();
-    loaded.binInverse = settings->value(QStringLiteral("binInverse"), loaded.binInverse).toBool();
-    loaded.endianBig = settings->value(QStringLiteral("endianBig"), loaded.endianBig).toBool();
-    settings->endGroup();
-
     // A hand-edited file may hold anything; the drill and the dialog need their limits.
-    loaded = Drill::bounded(loaded, maxRangeValue);
-    baseSource = loaded.baseSource;
-    baseDestination = loaded.baseDestination;
-    rangeMax = loaded.rangeMax;
-    rangeMin = loaded.rangeMin;
-    binInverse = loaded.binInverse;
-    endianBig = loaded.endianBig;
+    putInForce(Drill::bounded(*loaded, maxRangeValue));
     name = presetName;
     return true;
 }
 
 void PresetConfDlg::restoreDefaults()
 {
-    baseSource = 2;
-    baseDestination = 10;
-    rangeMax = 255;
-    rangeMin = 0;
-    name = QStringLiteral("Noname");
-    binInverse = false;
-    endianBig = false;
+    putInForce(DrillSettings());
+    name = defaultPresetName();
+}
+
+void PresetConfDlg::putInForce(const DrillSettings &settings)
+{
+    baseSource = settings.baseSource;
+    baseDestination = settings.baseDestination;
+    rangeMax = settings.rangeMax;
+    rangeMin = settings.rangeMin;
+    binInverse = settings.binInverse;
+    endianBig = settings.endianBig;
 }
 
 void PresetConfDlg::onSave()
 {
-    bool accepted = false;
-    const QString text
-        = QInputDialog::getText(this, tr("Preset name"), tr("Name"), QLineEdit::Normal, QString(), &accepted);
-    if (!accepted || text.isEmpty())
+    const std::optional<QString> text = MessageBox::getText(this, tr("Preset name"), tr("Name"));
+    if (!text || text->isEmpty())
         return;
-    if (const QString problem = nameProblemText(text); !problem.isEmpty()) {
-        QMessageBox::warning(this, tr("Preset name"), problem);
+    if (const QString problem = nameProblemText(*text); !problem.isEmpty()) {
+        MessageBox::warning(this, tr("Preset name"), problem);
         return;
     }
-
-    warnUnlessWritten(PresetFile::saveSection(text, PresetFile::sectionValues(drillSettings()), [this, &text] {
-        name = text;
-        setWindowModified(false);
-        setTitle();
-        emit updateList();
-        emit PresetNotifier::instance()->presetsChanged();
-    }));
+    const PresetStore::Result saved = PresetStore::instance()->save(*text, drillSettings());
+    if (!PresetStore::succeeded(saved)) {
+        warnUnwritten(saved);
+        return;
+    }
+    name = *text;
+    setWindowModified(false);
+    setTitle();
+    emit updateList();
 }
 
 void PresetConfDlg::onBaseSourceChanged(int value)
@@ -301,22 +286,22 @@ void PresetConfDlg::onEndianBigChanged()
 
 void PresetConfDlg::onDelete()
 {
-    const auto toDefaults = [this] {
-        restoreDefaults();
-        setValue();
-        offOnMultibyte();
-        offOnBinary();
-        setTitle();
-        setWindowModified(false);
-        emit updateList();
-        emit deleted();
-        emit PresetNotifier::instance()->presetsChanged();
-    };
     // An empty group would stand for the whole file.
-    if (name.isEmpty())
-        toDefaults();
-    else
-        warnUnlessWritten(PresetFile::removeSection(name, toDefaults));
+    if (!name.isEmpty()) {
+        const PresetStore::Result removed = PresetStore::instance()->remove(name);
+        if (!PresetStore::succeeded(removed)) {
+            warnUnwritten(removed);
+            return;
+        }
+    }
+    restoreDefaults();
+    setValue();
+    offOnMultibyte();
+    offOnBinary();
+    setTitle();
+    setWindowModified(false);
+    emit updateList();
+    emit deleted();
 }
 
 void PresetConfDlg::setTitle()
@@ -371,52 +356,50 @@ void PresetConfDlg::keepBasesApart(QSpinBox *edited, QSpinBox *other)
 
 QString PresetConfDlg::nameProblemText(const QString &text)
 {
-    switch (PresetFile::nameProblem(text)) {
-    case PresetFile::NameProblem::None:
+    switch (PresetStore::nameProblem(text)) {
+    case PresetStore::NameProblem::None:
         break;
-    case PresetFile::NameProblem::Separator:
+    case PresetStore::NameProblem::Separator:
         return tr("A preset name cannot contain \"/\" or \"\\\". Please choose another name.");
-    case PresetFile::NameProblem::FoldsIntoGeneral:
+    case PresetStore::NameProblem::FoldsIntoGeneral:
         return tr("The preset file cannot keep \"%1\" apart from \"General\". Please choose another name.").arg(text);
-    case PresetFile::NameProblem::TooLong:
+    case PresetStore::NameProblem::TooLong:
         return tr("A preset name can be at most %1 characters long. Please choose a shorter name.")
-            .arg(PresetFile::maxNameLength);
+            .arg(PresetStore::maxNameLength);
     }
     return QString();
 }
 
-QString PresetConfDlg::causeText(const PresetFile::Result &result)
+QString PresetConfDlg::causeText(const PresetStore::Result &result)
 {
     switch (result.outcome) {
-    case PresetFile::Outcome::Written:
-    case PresetFile::Outcome::Unchanged:
-    case PresetFile::Outcome::NotWritten:
+    case PresetStore::Outcome::Written:
+    case PresetStore::Outcome::Unchanged:
+    case PresetStore::Outcome::NotWritten:
         break;
-    case PresetFile::Outcome::InUse:
+    case PresetStore::Outcome::InUse:
         return tr("It is in use by another program; please try again in a moment.");
-    case PresetFile::Outcome::DiskFull:
+    case PresetStore::Outcome::DiskFull:
         return tr("The disk is full.");
-    case PresetFile::Outcome::NoPermission:
+    case PresetStore::Outcome::NoPermission:
         return tr("You have no permission to change it.");
-    case PresetFile::Outcome::OwnedByOther:
+    case PresetStore::Outcome::OwnedByOther:
         return tr("It is owned by %1.").arg(result.detail);
-    case PresetFile::Outcome::HardLinked:
+    case PresetStore::Outcome::HardLinked:
         return tr("It has %n names (hard links), which a new version would part.", nullptr, result.detail.toInt());
-    case PresetFile::Outcome::Unreadable:
+    case PresetStore::Outcome::Unreadable:
         return tr("It could not be read, and a new version would lose the presets in it.");
     }
     return QString();
 }
 
-void PresetConfDlg::warnUnlessWritten(const PresetFile::Result &result)
+void PresetConfDlg::warnUnwritten(const PresetStore::Result &result)
 {
-    if (PresetFile::succeeded(result))
-        return;
     QStringList text {
-        tr("The preset file %1 could not be written.").arg(QDir::toNativeSeparators(PresetFile::path()))
+        tr("The preset file %1 could not be written.").arg(QDir::toNativeSeparators(PresetStore::path()))
     };
     if (const QString cause = causeText(result); !cause.isEmpty())
         text << cause;
     text << tr("Your presets there are unchanged.");
-    QMessageBox::warning(this, tr("Preset file"), text.join(QLatin1Char(' ')));
+    MessageBox::warning(this, tr("Preset file"), text.join(QLatin1Char(' ')));
 }

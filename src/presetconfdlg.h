@@ -3,7 +3,7 @@
 #define PRESETCONFDLG_H
 
 #include "drill.h"
-#include "presetfile.h"
+#include "presetstore.h"
 
 #include <QDialog>
 #include <QString>
@@ -68,11 +68,12 @@ private:
     void offOnBinary();
     void offOnMultibyte();
     void keepBasesApart(QSpinBox *edited, QSpinBox *other);
+    static void putInForce(const DrillSettings &settings);
     static QString nameProblemText(const QString &text);
     // Why a change of the preset file failed, as a sentence about the file;
     // empty when there is nothing more to say than that it failed.
-    static QString causeText(const PresetFile::Result &result);
-    void warnUnlessWritten(const PresetFile::Result &result);
+    static QString causeText(const PresetStore::Result &result);
+    void warnUnwritten(const PresetStore::Result &result);
 
     static int baseSource;
     static int baseDestination;

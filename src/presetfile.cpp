@@ -386,14 +386,10 @@ NameProblem nameProblem(const QString &name)
 
 SectionValues sectionValues(const DrillSettings &settings)
 {
-    return {
-        { QStringLiteral("baseSource"), settings.baseSource },
-        { QStringLiteral("baseDestination"), settings.baseDestination },
-        { QStringLiteral("rangeMin"), settings.rangeMin },
-        { QStringLiteral("rangeMax"), settings.rangeMax },
-        { QStringLiteral("binInverse"), settings.binInverse },
-        { QStringLiteral("endianBig"), settings.endianBig },
-    };
+    SectionValues values;
+    for (const SettingKey &key : settingKeys())
+        values.append({ key.name, key.text(settings) });
+    return values;
 }
 
 Result saveSection(const QString &name, const SectionValues &values, const std::function<void()> &whileListed)

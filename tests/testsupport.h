@@ -152,26 +152,19 @@ private:
 // A preset file section holding a record, as a user would write it by hand.
 inline QByteArray presetSection(const QString &name, const DrillSettings &s)
 {
-    return QStringLiteral("[%1]\nbaseSource=%2\nbaseDestination=%3\nrangeMin=%4\nrangeMax=%5\n"
-                          "binInverse=%6\nendianBig=%7\n")
-        .arg(name)
-        .arg(s.baseSource)
-        .arg(s.baseDestination)
-        .arg(s.rangeMin)
-        .arg(s.rangeMax)
-        .arg(s.binInverse ? "true" : "false")
-        .arg(s.endianBig ? "true" : "false")
-        .toUtf8();
+    QString text = QLatin1Char('[') + name + QStringLiteral("]\n");
+    for (const SettingKey &key : settingKeys())
+        text += key.name + QLatin1Char('=') + key.text(s) + QLatin1Char('\n');
+    return text.toUtf8();
 }
 
 // The record that a preset section holds, as the loader reads its keys.
 inline DrillSettings storedRecord(QSettings &settings, const QString &presetName)
 {
+    DrillSettings found;
     settings.beginGroup(presetName);
-    const DrillSettings found { settings.value(QStringLiteral("baseSource")).toInt(),
-        settings.value(QStringLiteral("baseDestination")).toInt(), settings.value(QStringLiteral("rangeMin")).toInt(),
-        settings.value(QStringLiteral("rangeMax")).toInt(), settings.value(QStringLiteral("binInverse")).toBool(),
-        settings.value(QStringLiteral("endianBig")).toBool() };
+    for (const SettingKey &key : settingKeys())
+        key.read(found, settings.value(key.name).toString());
     settings.endGroup();
     return found;
 }

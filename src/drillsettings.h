@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#ifndef DRILLSETTINGS_H
+#define DRILLSETTINGS_H
+
+#include <QLatin1String>
+#include <QList>
+#include <QString>
+
+// What a drill deals: the bases, the range of values and the two twists. The
+// member initializers are the settings every start begins with.
+struct DrillSettings
+{
+    int baseSource = 2;
+    int baseDestination = 10;
+    int rangeMin = 0;
+    int rangeMax = 255;
+    bool binInverse = false;
+    bool endianBig = false;
+};
+
+bool operator==(const DrillSettings &a, const DrillSettings &b);
+inline bool operator!=(const DrillSettings &a, const DrillSettings &b)
+{
+    return !(a == b);
+}
+
+// The name that settings carry while no preset has been loaded or saved.
+inline QString defaultPresetName()
+{
+    return QStringLiteral("Noname");
+}
+
+// One setting as a preset stores it: its key, and the member that holds it,
+// a whole number or a truth value.
+struct SettingKey
+{
+    QLatin1String name;
+    int DrillSettings::*number = nullptr;
+    bool DrillSettings::*truth = nullptr;
+
+    // The text of the stored value: "16", "true", "false".
+    QString text(const DrillSettings &settings) const;
+    // Takes in a stored text the way Qt converts one: a whole number, or 0
+    // where the text is none; false only for "", "0" and "false" in any case.
+    void read(DrillSettings &settings, const QString &text) const;
+};
+
+// Every key of a preset, in the order Save As writes them.
+const QList<SettingKey> &settingKeys();
+
+#endif // DRILLSETTINGS_H

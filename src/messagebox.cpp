@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "messagebox.h"
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+MessageBox::Script *&MessageBox::script()
+{
+    static Script *current = nullptr;
+    return current;
+}
+
+void MessageBox::warning(QWidget *parent, const QString &title, const QString &text)
+{
+    if (Script *answering = script()) {
+        answering->warnings.append({ title, text });
+        return;
+    }
+    QMessageBox::warning(parent, title, text);
+}
+
+std::optional<QString> MessageBox::getText(QWidget *parent, const QString &title, const QString &label)
+{
+    if (Script *answering = script()) {
+        answering->questions.append(title);
+        return answering->next();
+    }
+    bool accepted = false;
+    const QString text = QInputDialog::getText(parent, title, label, QLineEdit::Normal, QString(), &accepted);
+    return accepted ? std::optional<QString>(text) : std::nullopt;
+}
+
+QString MessageBox::getSaveFileName(
+    QWidget *parent, const QString &caption, const QString &startFile, const QString &filter)
+{
+    if (Script *answering = script()) {
+        answering->questions.append(caption);
+        return answering->next().value_or(QString());
+    }
+    return QFileDialog::getSaveFileName(parent, caption, startFile, filter);
+}
+
+MessageBox::Script::Script()
+    : previous(script())
+{
+    script() = this;
+}
+
+MessageBox::Script::~Script()
+{
+    script() = previous;
+}
+
+void MessageBox::Script::answer(const std::optional<QString> &next)
+{
+    answers.append(next);
+}
+
+std::optional<QString> MessageBox::Script::next()
+{
+    if (answers.isEmpty()) {
+        ++unanswered;
+        return std::nullopt;
+    }
+    return answers.takeFirst();
+}
