@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "checkedfile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <cerrno>
@@ -32,6 +34,9 @@ constexpr int staleLockAge = 1000;
 // The longest pause between tries for the lock, in milliseconds; pauses
 // differ, so that waiting writers do not keep trying in step.
 constexpr int lockRetry = 10;
+// What the new versions of this program's writers are called until they take
+// the file's place, so that one left by a killed writer is known for one.
+const QByteArray newVersionMark = QByteArrayLiteral(".radixia-");
 
 QByteArray encoded(const QString &file)
 {
@@ -69,9 +74,13 @@ Reading::State readAll(int fd, Reading *reading)
         return Reading::Unreadable;
     if (!S_ISREG(before.st_mode))
         return Reading::NotAFile;
+    if (before.st_size > maxSize)
+        return Reading::Unreadable;
     QByteArray bytes(qsizetype(before.st_size) + 1, Qt::Uninitialized);
     qsizetype total = 0;
     for (;;) {
+        if (total > maxSize)
+            return Reading::Unreadable;
         if (total == bytes.size())
             bytes.resize(bytes.size() * 2);
         const ssize_t got = ::read(fd, bytes.data() + total, size_t(bytes.size() - total));
@@ -101,6 +110,8 @@ Reading readOnce(const QString &file)
         reading.state = errno == ENOENT || errno == ENOTDIR ? Reading::Missing : Reading::Unreadable;
     } else if (!S_ISREG(info.st_mode)) {
         reading.state = Reading::NotAFile;
+    } else if (info.st_size > maxSize) {
+        reading.state = Reading::Unreadable;
     } else {
         // Never blocks, not even on something put in the file's place meanwhile.
         const int fd = ::open(encoded(file), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
@@ -112,16 +123,13 @@ Reading readOnce(const QString &file)
     return reading;
 }
 
-// The state of the file as this process last put it in place.
-FileStatus committed {};
-
 // How much longer a file must rest before it counts as written in full. One
 // whose last change was a write into it (its change time is its modification
 // time) may be in the middle of being rewritten in place; a file put in place
 // whole by a rename, or last touched long enough ago, has settled.
-qint64 unsettledFor(const FileStatus &info)
+qint64 unsettledFor(const FileStatus &info, const FileStatus &ours)
 {
-    if (nanoseconds(info.st_ctim) != nanoseconds(info.st_mtim) || sameState(info, committed))
+    if (nanoseconds(info.st_ctim) != nanoseconds(info.st_mtim) || sameState(info, ours))
         return 0;
     const qint64 age = now() - nanoseconds(info.st_mtim);
     return age >= settleTime || age < -settleTime ? 0 : settleTime - age;
@@ -163,15 +171,22 @@ bool copyAttributes(const QString &from, int to)
 
 // The new version takes the old one's owner (when root saves a user's file),
 // group, mode with the setgid bit, and extended attributes, or is not written.
+// A group that the user is not in cannot be given: the new version keeps the
+// user's own then, with no more access for it than everyone has.
 bool keepAttributes(const Reading &like, int fd)
 {
     const FileStatus &info = like.info;
     const bool root = geteuid() == 0;
-    FileStatus now {};
-    if (::fchown(fd, root ? info.st_uid : uid_t(-1), info.st_gid) != 0 || !copyAttributes(like.path, fd)
-        || ::fchmod(fd, info.st_mode & 07777) != 0 || ::fstat(fd, &now) != 0)
+    const bool groupKept = ::fchown(fd, root ? info.st_uid : uid_t(-1), info.st_gid) == 0;
+    if (!groupKept && (root || errno != EPERM))
         return false;
-    return (now.st_mode & 07777) == (info.st_mode & 07777) && now.st_gid == info.st_gid
+    mode_t mode = info.st_mode & 07777;
+    if (!groupKept)
+        mode = (mode & ~mode_t(S_ISGID | S_IRWXG)) | ((mode & S_IRWXO) << 3);
+    FileStatus now {};
+    if (!copyAttributes(like.path, fd) || ::fchmod(fd, mode) != 0 || ::fstat(fd, &now) != 0)
+        return false;
+    return (now.st_mode & 07777) == mode && (!groupKept || now.st_gid == info.st_gid)
         && (!root || now.st_uid == info.st_uid);
 }
 
@@ -188,11 +203,11 @@ bool markWritten(int fd, const Reading &replaced)
     return ::futimens(fd, times) == 0;
 }
 
-bool stillAsRead(const Reading &replaced)
+// Whether the file under the name is the very file read, unchanged.
+bool isAsRead(const QByteArray &name, const Reading &replaced)
 {
-    const Reading now = read(replaced.path);
-    return now.state == replaced.state
-        && (now.state != Reading::Read || (sameState(now.info, replaced.info) && now.bytes == replaced.bytes));
+    const Reading now = readOnce(QFile::decodeName(name));
+    return now.state == Reading::Read && sameState(now.info, replaced.info) && now.bytes == replaced.bytes;
 }
 
 // Every byte, or a failure: a write that comes up short and cannot go on has
@@ -215,10 +230,12 @@ bool writeAll(int fd, const QByteArray &bytes)
 
 // A new version of a file, beside it: a file without a name where the file
 // system allows, which a killed writer cannot leave behind, or else one under
-// a random name. It goes again unless it is put in the file's place.
+// a name with newVersionMark. It goes again unless it takes the file's place.
 class NewVersion
 {
 public:
+    enum class Exchange { Done, FileChanged, Unsupported, Failed };
+
     explicit NewVersion(const QString &file)
         : target(encoded(file))
     {
@@ -228,7 +245,7 @@ public:
             if (fd >= 0 || (errno != EISDIR && errno != EOPNOTSUPP))
                 return;
         }
-        QByteArray pattern = target + ".XXXXXX";
+        QByteArray pattern = target + newVersionMark + "XXXXXX";
         fd = ::mkostemp(pattern.data(), O_CLOEXEC);
         if (fd < 0)
             return;
@@ -251,16 +268,44 @@ public:
         return fd;
     }
 
-    // In one step: linked there when nothing stands there, or else renamed over it.
+    // In one step, and only while nothing stands there (EEXIST otherwise).
+    bool putInPlaceOfNothing()
+    {
+        if (name.isEmpty())
+            return ::linkat(AT_FDCWD, self(), AT_FDCWD, target, AT_SYMLINK_FOLLOW) == 0;
+        if (::link(name, target) != 0)
+            return false;
+        ::unlink(name);
+        name.clear();
+        return true;
+    }
+
+    // Changes places with the file that was read, and then looks at the file
+    // it took the place of: a write into it since the reading, or a version
+    // that another program put in its place meanwhile, is put back.
+    Exchange exchangeWith(const Reading &replaced)
+    {
+        if (name.isEmpty() && !linkBeside())
+            return Exchange::Failed;
+        if (::renameat2(AT_FDCWD, name, AT_FDCWD, target, RENAME_EXCHANGE) != 0)
+            return errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP ? Exchange::Unsupported : Exchange::Failed;
+        if (isAsRead(name, replaced)) {
+            ::unlink(name);
+            name.clear();
+            return Exchange::Done;
+        }
+        if (::renameat2(AT_FDCWD, name, AT_FDCWD, target, RENAME_EXCHANGE) == 0 || ::rename(name, target) == 0)
+            return Exchange::FileChanged;
+        // The other program's version must not go with this one's name.
+        name.clear();
+        return Exchange::Failed;
+    }
+
+    // Over whatever stands there, where the file system cannot exchange.
     bool putInPlace()
     {
-        if (name.isEmpty()) {
-            const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
-            if (::linkat(AT_FDCWD, self, AT_FDCWD, target, AT_SYMLINK_FOLLOW) == 0)
-                return true;
-            if (errno != EEXIST || !linkBeside(self))
-                return false;
-        }
+        if (name.isEmpty() && !linkBeside())
+            return false;
         if (::rename(name, target) != 0)
             return false;
         name.clear();
@@ -268,14 +313,19 @@ public:
     }
 
 private:
-    bool linkBeside(const QByteArray &self)
+    QByteArray self() const
+    {
+        return "/proc/self/fd/" + QByteArray::number(fd);
+    }
+
+    bool linkBeside()
     {
         static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
         for (int attempt = 0; attempt < 16; ++attempt) {
-            QByteArray candidate = target + '.';
+            QByteArray candidate = target + newVersionMark;
             for (int i = 0; i < 6; ++i)
                 candidate += letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
-            if (::linkat(AT_FDCWD, self, AT_FDCWD, candidate, AT_SYMLINK_FOLLOW) == 0) {
+            if (::linkat(AT_FDCWD, self(), AT_FDCWD, candidate, AT_SYMLINK_FOLLOW) == 0) {
                 name = candidate;
                 return true;
             }
@@ -322,6 +372,17 @@ bool lockPlaceIsClear(const QString &lock)
             return false;
     }
     return true;
+}
+
+// QLockFile takes a stale lock away under a lock of its own, which a killed
+// process can leave empty; that one would count as held for half a minute.
+void removeEmptyRemovalLock(const QString &lock)
+{
+    const QByteArray name = encoded(lock + QStringLiteral(".rmlock"));
+    FileStatus info {};
+    if (::lstat(name, &info) == 0 && S_ISREG(info.st_mode) && info.st_size == 0
+        && now() - nanoseconds(info.st_mtim) > qint64(staleLockAge) * 1'000'000)
+        ::unlink(name);
 }
 
 } // namespace
@@ -371,11 +432,31 @@ Reading read(const QString &file)
     return reading;
 }
 
-Reading readSettled(const QString &file, const QDeadlineTimer &deadline)
+int makePath(const QString &directory)
+{
+    const QString clean = QDir::cleanPath(QFileInfo(directory).absoluteFilePath());
+    FileStatus info {};
+    if (::stat(encoded(clean), &info) == 0)
+        return S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
+    if (errno != ENOENT)
+        return errno;
+    const QString parent = QFileInfo(clean).path();
+    if (parent == clean)
+        return ENOENT;
+    if (const int error = makePath(parent))
+        return error;
+    if (::mkdir(encoded(clean), 0777) != 0 && errno != EEXIST)
+        return errno;
+    if (::stat(encoded(clean), &info) != 0 || !S_ISDIR(info.st_mode))
+        return ENOTDIR;
+    return syncDirectory(parent) ? 0 : errno;
+}
+
+Reading readSettled(const QString &file, const QDeadlineTimer &deadline, const FileStatus &ours)
 {
     for (;;) {
         Reading reading = read(file);
-        const qint64 rest = reading.state == Reading::Read ? unsettledFor(reading.info) : 0;
+        const qint64 rest = reading.state == Reading::Read ? unsettledFor(reading.info, ours) : 0;
         if (rest == 0)
             return reading;
         if (deadline.hasExpired()) {
@@ -397,8 +478,7 @@ std::optional<Result> refusal(const Reading &reading)
     return std::nullopt;
 }
 
-Result write(const QByteArray &bytes, const Reading &replaced, const Reading *like,
-    const std::function<std::optional<Result>()> &beforeCommit, bool *durable)
+Result write(const QByteArray &bytes, const Reading &replaced, const Reading *like, FileStatus *written, bool *durable)
 {
     *durable = false;
     NewVersion file(replaced.path);
@@ -409,27 +489,36 @@ Result write(const QByteArray &bytes, const Reading &replaced, const Reading *li
         return { Outcome::NoPermission, QString() };
     // On NFS, closing a descriptor is where a failed write shows: a copy of it
     // is closed before the version takes the file's place.
-    FileStatus written {};
     int duplicate = -1;
     if (!writeAll(fd, bytes) || !markWritten(fd, replaced) || ::fdatasync(fd) != 0 || (duplicate = ::dup(fd)) < 0
-        || ::close(duplicate) != 0 || ::fstat(fd, &written) != 0)
+        || ::close(duplicate) != 0 || ::fstat(fd, written) != 0)
         return failure(errno);
-    if (const std::optional<Result> problem = beforeCommit ? beforeCommit() : std::nullopt)
-        return *problem;
-    if (!stillAsRead(replaced))
-        return { Outcome::InUse, QString() };
-    if (!file.putInPlace())
-        return failure(errno);
-    committed = written;
+    if (replaced.state != Reading::Read) {
+        if (!file.putInPlaceOfNothing())
+            return errno == EEXIST ? Result { Outcome::InUse, QString() } : failure(errno);
+    } else {
+        switch (file.exchangeWith(replaced)) {
+        case NewVersion::Exchange::Done:
+            break;
+        case NewVersion::Exchange::FileChanged:
+            return { Outcome::InUse, QString() };
+        case NewVersion::Exchange::Unsupported:
+            if (!isAsRead(encoded(replaced.path), replaced))
+                return { Outcome::InUse, QString() };
+            if (!file.putInPlace())
+                return failure(errno);
+            break;
+        case NewVersion::Exchange::Failed:
+            return failure(errno);
+        }
+    }
     *durable = syncDirectory(directoryOf(replaced.path));
     return { Outcome::Written, QString() };
 }
 
-bool remove(const Reading &reading)
+bool remove(const Reading &reading, const QString &name)
 {
-    const Reading now = read(reading.path);
-    return now.state == Reading::Read && sameState(now.info, reading.info) && now.bytes == reading.bytes
-        && ::unlink(encoded(reading.path)) == 0 && syncDirectory(directoryOf(reading.path));
+    return isAsRead(encoded(reading.path), reading) && ::unlink(encoded(name)) == 0 && syncDirectory(directoryOf(name));
 }
 
 std::unique_ptr<QLockFile> lock(const QString &file, Result *problem)
@@ -441,7 +530,7 @@ std::unique_ptr<QLockFile> lock(const QString &file, Result *problem)
     // tries, which writers that hold the lock for a few milliseconds each
     // would turn into seconds.
     const QDeadlineTimer deadline(lockWait);
-    while (lockPlaceIsClear(name) && !lock->tryLock(0)) {
+    while (lockPlaceIsClear(name) && (removeEmptyRemovalLock(name), !lock->tryLock(0))) {
         if (lock->error() != QLockFile::LockFailedError) {
             const bool denied = lock->error() == QLockFile::PermissionError;
             *problem = { denied ? Outcome::NoPermission : Outcome::NotWritten, QString() };
@@ -454,6 +543,22 @@ std::unique_ptr<QLockFile> lock(const QString &file, Result *problem)
     if (!lock->isLocked())
         *problem = { Outcome::InUse, QString() };
     return lock;
+}
+
+void removeLeftovers(const QString &file)
+{
+    const QFileInfo info(file);
+    const QString name = QRegularExpression::escape(info.fileName());
+    // Earlier versions named theirs after the process and a random number.
+    const QRegularExpression leftover(QStringLiteral("^%1(\\.\\d+-[0-9a-f]{16}\\.new(\\..+)?|%2[A-Za-z0-9]{6})$")
+                                          .arg(name, QRegularExpression::escape(QString::fromLatin1(newVersionMark))));
+    const QDir directory = info.absoluteDir();
+    const QStringList names
+        = directory.entryList({ info.fileName() + QStringLiteral(".*") }, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &entry : names) {
+        if (leftover.match(entry).hasMatch())
+            QFile::remove(directory.filePath(entry));
+    }
 }
 
 } // namespace CheckedFile

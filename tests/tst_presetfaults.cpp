@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Save As, Delete and the move of the legacy file in a helper process whose C
 // library fails one call (faultinjection.c): each call of open, read, write,
-// fdatasync, fsync, close, rename, unlink and link fails once, in a run of
+// fdatasync, fsync, close, rename (the exchange of places too), unlink and link fails once, in a run of
 // its own, and each write once comes up short with the disk full after it. Every run either makes the change in full or
 // says it did not and leaves the file as it was, byte for byte; no run loses a preset.
 #include "processhelpers.h"
@@ -333,11 +333,11 @@ void TestPresetFaults::everyCallFailingOnce()
     }
     qInfo("%d runs: %d changed in full, %d refused and unchanged, %d starts listed fewer presets", tally.runs,
         tally.changed, tally.refused, tally.listedFewer);
-    // Every change calls each of them at least once, but a new file without a
-    // name is linked into place where nothing stands, and one with a name is
-    // only ever renamed.
-    const bool unused = (function == QLatin1String("rename") && operation == QLatin1String("move") && unnamed)
-        || (function == QLatin1String("link") && !unnamed);
+    // Every change calls each of them at least once, but the move links its
+    // new file into a place where nothing stands, and a new version with a
+    // name of its own exchanges places with the file without a link.
+    const bool unused = (function == QLatin1String("rename") && operation == QLatin1String("move"))
+        || (function == QLatin1String("link") && !unnamed && operation != QLatin1String("move"));
     if (!unused)
         QVERIFY2(tally.runs > 0, "the function was never called: is the library loaded?");
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));

@@ -4,7 +4,7 @@
 #include "mainwindow.h"
 #include "modalsupport.h"
 #include "presetconfdlg.h"
-#include "presetfile.h"
+#include "presetstore.h"
 #include "processhelpers.h"
 #include "testsupport.h"
 
@@ -427,7 +427,7 @@ void TestPresetStore::namesRoundTrip_data()
     QTest::newRow("ampersand") << QStringLiteral("Tom & Jerry");
     QTest::newRow("blanks only") << QStringLiteral("   ");
     QTest::newRow("General") << QStringLiteral("General");
-    QTest::newRow("longest name") << QString(PresetFile::maxNameLength, QChar(0x436));
+    QTest::newRow("longest name") << QString(PresetStore::maxNameLength, QChar(0x436));
     QTest::newRow("General with a blank") << QStringLiteral("general ");
 }
 
@@ -1343,8 +1343,8 @@ void TestPresetStore::everySaveIsReadAtOnce()
     for (int round = 0; round < 40; ++round) {
         const int source = round % 2 ? 16 : 15;
         const QDateTime before = QFileInfo(root->presetFile()).lastModified();
-        QCOMPARE(PresetFile::saveSection(QStringLiteral("Hex"), PresetFile::sectionValues(record(source, 10))).outcome,
-            PresetFile::Outcome::Written);
+        QCOMPARE(PresetStore::instance()->save(QStringLiteral("Hex"), record(source, 10)).outcome,
+            PresetStore::Outcome::Written);
         QVERIFY(QFileInfo(root->presetFile()).lastModified() > before);
         PresetConfDlg::onLoad(QStringLiteral("Hex"));
         QCOMPARE(PresetConfDlg::getBaseSource(), source);
