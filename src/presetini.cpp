@@ -49,6 +49,15 @@ bool isSpace(char c)
     return isBreak(c) || c == ' ' || c == '\t';
 }
 
+// Printable ASCII without quotes, escapes or commas, as every value this
+// program writes is: it reads as it stands, blanks around it trimmed.
+bool isPlain(QByteArrayView text, bool keepsCommas)
+{
+    return std::all_of(text.cbegin(), text.cend(), [keepsCommas](char c) {
+        return c >= ' ' && c <= '~' && c != '\\' && c != '"' && c != '%' && (keepsCommas || c != ',');
+    });
+}
+
 // Reads one line from pos on; false at the end of the data.
 bool readLine(QByteArrayView data, qsizetype &pos, Line &line)
 {
@@ -233,53 +242,69 @@ Document::Document(const QByteArray &file)
         view.replace('\0', '\n');
     bodyStart = view.startsWith(byteOrderMark) ? byteOrderMark.size() : 0;
     sections.append(Section());
+    const qsizetype lineCount = view.count('\n') + 1;
+    lines.reserve(lineCount);
+    values.reserve(lineCount);
     qsizetype pos = bodyStart;
     Line line;
     while (readLine(view, pos, line)) {
-        if (view[line.start] == '[')
+        if (view[line.start] == '[') {
             sections.append(sectionOf(view, line));
-        else
-            sections.last().lines.append(line);
+            sections.last().first = lines.size();
+        } else {
+            lines.append(line);
+            ++sections.last().count;
+        }
     }
 
     QList<const Section *> byName;
+    byName.reserve(sections.size());
     for (const Section &section : std::as_const(sections))
         byName.append(&section);
-    std::stable_sort(byName.begin(), byName.end(), [](const Section *a, const Section *b) {
-        return (a->root ? QString() : a->prefix) < (b->root ? QString() : b->prefix);
-    });
+    std::stable_sort(
+        byName.begin(), byName.end(), [](const Section *a, const Section *b) { return a->prefix < b->prefix; });
     for (const Section *section : std::as_const(byName)) {
-        for (const Line &entry : section->lines) {
+        for (const Line &entry : linesOf(*section)) {
             if (entry.equals < 0)
                 continue;
             const ValueText value
                 = unescapedValue(QByteArrayView(view).sliced(entry.equals + 1, entry.end - entry.equals - 1));
             const bool ours = !value.list && !value.text.startsWith(QLatin1Char('@'));
-            values.insert((section->root ? QString() : section->prefix) + keyOf(entry),
-                ours ? std::optional<QString>(value.text) : std::nullopt);
+            values.insert(keyOf(entry, section->prefix), ours ? std::optional<QString>(value.text) : std::nullopt);
         }
     }
 }
 
 // The root's first line, when it starts on the line of a byte order mark.
+Document::Lines Document::linesOf(const Section &section) const
+{
+    return { lines.constData() + section.first, lines.constData() + section.first + section.count };
+}
+
 bool Document::sharesMarkLine(const Line &line) const
 {
-    const QList<Line> &rootLines = sections.first().lines;
-    if (bodyStart == 0 || rootLines.isEmpty() || &line != &rootLines.first())
+    if (bodyStart == 0 || sections.first().count == 0 || &line != lines.constData())
         return false;
     const QByteArrayView before = QByteArrayView(view).sliced(bodyStart, line.start - bodyStart);
     return std::none_of(before.cbegin(), before.cend(), isBreak);
 }
 
-QString Document::keyOf(const Line &line) const
+QString Document::keyOf(const Line &line, const QString &prefix) const
 {
     const qsizetype start = sharesMarkLine(line) ? 0 : line.start;
-    return unescapedKey(QByteArrayView(view).sliced(start, line.equals - start).trimmed());
+    const QByteArrayView text = QByteArrayView(view).sliced(start, line.equals - start).trimmed();
+    if (!isPlain(text, true))
+        return prefix + unescapedKey(text);
+    QString key;
+    key.reserve(prefix.size() + text.size());
+    key += prefix;
+    key += QLatin1String(text);
+    return key;
 }
 
 const Line &Document::tailOf(const Section &section) const
 {
-    return section.lines.isEmpty() ? section.header : section.lines.last();
+    return section.count == 0 ? section.header : lines[section.first + section.count - 1];
 }
 
 QStringList Document::presetNames() const
@@ -339,7 +364,7 @@ QByteArray Document::withEntries(const QString &preset, const Entries &entries) 
     for (const Section &section : sections) {
         if (section.root || section.prefix != prefix)
             continue;
-        for (const Line &line : section.lines) {
+        for (const Line &line : linesOf(section)) {
             if (line.equals < 0)
                 continue;
             const QString key = keyOf(line);
@@ -374,7 +399,7 @@ QByteArray Document::withEntries(const QString &preset, const Entries &entries) 
     // take in whatever follows it, before the first header.
     const QByteArray block = headerOf(preset) + linesOfEntries(missing);
     const Section &last = sections.last();
-    const bool hasLines = sections.size() > 1 || !last.lines.isEmpty();
+    const bool hasLines = sections.size() > 1 || last.count > 0;
     if (!hasLines || !tailOf(last).open) {
         QByteArray text;
         if (hasLines || !file.isEmpty()) {
@@ -410,7 +435,7 @@ QByteArray Document::withoutPreset(const QString &preset) const
             splices.append({ commentStart(view, section.header, section.header.lead == bodyStart), end, QByteArray() });
             continue;
         }
-        for (const Line &line : section.lines) {
+        for (const Line &line : linesOf(section)) {
             if (line.equals < 0 || !keyOf(line).startsWith(prefix))
                 continue;
             // The root's first line keeps its break, so that the next line
@@ -426,6 +451,8 @@ QByteArray Document::withoutPreset(const QString &preset) const
 
 QString unescapedKey(QByteArrayView key)
 {
+    if (isPlain(key, true))
+        return QString::fromLatin1(key);
     const QString decoded = QString::fromUtf8(key);
     const qsizetype size = decoded.size();
     QString result;
@@ -486,6 +513,15 @@ QByteArray escapedKey(const QString &key)
 
 ValueText unescapedValue(QByteArrayView value)
 {
+    if (isPlain(value, false)) {
+        qsizetype start = 0;
+        qsizetype end = value.size();
+        while (start < end && value[start] == ' ')
+            ++start;
+        while (end > start && value[end - 1] == ' ')
+            --end;
+        return { QString::fromLatin1(value.sliced(start, end - start)), false };
+    }
     static const char escapes[][2] = { { 'a', '\a' }, { 'b', '\b' }, { 'f', '\f' }, { 'n', '\n' }, { 'r', '\r' },
         { 't', '\t' }, { 'v', '\v' }, { '"', '"' }, { '?', '?' }, { '\'', '\'' }, { '\\', '\\' } };
     ValueText result;

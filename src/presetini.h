@@ -64,15 +64,31 @@ public:
     {
         // The entries before the first header and under "[General]".
         bool root = true;
-        // Unescaped, followed by "/" unless it is the root.
+        // Unescaped and followed by "/"; empty for the root.
         QString prefix;
         Line header;
-        // Every line after the header.
-        QList<Line> lines;
+        // Every line after the header, as lines of the document.
+        qsizetype first = 0;
+        qsizetype count = 0;
     };
 
 private:
-    QString keyOf(const Line &line) const;
+    struct Lines
+    {
+        const Line *from;
+        const Line *to;
+        const Line *begin() const
+        {
+            return from;
+        }
+        const Line *end() const
+        {
+            return to;
+        }
+    };
+    Lines linesOf(const Section &section) const;
+    // The key of an entry, after the prefix.
+    QString keyOf(const Line &line, const QString &prefix = QString()) const;
     bool sharesMarkLine(const Line &line) const;
     const Line &tailOf(const Section &section) const;
 
@@ -81,6 +97,7 @@ private:
     QByteArray view;
     qsizetype bodyStart = 0;
     QList<Section> sections;
+    QList<Line> lines;
     // Every key with the value that Qt ends up with: the sections in the
     // order of their names, each one's lines in the order of the file.
     QHash<QString, std::optional<QString>> values;
