@@ -210,6 +210,19 @@ bool isAsRead(const QByteArray &name, const Reading &replaced)
     return now.state == Reading::Read && sameState(now.info, replaced.info) && now.bytes == replaced.bytes;
 }
 
+// The same, with the file kept open when it is; -1 otherwise.
+int openIfAsRead(const QByteArray &name, const Reading &replaced)
+{
+    const int fd = ::open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
+    Reading now;
+    if (fd >= 0 && readAll(fd, &now) == Reading::Read && sameState(now.info, replaced.info)
+        && now.bytes == replaced.bytes)
+        return fd;
+    if (fd >= 0)
+        ::close(fd);
+    return -1;
+}
+
 // Every byte, or a failure: a write that comes up short and cannot go on has
 // failed, though the toolkit's writers would count it as done.
 bool writeAll(int fd, const QByteArray &bytes)
@@ -234,7 +247,7 @@ bool writeAll(int fd, const QByteArray &bytes)
 class NewVersion
 {
 public:
-    enum class Exchange { Done, FileChanged, Unsupported, Failed };
+    enum class Exchange { Done, FileChanged, WrittenLate, Unsupported, Failed };
 
     explicit NewVersion(const QString &file)
         : target(encoded(file))
@@ -282,17 +295,25 @@ public:
 
     // Changes places with the file that was read, and then looks at the file
     // it took the place of: a write into it since the reading, or a version
-    // that another program put in its place meanwhile, is put back.
-    Exchange exchangeWith(const Reading &replaced)
+    // that another program put in its place meanwhile, is put back. A program
+    // that had the file open can still write into it once it has gone: what
+    // it then holds is in missed.
+    Exchange exchangeWith(const Reading &replaced, QByteArray *missed)
     {
         if (name.isEmpty() && !linkBeside())
             return Exchange::Failed;
         if (::renameat2(AT_FDCWD, name, AT_FDCWD, target, RENAME_EXCHANGE) != 0)
             return errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP ? Exchange::Unsupported : Exchange::Failed;
-        if (isAsRead(name, replaced)) {
+        if (const int displaced = openIfAsRead(name, replaced); displaced >= 0) {
             ::unlink(name);
             name.clear();
-            return Exchange::Done;
+            FileStatus after {};
+            Reading late;
+            const bool written = ::fstat(displaced, &after) != 0 || !sameState(after, replaced.info);
+            if (written && ::lseek(displaced, 0, SEEK_SET) == 0 && readAll(displaced, &late) == Reading::Read)
+                *missed = late.bytes;
+            ::close(displaced);
+            return written ? Exchange::WrittenLate : Exchange::Done;
         }
         if (::renameat2(AT_FDCWD, name, AT_FDCWD, target, RENAME_EXCHANGE) == 0 || ::rename(name, target) == 0)
             return Exchange::FileChanged;
@@ -478,9 +499,11 @@ std::optional<Result> refusal(const Reading &reading)
     return std::nullopt;
 }
 
-Result write(const QByteArray &bytes, const Reading &replaced, const Reading *like, FileStatus *written, bool *durable)
+Result write(const QByteArray &bytes, const Reading &replaced, const Reading *like, FileStatus *written, bool *durable,
+    QByteArray *missed)
 {
     *durable = false;
+    missed->clear();
     NewVersion file(replaced.path);
     const int fd = file.handle();
     if (fd < 0)
@@ -497,10 +520,11 @@ Result write(const QByteArray &bytes, const Reading &replaced, const Reading *li
         if (!file.putInPlaceOfNothing())
             return errno == EEXIST ? Result { Outcome::InUse, QString() } : failure(errno);
     } else {
-        switch (file.exchangeWith(replaced)) {
+        switch (file.exchangeWith(replaced, missed)) {
         case NewVersion::Exchange::Done:
             break;
         case NewVersion::Exchange::FileChanged:
+        case NewVersion::Exchange::WrittenLate:
             return { Outcome::InUse, QString() };
         case NewVersion::Exchange::Unsupported:
             if (!isAsRead(encoded(replaced.path), replaced))

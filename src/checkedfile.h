@@ -98,7 +98,10 @@ std::optional<Result> refusal(const Reading &reading);
 // program left it). like is the file whose owner, group, mode and extended
 // attributes the new version takes, if any. written tells what the new version
 // is, and durable whether its directory was synced after it took its place.
-Result write(const QByteArray &bytes, const Reading &replaced, const Reading *like, FileStatus *written, bool *durable);
+// InUse with missed set: the new version is in place, but a program that had
+// the file open wrote into it after that, and missed is what it holds now.
+Result write(const QByteArray &bytes, const Reading &replaced, const Reading *like, FileStatus *written, bool *durable,
+    QByteArray *missed);
 
 // Removes the name, if the file read through it is still as read, and syncs
 // its directory.

@@ -210,14 +210,17 @@ Result PresetStore::change(const QString &name, const PresetIni::Entries *entrie
     if (lock->isLocked())
         CheckedFile::removeLeftovers(target);
     const QDeadlineTimer settling(settleWait);
+    // What a write into the file that a change replaced left, to be made anew on.
+    QByteArray missed;
     for (int attempt = 0; attempt < attempts; ++attempt) {
         const Base base = readBase(target, settling);
         if (const std::optional<Result> problem = unusable(base, entries))
             return *problem;
-        const QByteArray &bytes = base.start().bytes;
+        const bool rebased = !missed.isEmpty() && base.file.state == Reading::Read;
+        const QByteArray &bytes = rebased ? missed : base.start().bytes;
         const Document &before = parsed(bytes);
         const QByteArray edited = entries ? before.withEntries(name, *entries) : before.withoutPreset(name);
-        if (edited == bytes) {
+        if (edited == bytes && !rebased) {
             lock->unlock();
             return told({ Outcome::Unchanged, QString() }, before.presetNames());
         }
@@ -230,8 +233,8 @@ Result PresetStore::change(const QString &name, const PresetIni::Entries *entrie
             return { Outcome::NotWritten, QString() };
         const Reading &like = base.start();
         bool durable = false;
-        const Result written
-            = CheckedFile::write(edited, base.file, like.state == Reading::Read ? &like : nullptr, &ours, &durable);
+        const Result written = CheckedFile::write(
+            edited, base.file, like.state == Reading::Read ? &like : nullptr, &ours, &durable, &missed);
         // The file changed since it was read: the change is made anew.
         if (written.outcome == Outcome::InUse)
             continue;
@@ -276,7 +279,8 @@ Result PresetStore::moveLegacy()
     Reading nothing;
     nothing.path = file;
     bool durable = false;
-    const Result written = CheckedFile::write(copied.bytes, nothing, &copied, &ours, &durable);
+    QByteArray missed;
+    const Result written = CheckedFile::write(copied.bytes, nothing, &copied, &ours, &durable, &missed);
     legacyPending = written.outcome != Outcome::Written;
     if (!legacyPending && durable)
         CheckedFile::remove(copied, legacyPath());

@@ -160,10 +160,24 @@ QString durabilityProblem(const QList<Call> &calls, const ConfigRoot &root, bool
         return QStringLiteral("no new version took the file's place");
     if (!placing.synced || !placing.closed)
         return QStringLiteral("the new version took the file's place without being synced and closed");
+    // The folder made for the file is synced into its parent, so that a crash
+    // cannot take it, and the presets with it, once the legacy file is gone.
+    qsizetype parentSynced = -1;
+    QString parent;
+    for (qsizetype i = 0; moving && i < calls.size() && parentSynced < 0; ++i) {
+        const Call &call = calls[i];
+        if (call.function == QLatin1String("open") && call.what == root.path() && call.succeeded())
+            parent = call.result;
+        else if (call.function == QLatin1String("fsync") && call.what == parent && call.succeeded())
+            parentSynced = i;
+    }
     for (qsizetype i = 0; moving && i < calls.size(); ++i) {
-        if (calls[i].function == QLatin1String("unlink") && calls[i].what == root.legacyFile() && calls[i].succeeded()
-            && (placing.directorySynced < 0 || i < placing.directorySynced))
+        if (calls[i].function != QLatin1String("unlink") || calls[i].what != root.legacyFile() || !calls[i].succeeded())
+            continue;
+        if (placing.directorySynced < 0 || i < placing.directorySynced)
             return QStringLiteral("the legacy file went before its copy and the directory were synced");
+        if (parentSynced < 0 || i < parentSynced)
+            return QStringLiteral("the legacy file went before the new folder was synced into its parent");
     }
     return QString();
 }
