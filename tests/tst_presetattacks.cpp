@@ -207,6 +207,7 @@ private slots:
     void inPlaceRewriterLosesNothing();
     void othersWritesSurviveSaves_data();
     void othersWritesSurviveSaves();
+    void killedSavesLeaveNothing();
     void failedMoveKeepsPresets_data();
     void failedMoveKeepsPresets();
     void identityKept_data();
@@ -529,6 +530,43 @@ void TestPresetAttacks::othersWritesSurviveSaves()
     QCOMPARE(outcomes.value(PresetStore::Outcome::Written) + outcomes.value(PresetStore::Outcome::Unchanged)
             + outcomes.value(PresetStore::Outcome::InUse),
         std::accumulate(outcomes.cbegin(), outcomes.cend(), 0));
+}
+
+// Saves killed at any moment leave the file whole, and whatever they left
+// beside it (a version under a name of its own, their lock) goes with the
+// next change. RADIXIA_ATTACK_ROUNDS kills more.
+void TestPresetAttacks::killedSavesLeaveNothing()
+{
+    constexpr int presetCount = 400;
+    const QString file = root->presetFile();
+    ConfigRoot::writeFile(file, presetsFile(presetCount));
+    QFile old(file);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QVERIFY(old.setFileTime(QDateTime::currentDateTime().addSecs(-10), QFileDevice::FileModificationTime));
+    const int kills = roundsOfAttack(80);
+    for (int round = 0; round < kills; ++round) {
+        QProcess writer;
+        writer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        writer.start(QStringLiteral(PRESETWRITER),
+            saveArguments(root->path(), QStringLiteral("Preset %1").arg(round % presetCount, 2, 10, QLatin1Char('0')),
+                record(2 + round % 30, 10, 0, 300 + round)));
+        QVERIFY(writer.waitForStarted(10000));
+        while (!writer.canReadLine())
+            QVERIFY(writer.waitForReadyRead(20000));
+        writer.write("go 0\n");
+        QVERIFY(writer.waitForBytesWritten(10000));
+        std::this_thread::sleep_for(std::chrono::microseconds(QRandomGenerator::global()->bounded(12000)));
+        writer.kill();
+        QVERIFY(writer.waitForFinished(10000));
+    }
+    const QStringList before = QDir(QFileInfo(file).absolutePath()).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(PresetStore::instance()->save(QStringLiteral("Fresh"), record(16, 10)).outcome,
+        PresetStore::Outcome::Written);
+    QCOMPARE(QDir(QFileInfo(file).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+        QStringList { QStringLiteral("config.ini") });
+    qInfo("%d saves killed, which left %lld files beside the preset file", kills, qlonglong(before.size() - 1));
+    const DiskCopy disk(file);
+    QCOMPARE(disk->childGroups().size(), presetCount + 1);
 }
 
 void TestPresetAttacks::failedMoveKeepsPresets_data()
