@@ -48,8 +48,8 @@ QStringList Correction::lines(const QList<Drill::Step> &steps, const Format &for
                     sum += broken && i % perLine == 0 ? format.lineBreak + QStringLiteral("+ ") : QStringLiteral(" + ");
                 sum += QStringLiteral("%1×%2").arg(step.digitValues[i]).arg(step.placeValues[i]);
             }
-            return text(tr("%1 (base %2) = %3 = %4"))
-                .arg(digits(step.digits), QString::number(step.base), sum, QString::number(step.value));
+            const QString result = step.answer.isEmpty() ? QString::number(step.value) : digits(step.answer);
+            return text(tr("%1 (base %2) = %3 = %4")).arg(digits(step.digits), QString::number(step.base), sum, result);
         } else if constexpr (std::is_same_v<T, Drill::Division>) {
             const QString dividend = QString::number(step.dividend);
             const QString divisor = QString::number(step.divisor);
@@ -60,8 +60,14 @@ QStringList Correction::lines(const QList<Drill::Step> &steps, const Format &for
             return text(tr("%1 ÷ %2 = %3, remainder %4, the digit %5"))
                 .arg(dividend, divisor, quotient, remainder, digits(QString::number(step.remainder, step.divisor)));
         } else if constexpr (std::is_same_v<T, Drill::RemaindersRead>) {
-            return text(tr("Remainders from the last to the first: %1 (base %2)"))
-                .arg(digits(step.digits), QString::number(step.base));
+            if (step.digits.size() <= step.remainders.size()) {
+                return text(tr("Remainders from the last to the first: %1 (base %2)"))
+                    .arg(digits(step.digits), QString::number(step.base));
+            }
+            // A long number goes on a line of its own.
+            const QString shown = (step.digits.size() > 8 ? format.lineBreak : QString()) + digits(step.digits);
+            return text(tr("Remainders from the last to the first, with leading zeros: %1 (base %2)"))
+                .arg(shown, QString::number(step.base));
         } else if constexpr (std::is_same_v<T, Drill::Grouping>) {
             // The groups go on lines of their own, four to a line.
             QString groups = format.lineBreak;

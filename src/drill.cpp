@@ -227,12 +227,14 @@ QString padded(const QString &digits, int width)
     return digits.rightJustified(width, QLatin1Char('0'));
 }
 
-PlaceValues placeValues(int value, int base)
+PlaceValues placeValues(int value, int base, int answerWidth)
 {
     PlaceValues step;
     step.base = base;
     step.digits = QString::number(value, base);
     step.value = value;
+    if (answerWidth > 0)
+        step.answer = padded(QString::number(value), answerWidth);
     int placeValue = 1;
     for (qsizetype i = step.digits.size() - 1; i >= 0; --i) {
         step.digitValues.prepend(digitValue(step.digits[i]));
@@ -242,7 +244,7 @@ PlaceValues placeValues(int value, int base)
     return step;
 }
 
-void appendDivisions(QList<Step> &steps, int value, int base)
+void appendDivisions(QList<Step> &steps, int value, int base, int answerWidth)
 {
     RemaindersRead read;
     read.base = base;
@@ -255,12 +257,13 @@ void appendDivisions(QList<Step> &steps, int value, int base)
     } while (dividend > 0);
     for (int remainder : std::as_const(read.remainders))
         read.digits.append(QString::number(remainder, base));
+    read.digits = padded(read.digits, answerWidth);
     steps.append(read);
 }
 
-Grouping grouping(int value, int fromBase, int toBase, int size)
+Grouping grouping(int value, int fromBase, int toBase, int size, int answerWidth)
 {
-    Grouping step { fromBase, toBase, size, {}, QString::number(value, toBase) };
+    Grouping step { fromBase, toBase, size, {}, padded(QString::number(value, toBase), answerWidth) };
     const QString digits = QString::number(value, fromBase);
     if (fromBase < toBase) {
         const QString whole = padded(digits, int((digits.size() + size - 1) / size * size));
@@ -296,18 +299,19 @@ QList<Step> workedSteps(int value, const DrillSettings &settings)
     if (swapsBytes(source, settings))
         steps.append(BytesExchanged { unreversed, padded(QString::number(value, source), digitWidth(source, wide)) });
 
+    // The steps write the answer with the leading zeros of the last line.
+    const int width = digitWidth(destination, wide);
     if (source == destination) {
         // Only a hand-made preset asks for this; there is nothing to convert.
     } else if (const int size = groupSize(source, destination)) {
-        steps.append(grouping(value, source, destination, size));
+        steps.append(grouping(value, source, destination, size, width));
     } else {
         if (source != 10)
-            steps.append(placeValues(value, source));
+            steps.append(placeValues(value, source, destination == 10 ? width : 0));
         if (destination != 10)
-            appendDivisions(steps, value, destination);
+            appendDivisions(steps, value, destination, width);
     }
 
-    const int width = digitWidth(destination, wide);
     QString written = padded(QString::number(value, destination), width);
     if (swapsBytes(destination, settings)) {
         const QString swapped = padded(QString::number(inverseWord(value), destination), width);

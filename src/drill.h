@@ -87,6 +87,9 @@ struct PlaceValues
     QList<int> digitValues;
     QList<int> placeValues;
     int value = 0;
+    // Where base 10 is the destination, the sum ends in the right answer:
+    // the value with the answer's leading zeros. Empty otherwise.
+    QString answer;
 };
 // One line of the repeated division by the destination base.
 struct Division
@@ -96,7 +99,8 @@ struct Division
     int quotient = 0;
     int remainder = 0;
 };
-// The remainders of the divisions from the last to the first, which are the digits.
+// The remainders of the divisions from the last to the first, which are the
+// digits, with the leading zeros that the right answer is written with.
 struct RemaindersRead
 {
     int base = 2;
@@ -113,6 +117,7 @@ struct Grouping
     // Each group in the base converted from against its digits in the base
     // converted to, the most significant first.
     QList<QPair<QString, QString>> groups;
+    // The digits together, with the leading zeros of the right answer.
     QString digits;
 };
 struct AnswerStep
