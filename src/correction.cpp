@@ -39,17 +39,7 @@ QStringList Correction::lines(const QList<Drill::Step> &steps, const Format &for
         } else if constexpr (std::is_same_v<T, Drill::BytesExchanged>) {
             return text(tr("%1: bytes exchanged, %2")).arg(digits(step.before), digits(step.after));
         } else if constexpr (std::is_same_v<T, Drill::PlaceValues>) {
-            // A long sum goes on lines of its own, eight place values to a line.
-            const qsizetype perLine = 8;
-            const bool broken = !format.lineBreak.isEmpty() && step.digitValues.size() > perLine;
-            QString sum = broken ? format.lineBreak : QString();
-            for (qsizetype i = 0; i < step.digitValues.size(); ++i) {
-                if (i > 0)
-                    sum += broken && i % perLine == 0 ? format.lineBreak + QStringLiteral("+ ") : QStringLiteral(" + ");
-                sum += QStringLiteral("%1×%2").arg(step.digitValues[i]).arg(step.placeValues[i]);
-            }
-            const QString result = step.answer.isEmpty() ? QString::number(step.value) : digits(step.answer);
-            return text(tr("%1 (base %2) = %3 = %4")).arg(digits(step.digits), QString::number(step.base), sum, result);
+            return sumLine(step, format);
         } else if constexpr (std::is_same_v<T, Drill::Division>) {
             const QString dividend = QString::number(step.dividend);
             const QString divisor = QString::number(step.divisor);
@@ -91,4 +81,30 @@ QStringList Correction::lines(const QList<Drill::Step> &steps, const Format &for
     for (const Drill::Step &step : steps)
         result.append(std::visit(line, step));
     return result;
+}
+
+// A digit 0 adds nothing, so the sum leaves it out; a value of 0 has no sum.
+QString Correction::sumLine(const Drill::PlaceValues &step, const Format &format)
+{
+    QStringList terms;
+    for (qsizetype i = 0; i < step.digitValues.size(); ++i) {
+        if (step.digitValues[i] != 0)
+            terms.append(QStringLiteral("%1×%2").arg(step.digitValues[i]).arg(step.placeValues[i]));
+    }
+    const QString number = format.digits(step.digits);
+    const QString base = QString::number(step.base);
+    const QString result = step.answer.isEmpty() ? QString::number(step.value) : format.digits(step.answer);
+    if (terms.isEmpty())
+        return format.text(tr("%1 (base %2) = %3")).arg(number, base, result);
+
+    // The sum of a long number goes on lines of its own, eight place values to a line.
+    const qsizetype perLine = 8;
+    const bool broken = !format.lineBreak.isEmpty() && qMax(step.digits.size(), terms.size()) > perLine;
+    QString sum = broken ? format.lineBreak : QString();
+    for (qsizetype i = 0; i < terms.size(); ++i) {
+        if (i > 0)
+            sum += broken && i % perLine == 0 ? format.lineBreak + QStringLiteral("+ ") : QStringLiteral(" + ");
+        sum += terms[i];
+    }
+    return format.text(tr("%1 (base %2) = %3 = %4")).arg(number, base, sum, result);
 }

@@ -32,6 +32,7 @@ private:
         QString lineBreak;
     };
     static QStringList lines(const QList<Drill::Step> &steps, const Format &format);
+    static QString sumLine(const Drill::PlaceValues &step, const Format &format);
 };
 
 #endif // CORRECTION_H

@@ -944,13 +944,21 @@ void TestDrill::correctionTexts_data()
                                         "Right answer: 0 1 b 5" };
     QTest::newRow("2->10 reversed: 6") << record(2, 10, 0, 255, true) << 6
                                        << QStringList { "0 1 1 0 0 0 0 0: digits reversed, 0 0 0 0 0 1 1 0",
-                                              "1 1 0 (base 2) = 1×4 + 1×2 + 0×1 = 0 0 6", "Right answer: 0 0 6" };
+                                              "1 1 0 (base 2) = 1×4 + 1×2 = 0 0 6", "Right answer: 0 0 6" };
     QTest::newRow("2->16 swapped: 500")
         << record(2, 16, 0, 1000, false, true) << 500
         << QStringList { "1 1 1 1 0 1 0 0 0 0 0 0 0 0 0 1: bytes exchanged, 0 0 0 0 0 0 0 1 1 1 1 1 0 1 0 0",
                "Each 4 digits of base 2 from the right make one digit of base 16: "
                "0 0 0 1 = 1, 1 1 1 1 = f, 0 1 0 0 = 4, together 0 1 f 4",
                "0 1 f 4: bytes exchanged, f 4 0 1", "Right answer: f 4 0 1" };
+    // The digits 0 add nothing to a sum, and a value of 0 has none.
+    QTest::newRow("2->10: 128") << record(2, 10) << 128
+                                << QStringList { "1 0 0 0 0 0 0 0 (base 2) = 1×128 = 1 2 8", "Right answer: 1 2 8" };
+    QTest::newRow("2->10: 0") << record(2, 10) << 0 << QStringList { "0 (base 2) = 0 0 0", "Right answer: 0 0 0" };
+    QTest::newRow("16->8: 0") << record(16, 8) << 0
+                              << QStringList { "0 (base 16) = 0", "0 ÷ 8 = 0, remainder 0",
+                                     "Remainders from the last to the first, with leading zeros: 0 0 0 (base 8)",
+                                     "Right answer: 0 0 0" };
     // The remainders get their leading zeros before the digits are reversed.
     QTest::newRow("10->2 reversed: 13")
         << record(10, 2, 0, 255, true) << 13
@@ -982,8 +990,8 @@ void TestDrill::correctionTexts_data()
                "Right answer: 1 1 1 1 1 1 1 1" };
     QTest::newRow("2->10 wide: 48101")
         << record(2, 10, 0, 65535) << 48101
-        << QStringList { "1 0 1 1 1 0 1 1 1 1 1 0 0 1 0 1 (base 2) = 1×32768 + 0×16384 + 1×8192 + 1×4096 + 1×2048 + "
-                         "0×1024 + 1×512 + 1×256 + 1×128 + 1×64 + 1×32 + 0×16 + 0×8 + 1×4 + 0×2 + 1×1 = 4 8 1 0 1",
+        << QStringList { "1 0 1 1 1 0 1 1 1 1 1 0 0 1 0 1 (base 2) = 1×32768 + 1×8192 + 1×4096 + 1×2048 + 1×512 + "
+                         "1×256 + 1×128 + 1×64 + 1×32 + 1×4 + 1×1 = 4 8 1 0 1",
                "Right answer: 4 8 1 0 1" };
 }
 

@@ -348,6 +348,10 @@ Cvičení pokračuje jako obvykle, ale kola se zatím neukládají. Nic z toho, 
         <source>Remainders from the last to the first, with leading zeros: %1 (base %2)</source>
         <translation>Zbytky od posledního k prvnímu, s nulami na začátku: %1 (základ %2)</translation>
     </message>
+    <message>
+        <source>%1 (base %2) = %3</source>
+        <translation>%1 (základ %2) = %3</translation>
+    </message>
 </context>
 <context>
     <name>PresetConfDlg</name>

@@ -348,6 +348,10 @@ The drill goes on as usual, but rounds are not kept while this lasts. Nothing th
         <source>Remainders from the last to the first, with leading zeros: %1 (base %2)</source>
         <translation>Остатки от последнего к первому, с ведущими нулями: %1 (по основанию %2)</translation>
     </message>
+    <message>
+        <source>%1 (base %2) = %3</source>
+        <translation>%1 (по основанию %2) = %3</translation>
+    </message>
 </context>
 <context>
     <name>PresetConfDlg</name>
