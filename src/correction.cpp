@@ -59,19 +59,7 @@ QStringList Correction::lines(const QList<Drill::Step> &steps, const Format &for
             return text(tr("Remainders from the last to the first, with leading zeros: %1 (base %2)"))
                 .arg(shown, QString::number(step.base));
         } else if constexpr (std::is_same_v<T, Drill::Grouping>) {
-            // The groups go on lines of their own, four to a line.
-            QString groups = format.lineBreak;
-            for (qsizetype i = 0; i < step.groups.size(); ++i) {
-                if (i > 0)
-                    groups += i % 4 == 0 && !format.lineBreak.isEmpty() ? QStringLiteral(",") + format.lineBreak
-                                                                        : QStringLiteral(", ");
-                groups += digits(step.groups[i].first) + QStringLiteral(" = ") + digits(step.groups[i].second);
-            }
-            const QString words = step.fromBase < step.toBase
-                ? tr("Each %1 digits of base %2 from the right make one digit of base %3: %4, together %5")
-                : tr("Each digit of base %2 makes %1 digits of base %3: %4, together %5");
-            return text(words).arg(QString::number(step.groupSize), QString::number(step.fromBase),
-                QString::number(step.toBase), groups, digits(step.digits));
+            return groupingLine(step, format);
         } else {
             static_assert(std::is_same_v<T, Drill::AnswerStep>);
             return text(tr("Right answer: %1")).arg(digits(step.answer));
@@ -84,12 +72,23 @@ QStringList Correction::lines(const QList<Drill::Step> &steps, const Format &for
 }
 
 // A digit 0 adds nothing, so the sum leaves it out; a value of 0 has no sum.
+// The value of each letter digit is named once, ahead of the sum.
 QString Correction::sumLine(const Drill::PlaceValues &step, const Format &format)
 {
     QStringList terms;
+    QStringList letters;
+    qsizetype lettersLength = 0;
+    QList<int> named;
     for (qsizetype i = 0; i < step.digitValues.size(); ++i) {
-        if (step.digitValues[i] != 0)
-            terms.append(QStringLiteral("%1×%2").arg(step.digitValues[i]).arg(step.placeValues[i]));
+        const int digit = step.digitValues[i];
+        if (digit != 0)
+            terms.append(QStringLiteral("%1×%2").arg(digit).arg(step.placeValues[i]));
+        if (digit >= 10 && !named.contains(digit)) {
+            named.append(digit);
+            const QString value = QStringLiteral(" = %1").arg(digit);
+            letters.append(format.digits(step.digits.mid(i, 1)) + value);
+            lettersLength += 3 + value.size();
+        }
     }
     const QString number = format.digits(step.digits);
     const QString base = QString::number(step.base);
@@ -99,12 +98,49 @@ QString Correction::sumLine(const Drill::PlaceValues &step, const Format &format
 
     // The sum of a long number goes on lines of its own, eight place values to a line.
     const qsizetype perLine = 8;
-    const bool broken = !format.lineBreak.isEmpty() && qMax(step.digits.size(), terms.size()) > perLine;
+    const qsizetype length = step.digits.size() + lettersLength + terms.join(QStringLiteral(" + ")).size();
+    const bool broken
+        = !format.lineBreak.isEmpty() && (qMax(step.digits.size(), terms.size()) > perLine || length > 56);
     QString sum = broken ? format.lineBreak : QString();
     for (qsizetype i = 0; i < terms.size(); ++i) {
         if (i > 0)
             sum += broken && i % perLine == 0 ? format.lineBreak + QStringLiteral("+ ") : QStringLiteral(" + ");
         sum += terms[i];
     }
-    return format.text(tr("%1 (base %2) = %3 = %4")).arg(number, base, sum, result);
+    if (letters.isEmpty())
+        return format.text(tr("%1 (base %2) = %3 = %4")).arg(number, base, sum, result);
+    return format.text(tr("%1 (base %2, %3) = %4 = %5"))
+        .arg(number, base, letters.join(QStringLiteral(", ")), sum, result);
+}
+
+// Each group against its digit, a letter digit with its value between them
+// (1111 = 15 = f). The groups go on lines of their own.
+QString Correction::groupingLine(const Drill::Grouping &step, const Format &format)
+{
+    const bool fromSmaller = step.fromBase < step.toBase;
+    QStringList groups;
+    bool lettersNamed = false;
+    for (const auto &[from, to] : step.groups) {
+        const QString &largerDigit = fromSmaller ? to : from;
+        const int value = largerDigit.toInt(nullptr, 36);
+        QString group = format.digits(from) + QStringLiteral(" = ");
+        if (value >= 10) {
+            group += QStringLiteral("%1 = ").arg(value);
+            lettersNamed = true;
+        }
+        groups.append(group + format.digits(to));
+    }
+    const qsizetype perLine = lettersNamed ? 3 : 4;
+    QString joined = format.lineBreak;
+    for (qsizetype i = 0; i < groups.size(); ++i) {
+        if (i > 0)
+            joined += i % perLine == 0 && !format.lineBreak.isEmpty() ? QStringLiteral(",") + format.lineBreak
+                                                                      : QStringLiteral(", ");
+        joined += groups[i];
+    }
+    const QString words = fromSmaller
+        ? tr("Each %1 digits of base %2 from the right make one digit of base %3: %4, together %5")
+        : tr("Each digit of base %2 makes %1 digits of base %3: %4, together %5");
+    return format.text(words).arg(QString::number(step.groupSize), QString::number(step.fromBase),
+        QString::number(step.toBase), joined, format.digits(step.digits));
 }

@@ -33,6 +33,7 @@ private:
     };
     static QStringList lines(const QList<Drill::Step> &steps, const Format &format);
     static QString sumLine(const Drill::PlaceValues &step, const Format &format);
+    static QString groupingLine(const Drill::Grouping &step, const Format &format);
 };
 
 #endif // CORRECTION_H

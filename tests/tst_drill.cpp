@@ -935,8 +935,9 @@ void TestDrill::correctionTexts_data()
     QTest::addColumn<int>("value");
     QTest::addColumn<QStringList>("spoken");
 
-    QTest::newRow("16->10: 437") << record(16, 10, 0,
-        1000) << 437 << QStringList { "1 b 5 (base 16) = 1×256 + 11×16 + 5×1 = 0 0 4 3 7", "Right answer: 0 0 4 3 7" };
+    QTest::newRow("16->10: 437") << record(16, 10, 0, 1000) << 437
+                                 << QStringList { "1 b 5 (base 16, b = 11) = 1×256 + 11×16 + 5×1 = 0 0 4 3 7",
+                                        "Right answer: 0 0 4 3 7" };
     QTest::newRow("10->16: 437") << record(10, 16, 0, 1000) << 437
                                  << QStringList { "437 ÷ 16 = 27, remainder 5",
                                         "27 ÷ 16 = 1, remainder 11, the digit b", "1 ÷ 16 = 0, remainder 1",
@@ -949,8 +950,19 @@ void TestDrill::correctionTexts_data()
         << record(2, 16, 0, 1000, false, true) << 500
         << QStringList { "1 1 1 1 0 1 0 0 0 0 0 0 0 0 0 1: bytes exchanged, 0 0 0 0 0 0 0 1 1 1 1 1 0 1 0 0",
                "Each 4 digits of base 2 from the right make one digit of base 16: "
-               "0 0 0 1 = 1, 1 1 1 1 = f, 0 1 0 0 = 4, together 0 1 f 4",
+               "0 0 0 1 = 1, 1 1 1 1 = 15 = f, 0 1 0 0 = 4, together 0 1 f 4",
                "0 1 f 4: bytes exchanged, f 4 0 1", "Right answer: f 4 0 1" };
+    // A letter digit is named with its value, once, wherever it is used.
+    QTest::newRow("36->10 wide: 65535")
+        << record(36, 10, 0, 65535) << 65535
+        << QStringList { "1 e k f (base 36, e = 14, k = 20, f = 15) = 1×46656 + 14×1296 + 20×36 + 15×1 = 6 5 5 3 5",
+               "Right answer: 6 5 5 3 5" };
+    QTest::newRow("16->10: 255") << record(
+        16, 10) << 255 << QStringList { "f f (base 16, f = 15) = 15×16 + 15×1 = 2 5 5", "Right answer: 2 5 5" };
+    QTest::newRow("16->2: 160") << record(16, 2) << 160
+                                << QStringList { "Each digit of base 16 makes 4 digits of base 2: "
+                                                 "a = 10 = 1 0 1 0, 0 = 0 0 0 0, together 1 0 1 0 0 0 0 0",
+                                       "Right answer: 1 0 1 0 0 0 0 0" };
     // The digits 0 add nothing to a sum, and a value of 0 has none.
     QTest::newRow("2->10: 128") << record(2, 10) << 128
                                 << QStringList { "1 0 0 0 0 0 0 0 (base 2) = 1×128 = 1 2 8", "Right answer: 1 2 8" };
@@ -1033,6 +1045,9 @@ void TestDrill::correctionLinesFit_data()
     QTest::newRow("binary to base 4, wide") << record(2, 4, 0, 65535);
     QTest::newRow("base 3 to base 36, wide") << record(3, 36, 0, 65535);
     QTest::newRow("base 36 to binary, both twists") << record(36, 2, 0, 65535, true, true);
+    QTest::newRow("base 36 to decimal, wide") << record(36, 10, 0, 65535);
+    QTest::newRow("hexadecimal to binary, wide") << record(16, 2, 0, 65535);
+    QTest::newRow("binary to base 32, wide") << record(2, 32, 0, 65535);
 }
 
 // Qt wraps a rich tooltip narrowly, so the correction keeps its lines whole;

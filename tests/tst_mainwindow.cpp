@@ -1494,8 +1494,8 @@ void TestMainWindow::correctionOnFocus_data()
 
     // Every task the same, so that each correction has the same size in every run.
     // A short correction has room on the right of its mark in the middle of the screen.
-    QTest::newRow("short, window in the middle") << record(16, 10, 171, 171) << false << true;
-    QTest::newRow("short, window at the right edge of the screen") << record(16, 10, 171, 171) << true << false;
+    QTest::newRow("short, window in the middle") << record(16, 10, 153, 153) << false << true;
+    QTest::newRow("short, window at the right edge of the screen") << record(16, 10, 153, 153) << true << false;
     // Sixteen place values are too wide for the right of the mark on this screen.
     QTest::newRow("long, window in the middle") << record(2, 10, 65535, 65535) << false << false;
     QTest::newRow("long, window at the right edge of the screen") << record(2, 10, 65535, 65535) << true << false;

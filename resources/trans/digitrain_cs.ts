@@ -352,6 +352,10 @@ Cvičení pokračuje jako obvykle, ale kola se zatím neukládají. Nic z toho, 
         <source>%1 (base %2) = %3</source>
         <translation>%1 (základ %2) = %3</translation>
     </message>
+    <message>
+        <source>%1 (base %2, %3) = %4 = %5</source>
+        <translation>%1 (základ %2, %3) = %4 = %5</translation>
+    </message>
 </context>
 <context>
     <name>PresetConfDlg</name>

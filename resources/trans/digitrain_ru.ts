@@ -352,6 +352,10 @@ The drill goes on as usual, but rounds are not kept while this lasts. Nothing th
         <source>%1 (base %2) = %3</source>
         <translation>%1 (по основанию %2) = %3</translation>
     </message>
+    <message>
+        <source>%1 (base %2, %3) = %4 = %5</source>
+        <translation>%1 (по основанию %2, %3) = %4 = %5</translation>
+    </message>
 </context>
 <context>
     <name>PresetConfDlg</name>
