@@ -4,7 +4,7 @@
 #include <type_traits>
 #include <variant>
 
-QString Correction::richText(const QList<Drill::Step> &steps, const QString &monospaceFamily)
+QString Correction::richText(const QList<Drill::Step> &steps, const QString &monospaceFamily, Drill::Slip slip)
 {
     const QString fontFamily = monospaceFamily.toHtmlEscaped();
     const Format rich {
@@ -15,20 +15,40 @@ QString Correction::richText(const QList<Drill::Step> &steps, const QString &mon
         QStringLiteral("<br>&nbsp;&nbsp;&nbsp;&nbsp;"),
     };
     // The lines keep their length: Qt would wrap a rich tooltip narrowly.
-    return QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(lines(steps, rich).join(QStringLiteral("<br>")));
+    return QStringLiteral("<p style=\"white-space:pre\">%1</p>")
+        .arg(lines(steps, slip, rich).join(QStringLiteral("<br>")));
 }
 
-QString Correction::spokenText(const QList<Drill::Step> &steps)
+QString Correction::spokenText(const QList<Drill::Step> &steps, Drill::Slip slip)
 {
     const Format spoken {
         [](const QString &text) { return Drill::spokenDigits(text); },
         [](const QString &text) { return text; },
         QString(),
     };
-    return lines(steps, spoken).join(QLatin1Char('\n'));
+    return lines(steps, slip, spoken).join(QLatin1Char('\n'));
 }
 
-QStringList Correction::lines(const QList<Drill::Step> &steps, const Format &format)
+QString Correction::slipText(Drill::Slip slip)
+{
+    switch (slip) {
+    case Drill::Slip::None:
+        break;
+    case Drill::Slip::TaskCopied:
+        return tr("Your answer is the task copied, not converted.");
+    case Drill::Slip::SourceBase:
+        return tr("Your answer is written in the base of the task.");
+    case Drill::Slip::DigitsReversed:
+        return tr("Your answer has the right digits in reverse order.");
+    case Drill::Slip::BytesExchanged:
+        return tr("Your answer has the two bytes of the 16-bit value exchanged.");
+    case Drill::Slip::OneDigitWrong:
+        return tr("Your answer has one digit wrong.");
+    }
+    return QString();
+}
+
+QStringList Correction::lines(const QList<Drill::Step> &steps, Drill::Slip slip, const Format &format)
 {
     const auto &digits = format.digits;
     const auto &text = format.text;
@@ -66,6 +86,8 @@ QStringList Correction::lines(const QList<Drill::Step> &steps, const Format &for
         }
     };
     QStringList result;
+    if (const QString said = slipText(slip); !said.isEmpty())
+        result.append(text(said));
     for (const Drill::Step &step : steps)
         result.append(std::visit(line, step));
     return result;

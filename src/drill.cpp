@@ -324,6 +324,56 @@ QList<Step> workedSteps(int value, const DrillSettings &settings)
     return steps;
 }
 
+namespace {
+
+QString withoutLeadingZeros(const QString &digits)
+{
+    qsizetype first = 0;
+    while (first < digits.size() - 1 && digits[first] == u'0')
+        ++first;
+    return digits.mid(first);
+}
+
+// How many digits two numbers differ in, aligned on the right.
+qsizetype differingDigits(const QString &one, const QString &other)
+{
+    const qsizetype width = qMax(one.size(), other.size());
+    const QString a = padded(one, int(width));
+    const QString b = padded(other, int(width));
+    qsizetype differing = 0;
+    for (qsizetype i = 0; i < width; ++i)
+        differing += a[i] != b[i];
+    return differing;
+}
+
+} // namespace
+
+Slip slip(int value, QStringView answer, const DrillSettings &settings)
+{
+    const QString typed = answer.trimmed().toString().toLower();
+    const auto isDigit = [](QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z'); };
+    if (value < 0 || typed.isEmpty() || !std::all_of(typed.cbegin(), typed.cend(), isDigit))
+        return Slip::None;
+    const std::optional<int> typedValue = valueWrittenIn(typed, settings.baseDestination, settings);
+    if (typedValue == value)
+        return Slip::None;
+
+    const QString right = rightAnswer(value, settings);
+    if (withoutLeadingZeros(typed) == withoutLeadingZeros(taskText(value, settings)))
+        return Slip::TaskCopied;
+    if (readNumber(typed, settings.baseSource) == value
+        || valueWrittenIn(typed, settings.baseSource, settings) == value)
+        return Slip::SourceBase;
+    if (withoutLeadingZeros(inverse(typed)) == withoutLeadingZeros(right))
+        return Slip::DigitsReversed;
+    // Only a range of 16-bit values has two bytes to exchange.
+    if (isWideRange(settings.rangeMax) && inverseWord(value) != value && typedValue == inverseWord(value))
+        return Slip::BytesExchanged;
+    if (differingDigits(typed, right) == 1)
+        return Slip::OneDigitWrong;
+    return Slip::None;
+}
+
 QString spokenDigits(QStringView digits)
 {
     QString spoken;

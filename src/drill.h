@@ -133,6 +133,19 @@ int groupSize(int base, int otherBase);
 // is the right answer.
 QList<Step> workedSteps(int value, const DrillSettings &settings);
 
+// The slips that explain a wrong answer, each a line before the steps.
+enum class Slip {
+    None,
+    TaskCopied, // the task's digits as they stand
+    SourceBase, // the value written in the base of the task
+    DigitsReversed, // the right digits, read from the other end
+    BytesExchanged, // the value with the two bytes of its 16 bits exchanged
+    OneDigitWrong, // all the right digits but one
+};
+// The slip that explains an answer to a dealt value, where a known one does;
+// None for a right answer and for one that is simply wrong.
+Slip slip(int value, QStringView answer, const DrillSettings &settings);
+
 // Digits one by one with a blank between them, so that a screen reader says
 // "0 1 b 5" instead of reading a number in words.
 QString spokenDigits(QStringView digits);

@@ -26,9 +26,29 @@ char *toString(Mark mark)
     return qstrdup("?");
 }
 
+char *toString(Slip slip)
+{
+    switch (slip) {
+    case Slip::None:
+        return qstrdup("None");
+    case Slip::TaskCopied:
+        return qstrdup("TaskCopied");
+    case Slip::SourceBase:
+        return qstrdup("SourceBase");
+    case Slip::DigitsReversed:
+        return qstrdup("DigitsReversed");
+    case Slip::BytesExchanged:
+        return qstrdup("BytesExchanged");
+    case Slip::OneDigitWrong:
+        return qstrdup("OneDigitWrong");
+    }
+    return qstrdup("?");
+}
+
 } // namespace Drill
 
 Q_DECLARE_METATYPE(Drill::Mark)
+Q_DECLARE_METATYPE(Drill::Slip)
 
 namespace {
 
@@ -96,6 +116,10 @@ private slots:
     void correctionTexts();
     void correctionLinesFit_data();
     void correctionLinesFit();
+    void slips_data();
+    void slips();
+    void slipLines_data();
+    void slipLines();
     void spokenDigits_data();
     void spokenDigits();
 };
@@ -1062,6 +1086,106 @@ void TestDrill::correctionLinesFit()
         for (const QString &line : rich.split(u'\n'))
             QVERIFY2(line.size() <= 80, qPrintable(QStringLiteral("%1 characters: %2").arg(line.size()).arg(line)));
     }
+}
+
+void TestDrill::slips_data()
+{
+    QTest::addColumn<DrillSettings>("settings");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<Drill::Slip>("slip");
+
+    using Drill::Slip;
+    const DrillSettings decimalToHex = record(10, 16);
+    // 437 is 00437 in base 10 and 01b5 in base 16.
+    QTest::newRow("reversed") << decimalToHex << 437 << "5b1" << Slip::DigitsReversed;
+    QTest::newRow("reversed with the fill zeros") << record(10, 2) << 13 << "10110000" << Slip::DigitsReversed;
+    QTest::newRow("reversed without them") << record(10, 2) << 13 << "1011" << Slip::DigitsReversed;
+    QTest::newRow("digit reversal forgotten")
+        << record(10, 2, 0, 255, true) << 13 << "00001101" << Slip::DigitsReversed;
+    QTest::newRow("swapped task not undone")
+        << record(16, 10, 0, 1000, false, true) << 500 << "62465" << Slip::BytesExchanged;
+    QTest::newRow("byte swap of the answer forgotten")
+        << record(10, 16, 0, 65535, false, true) << 500 << "01f4" << Slip::BytesExchanged;
+    QTest::newRow("bytes exchanged untold") << record(10, 16, 0, 65535) << 500 << "f401" << Slip::BytesExchanged;
+    QTest::newRow("one digit") << decimalToHex << 437 << "1c5" << Slip::OneDigitWrong;
+    QTest::newRow("one digit, in capitals") << decimalToHex << 437 << " 1C5 " << Slip::OneDigitWrong;
+    QTest::newRow("one digit that is none of the base") << decimalToHex << 437 << "1g5" << Slip::OneDigitWrong;
+    QTest::newRow("one digit before the number") << record(16, 10) << 181 << "1181" << Slip::OneDigitWrong;
+    QTest::newRow("reversed task read in its base") << record(2, 10, 0, 255, true) << 12 << "1100" << Slip::SourceBase;
+    QTest::newRow("swapped task read in its base")
+        << record(16, 10, 0, 65535, false, true) << 500 << "1f4" << Slip::SourceBase;
+    QTest::newRow("task copied") << decimalToHex << 437 << "00437" << Slip::TaskCopied;
+    QTest::newRow("task copied, no zeros") << decimalToHex << 437 << "437" << Slip::TaskCopied;
+    QTest::newRow("binary task copied") << record(2, 10) << 10 << "1010" << Slip::TaskCopied;
+    QTest::newRow("reversed task copied") << record(2, 10, 0, 255, true) << 12 << "00110000" << Slip::TaskCopied;
+    // 16 is 10 in base 16: a copy that is one digit off the answer 016 too.
+    QTest::newRow("a copy before a digit") << record(16, 10) << 16 << "10" << Slip::TaskCopied;
+
+    QTest::newRow("simply wrong") << decimalToHex << 437 << "123" << Slip::None;
+    QTest::newRow("two digits wrong") << decimalToHex << 437 << "1c6" << Slip::None;
+    QTest::newRow("right") << decimalToHex << 437 << "1b5" << Slip::None;
+    QTest::newRow("right, in capitals and blanks") << decimalToHex << 437 << " 01B5 " << Slip::None;
+    QTest::newRow("right, reversed as asked") << record(10, 2, 0, 255, true) << 13 << "1011" << Slip::None;
+    QTest::newRow("empty") << decimalToHex << 437 << "" << Slip::None;
+    QTest::newRow("blanks") << decimalToHex << 437 << "   " << Slip::None;
+    QTest::newRow("no number") << decimalToHex << 437 << "?" << Slip::None;
+    QTest::newRow("a sign") << decimalToHex << 437 << "-1b5" << Slip::None;
+    QTest::newRow("a prefix") << decimalToHex << 437 << "0x1c5" << Slip::None;
+    // 1280 is 5 with a byte of zeros after it, but a narrow range has no 16-bit values.
+    QTest::newRow("bytes of a wide range") << record(16, 10, 0, 65535) << 5 << "1280" << Slip::BytesExchanged;
+    QTest::newRow("no bytes in a narrow range") << record(16, 10) << 5 << "1280" << Slip::None;
+    QTest::newRow("a negative task") << decimalToHex << -1 << "1" << Slip::None;
+}
+
+// A wrong answer that a known slip explains, against the answer that is right.
+void TestDrill::slips()
+{
+    QFETCH(DrillSettings, settings);
+    QFETCH(int, value);
+    QFETCH(QString, answer);
+    QFETCH(Drill::Slip, slip);
+
+    QCOMPARE(Drill::slip(value, answer, settings), slip);
+    if (value >= 0 && slip != Drill::Slip::None)
+        QVERIFY(Drill::markAnswer(Drill::taskText(value, settings), answer, settings) != Drill::Mark::Ok);
+}
+
+void TestDrill::slipLines_data()
+{
+    QTest::addColumn<Drill::Slip>("slip");
+    QTest::addColumn<QString>("line");
+
+    using Drill::Slip;
+    QTest::newRow("reversed") << Slip::DigitsReversed << "Your answer has the right digits in reverse order.";
+    QTest::newRow("bytes") << Slip::BytesExchanged << "Your answer has the two bytes of the 16-bit value exchanged.";
+    QTest::newRow("one digit") << Slip::OneDigitWrong << "Your answer has one digit wrong.";
+    QTest::newRow("source base") << Slip::SourceBase << "Your answer is written in the base of the task.";
+    QTest::newRow("copied") << Slip::TaskCopied << "Your answer is the task copied, not converted.";
+    QTest::newRow("none") << Slip::None << "";
+}
+
+// The slip is said first, in a line of its own, in the tooltip and to a screen reader.
+void TestDrill::slipLines()
+{
+    QFETCH(Drill::Slip, slip);
+    QFETCH(QString, line);
+
+    const QList<Drill::Step> steps = Drill::workedSteps(437, record(10, 16));
+    const QStringList plain = Correction::spokenText(steps).split(u'\n');
+    const QStringList spoken = Correction::spokenText(steps, slip).split(u'\n');
+    const QString rich = Correction::richText(steps, QStringLiteral("Mono"), slip);
+    const QString richPlain = Correction::richText(steps, QStringLiteral("Mono"));
+    QCOMPARE(Correction::slipText(slip), line);
+    if (line.isEmpty()) {
+        QCOMPARE(spoken, plain);
+        QCOMPARE(rich, richPlain);
+        return;
+    }
+    QCOMPARE(spoken, QStringList { line } + plain);
+    const QString opening = QStringLiteral("<p style=\"white-space:pre\">");
+    QVERIFY(richPlain.startsWith(opening));
+    QCOMPARE(rich, opening + line + QStringLiteral("<br>") + richPlain.mid(opening.size()));
 }
 
 void TestDrill::spokenDigits_data()

@@ -356,6 +356,26 @@ Cvičení pokračuje jako obvykle, ale kola se zatím neukládají. Nic z toho, 
         <source>%1 (base %2, %3) = %4 = %5</source>
         <translation>%1 (základ %2, %3) = %4 = %5</translation>
     </message>
+    <message>
+        <source>Your answer is the task copied, not converted.</source>
+        <translation>Vaše odpověď je opsaná úloha, ne její převod.</translation>
+    </message>
+    <message>
+        <source>Your answer is written in the base of the task.</source>
+        <translation>Vaše odpověď je zapsaná v soustavě úlohy.</translation>
+    </message>
+    <message>
+        <source>Your answer has the right digits in reverse order.</source>
+        <translation>Vaše odpověď má správné číslice v obráceném pořadí.</translation>
+    </message>
+    <message>
+        <source>Your answer has the two bytes of the 16-bit value exchanged.</source>
+        <translation>Vaše odpověď má prohozené dva bajty 16bitové hodnoty.</translation>
+    </message>
+    <message>
+        <source>Your answer has one digit wrong.</source>
+        <translation>Vaše odpověď má jednu číslici špatně.</translation>
+    </message>
 </context>
 <context>
     <name>PresetConfDlg</name>

@@ -356,6 +356,26 @@ The drill goes on as usual, but rounds are not kept while this lasts. Nothing th
         <source>%1 (base %2, %3) = %4 = %5</source>
         <translation>%1 (по основанию %2, %3) = %4 = %5</translation>
     </message>
+    <message>
+        <source>Your answer is the task copied, not converted.</source>
+        <translation>Ваш ответ — переписанная задача, а не её перевод.</translation>
+    </message>
+    <message>
+        <source>Your answer is written in the base of the task.</source>
+        <translation>Ваш ответ записан в системе счисления задачи.</translation>
+    </message>
+    <message>
+        <source>Your answer has the right digits in reverse order.</source>
+        <translation>В вашем ответе правильные цифры, но в обратном порядке.</translation>
+    </message>
+    <message>
+        <source>Your answer has the two bytes of the 16-bit value exchanged.</source>
+        <translation>В вашем ответе переставлены местами два байта 16-битного значения.</translation>
+    </message>
+    <message>
+        <source>Your answer has one digit wrong.</source>
+        <translation>В вашем ответе одна цифра неверна.</translation>
+    </message>
 </context>
 <context>
     <name>PresetConfDlg</name>
