@@ -63,6 +63,12 @@ PresetConfDlg::PresetConfDlg(QWidget *parent)
     rangeMinSpin->setObjectName(QStringLiteral("rangeMinSpin"));
     connect(rangeMinSpin, &QSpinBox::valueChanged, this, &PresetConfDlg::onRangeMinChanged);
 
+    // A typed number counts once its edit is finished (Return, the focus
+    // leaving, an arrow), so that the rules never act on the digits typed on
+    // the way: 65535 passes through 6, which would narrow the range.
+    for (QSpinBox *box : { baseSourceSpin, baseDestinationSpin, rangeMaxSpin, rangeMinSpin })
+        box->setKeyboardTracking(false);
+
     generalLayout = new QGridLayout;
     generalLayout->addWidget(basesCaption, 0, 0, Qt::AlignLeft);
     generalLayout->addWidget(baseSourceSpin, 0, 1, Qt::AlignLeft);

@@ -43,6 +43,9 @@ private slots:
     void maximumDownToMinimum_data();
     void maximumDownToMinimum();
     void typingMaximumOverMinimum();
+    void typedMaximumFinished_data();
+    void typedMaximumFinished();
+    void typedBaseFinished();
     void maximumZero_data();
     void maximumZero();
     void openedAtMaximumZero();
@@ -267,6 +270,7 @@ void TestPresetDialog::raisingAndLoweringMaximum()
     max->setFocus(Qt::OtherFocusReason);
 
     typeInto(max, QStringLiteral("300"));
+    pressReturn(max);
     QCOMPARE(PresetConfDlg::getRangeMax(), 300);
     QVERIFY(!group("binaryGroup")->isEnabled());
     QVERIFY(!control<QCheckBox>("binInverseCheck")->isChecked());
@@ -278,6 +282,7 @@ void TestPresetDialog::raisingAndLoweringMaximum()
     QVERIFY(PresetConfDlg::getEndianBig());
 
     typeInto(max, QStringLiteral("255"));
+    pressReturn(max);
     QCOMPARE(PresetConfDlg::getRangeMax(), 255);
     QVERIFY(group("binaryGroup")->isEnabled());
     QVERIFY(!control<QCheckBox>("binInverseCheck")->isChecked());
@@ -324,14 +329,91 @@ void TestPresetDialog::typingMaximumOverMinimum()
     max->setFocus(Qt::OtherFocusReason);
 
     typeInto(max, QStringLiteral("300"));
+    QCOMPARE(PresetConfDlg::getRangeMax(), 255);
+    pressReturn(max);
 
-    // "3" already pulls the minimum down to 2; "30" and "300" leave it there.
-    QCOMPARE(minimums.count(), 1);
-    QCOMPARE(minimums.at(0).at(0).toInt(), 2);
+    // The digits on the way, 3 and 30, would have pulled the minimum down to 2.
+    QCOMPARE(minimums.count(), 0);
     QCOMPARE(PresetConfDlg::getRangeMax(), 300);
-    QCOMPARE(PresetConfDlg::getRangeMin(), 2);
-    QCOMPARE(spin("rangeMinSpin")->value(), 2);
+    QCOMPARE(PresetConfDlg::getRangeMin(), 100);
+    QCOMPARE(spin("rangeMinSpin")->value(), 100);
     QCOMPARE(spin("rangeMinSpin")->maximum(), 299);
+}
+
+void TestPresetDialog::typedMaximumFinished_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("finish");
+    QTest::addColumn<int>("newMax");
+
+    QTest::newRow("Return") << "65535"
+                            << "return" << 65535;
+    QTest::newRow("Tab") << "65535"
+                         << "tab" << 65535;
+    QTest::newRow("focus elsewhere") << "65535"
+                                     << "focus" << 65535;
+    QTest::newRow("arrow up") << "65534"
+                              << "up" << 65535;
+    QTest::newRow("Close") << "65535"
+                           << "close" << 65535;
+}
+
+// Typing 65535 passes through 6, 65, 655 and 6553: a narrow range on the
+// way, which would switch the byte swap off for good.
+void TestPresetDialog::typedMaximumFinished()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, finish);
+    QFETCH(int, newMax);
+
+    useSettings(*root, record(16, 10, 0, 300, false, true), QStringLiteral("Wide"));
+    openDialog();
+    QVERIFY(control<QRadioButton>("bigEndianRadio")->isChecked());
+    QSpinBox *max = spin("rangeMaxSpin");
+    QSignalSpy maximums(max, &QSpinBox::valueChanged);
+    max->setFocus(Qt::OtherFocusReason);
+    typeInto(max, typed);
+    QCOMPARE(maximums.count(), 0);
+    QCOMPARE(PresetConfDlg::getRangeMax(), 300);
+    QVERIFY(!dialog->isWindowModified());
+
+    if (finish == QLatin1String("return"))
+        pressReturn(max);
+    else if (finish == QLatin1String("tab"))
+        QTest::keyClick(max, Qt::Key_Tab);
+    else if (finish == QLatin1String("focus"))
+        moveFocusAway(max, spin("baseSourceSpin"));
+    else if (finish == QLatin1String("up"))
+        QTest::keyClick(max, Qt::Key_Up);
+    else
+        dialog->close();
+
+    QCOMPARE(maximums.count(), 1);
+    QCOMPARE(PresetConfDlg::getRangeMax(), newMax);
+    QVERIFY(PresetConfDlg::getEndianBig());
+    QVERIFY(control<QRadioButton>("bigEndianRadio")->isChecked());
+    QVERIFY(group("multibyteGroup")->isEnabled());
+    QCOMPARE(spin("rangeMinSpin")->maximum(), newMax - 1);
+}
+
+// A typed base is a setting once its edit is finished, and only then do the
+// rules look at it.
+void TestPresetDialog::typedBaseFinished()
+{
+    useSettings(*root, record(2, 10, 0, 255, true));
+    openDialog();
+    QSpinBox *source = spin("baseSourceSpin");
+    source->setFocus(Qt::OtherFocusReason);
+    typeInto(source, QStringLiteral("16"));
+    QCOMPARE(PresetConfDlg::getBaseSource(), 2);
+    QVERIFY(PresetConfDlg::getBinInverse());
+    QVERIFY(!dialog->isWindowModified());
+
+    pressReturn(source);
+    QCOMPARE(PresetConfDlg::getBaseSource(), 16);
+    QVERIFY(!group("binaryGroup")->isEnabled());
+    QVERIFY(!PresetConfDlg::getBinInverse());
+    QVERIFY(dialog->isWindowModified());
 }
 
 void TestPresetDialog::maximumZero_data()
@@ -355,6 +437,7 @@ void TestPresetDialog::maximumZero()
     maxBox->setFocus(Qt::OtherFocusReason);
 
     typeInto(maxBox, QStringLiteral("0"));
+    pressReturn(maxBox);
 
     QCOMPARE(PresetConfDlg::getRangeMax(), 0);
     QCOMPARE(PresetConfDlg::getRangeMin(), 0);
@@ -366,6 +449,7 @@ void TestPresetDialog::maximumZero()
         QVERIFY(change.at(0).toInt() >= 0);
 
     typeInto(maxBox, QStringLiteral("10"));
+    pressReturn(maxBox);
     QCOMPARE(PresetConfDlg::getRangeMin(), 0);
     QCOMPARE(minBox->minimum(), 0);
     QCOMPARE(minBox->maximum(), 9);
@@ -565,7 +649,7 @@ void TestPresetDialog::destroyedWhileShown()
     source->setFocus(Qt::OtherFocusReason);
     QVERIFY(source->hasFocus());
     typeInto(source, QStringLiteral("10"));
-    QCOMPARE(PresetConfDlg::getBaseSource(), 10);
+    QCOMPARE(PresetConfDlg::getBaseSource(), 2);
 
     dialog.reset();
 
