@@ -45,22 +45,26 @@ PresetConfDlg::PresetConfDlg(QWidget *parent)
     // initial 0 up to 2 does not overwrite the settings in force.
     baseSourceSpin = new QSpinBox;
     baseSourceSpin->setObjectName(QStringLiteral("baseSourceSpin"));
+    baseSourceSpin->setAccessibleName(tr("Source base"));
     baseSourceSpin->setRange(Drill::minBase, Drill::maxBase);
     connect(baseSourceSpin, &QSpinBox::valueChanged, this, &PresetConfDlg::onBaseSourceChanged);
     connect(baseSourceSpin, &QSpinBox::editingFinished, this, &PresetConfDlg::onBaseSourceEdited);
 
     baseDestinationSpin = new QSpinBox;
     baseDestinationSpin->setObjectName(QStringLiteral("baseDestinationSpin"));
+    baseDestinationSpin->setAccessibleName(tr("Destination base"));
     baseDestinationSpin->setRange(Drill::minBase, Drill::maxBase);
     connect(baseDestinationSpin, &QSpinBox::valueChanged, this, &PresetConfDlg::onBaseDestinationChanged);
     connect(baseDestinationSpin, &QSpinBox::editingFinished, this, &PresetConfDlg::onBaseDestinationEdited);
 
     rangeMaxSpin = new QSpinBox;
     rangeMaxSpin->setObjectName(QStringLiteral("rangeMaxSpin"));
+    rangeMaxSpin->setAccessibleName(tr("Largest value"));
     connect(rangeMaxSpin, &QSpinBox::valueChanged, this, &PresetConfDlg::onRangeMaxChanged);
 
     rangeMinSpin = new QSpinBox;
     rangeMinSpin->setObjectName(QStringLiteral("rangeMinSpin"));
+    rangeMinSpin->setAccessibleName(tr("Smallest value"));
     connect(rangeMinSpin, &QSpinBox::valueChanged, this, &PresetConfDlg::onRangeMinChanged);
 
     // A typed number counts once its edit is finished (Return, the focus

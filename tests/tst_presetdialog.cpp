@@ -3,6 +3,7 @@
 #include "mainwindow.h"
 #include "presetconfdlg.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -12,9 +13,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 
@@ -59,6 +62,8 @@ private slots:
     void returnPressesFocusedButton_data();
     void returnPressesFocusedButton();
     void destroyedWhileShown();
+    void spinBoxNames_data();
+    void spinBoxNames();
 
 private:
     void openDialog();
@@ -655,6 +660,45 @@ void TestPresetDialog::destroyedWhileShown()
 
     QCOMPARE(PresetConfDlg::getBaseSource(), 10);
     QCOMPARE(PresetConfDlg::getBaseDestination(), 11);
+}
+
+void TestPresetDialog::spinBoxNames_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QString();
+    QTest::newRow("Czech") << QStringLiteral("cs");
+    QTest::newRow("Russian") << QStringLiteral("ru");
+}
+
+// A screen reader tells the four boxes apart by their names, in the dialog's
+// language, instead of hearing the title of their group for each.
+void TestPresetDialog::spinBoxNames()
+{
+    QFETCH(QString, language);
+    QTranslator catalog;
+    if (!language.isEmpty()) {
+        QVERIFY(catalog.load(QStringLiteral("digitrain_") + language, QStringLiteral(":/trans")));
+        QCoreApplication::installTranslator(&catalog);
+    }
+    openDialog();
+    QCoreApplication::removeTranslator(&catalog);
+
+    const QList<QPair<const char *, const char *>> boxes { { "baseSourceSpin", "Source base" },
+        { "baseDestinationSpin", "Destination base" }, { "rangeMinSpin", "Smallest value" },
+        { "rangeMaxSpin", "Largest value" } };
+    QSet<QString> heard;
+    for (const auto &[box, english] : boxes) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(spin(box));
+        QVERIFY(accessible);
+        const QString name = accessible->text(QAccessible::Name);
+        const QString expected
+            = language.isEmpty() ? QString::fromLatin1(english) : catalog.translate("PresetConfDlg", english);
+        QVERIFY2(!expected.isEmpty(), english);
+        QCOMPARE(name, expected);
+        QVERIFY(name != group("generalGroup")->title());
+        heard.insert(name);
+    }
+    QCOMPARE(heard.size(), boxes.size());
 }
 
 GUI_TEST_MAIN(TestPresetDialog)

@@ -487,5 +487,21 @@ Cvičení pokračuje jako obvykle, ale kola se zatím neukládají. Nic z toho, 
         <source>Your presets there are unchanged.</source>
         <translation>Předvolby v něm uložené zůstaly beze změny.</translation>
     </message>
+    <message>
+        <source>Source base</source>
+        <translation>Výchozí soustava</translation>
+    </message>
+    <message>
+        <source>Destination base</source>
+        <translation>Cílová soustava</translation>
+    </message>
+    <message>
+        <source>Largest value</source>
+        <translation>Největší hodnota</translation>
+    </message>
+    <message>
+        <source>Smallest value</source>
+        <translation>Nejmenší hodnota</translation>
+    </message>
 </context>
 </TS>

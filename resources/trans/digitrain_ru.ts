@@ -487,5 +487,21 @@ The drill goes on as usual, but rounds are not kept while this lasts. Nothing th
         <source>Your presets there are unchanged.</source>
         <translation>Ваши предустановки в нём не изменились.</translation>
     </message>
+    <message>
+        <source>Source base</source>
+        <translation>Исходное основание</translation>
+    </message>
+    <message>
+        <source>Destination base</source>
+        <translation>Целевое основание</translation>
+    </message>
+    <message>
+        <source>Largest value</source>
+        <translation>Наибольшее значение</translation>
+    </message>
+    <message>
+        <source>Smallest value</source>
+        <translation>Наименьшее значение</translation>
+    </message>
 </context>
 </TS>
