@@ -3,6 +3,7 @@
 #include "mainwindow.h"
 #include "presetconfdlg.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QActionGroup>
@@ -17,6 +18,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QTranslator>
 
 #include <memory>
@@ -64,6 +66,8 @@ private slots:
     void destroyedWhileShown();
     void spinBoxNames_data();
     void spinBoxNames();
+    void optionsExplained_data();
+    void optionsExplained();
 
 private:
     void openDialog();
@@ -699,6 +703,60 @@ void TestPresetDialog::spinBoxNames()
         heard.insert(name);
     }
     QCOMPARE(heard.size(), boxes.size());
+}
+
+void TestPresetDialog::optionsExplained_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QStringList>("terms");
+
+    QTest::newRow("digit reversal") << "binInverseCheck"
+                                    << "Inverse byte order"
+                                    << QStringList { "base 2", "least significant bit first", "01100000" };
+    QTest::newRow("byte swap") << "bigEndianRadio"
+                               << "Big-endian"
+                               << QStringList { "two bytes", "16-bit value exchanged", "low byte first", "f401" };
+    QTest::newRow("no byte swap") << "littleEndianRadio"
+                                  << "Little-endian" << QStringList { "keep their order", "high byte first", "01f4" };
+}
+
+// The captions stay as they are; a tooltip, which a screen reader gives as
+// the description, says what each option does, in the dialog's language.
+void TestPresetDialog::optionsExplained()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QStringList, terms);
+
+    openDialog();
+    auto *option = control<QAbstractButton>(qPrintable(name));
+    QCOMPARE(option->text(), caption);
+    const QString tip = option->toolTip();
+    QVERIFY(Qt::mightBeRichText(tip));
+    const QString said = QTextDocumentFragment::fromHtml(tip).toPlainText();
+    for (const QString &term : terms)
+        QVERIFY2(said.contains(term), qPrintable(said));
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(option);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Description), said);
+    QCOMPARE(accessible->text(QAccessible::Name), caption);
+    dialog->hide();
+    dialog.reset();
+
+    for (const QString &language : { QStringLiteral("cs"), QStringLiteral("ru") }) {
+        QTranslator catalog;
+        QVERIFY(catalog.load(QStringLiteral("digitrain_") + language, QStringLiteral(":/trans")));
+        QCoreApplication::installTranslator(&catalog);
+        openDialog();
+        QCoreApplication::removeTranslator(&catalog);
+        const QString translated = catalog.translate("PresetConfDlg", said.toUtf8().constData());
+        QVERIFY2(!translated.isEmpty(), qPrintable(language));
+        QCOMPARE(QTextDocumentFragment::fromHtml(control<QAbstractButton>(qPrintable(name))->toolTip()).toPlainText(),
+            translated);
+        dialog->hide();
+        dialog.reset();
+    }
 }
 
 GUI_TEST_MAIN(TestPresetDialog)

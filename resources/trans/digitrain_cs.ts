@@ -405,11 +405,11 @@ Cvičení pokračuje jako obvykle, ale kola se zatím neukládají. Nic z toho, 
     </message>
     <message>
         <source>Big-endian</source>
-        <translation>Big-endian (vyšší bajt první)</translation>
+        <translation>Big-endian</translation>
     </message>
     <message>
         <source>Little-endian</source>
-        <translation>Little-endian (nižší bajt první)</translation>
+        <translation>Little-endian</translation>
     </message>
     <message>
         <source>Save As...</source>
@@ -502,6 +502,18 @@ Cvičení pokračuje jako obvykle, ale kola se zatím neukládají. Nic z toho, 
     <message>
         <source>Smallest value</source>
         <translation>Nejmenší hodnota</translation>
+    </message>
+    <message>
+        <source>Numbers in base 2, in the tasks and in your answers, are written least significant bit first: all their binary digits in reverse order, the fill zeros included (6 is 01100000). Offered for ranges up to 255.</source>
+        <translation>Čísla ve dvojkové soustavě, v úlohách i ve vašich odpovědích, se píší od nejnižšího bitu: všechny jejich dvojkové číslice v obráceném pořadí, včetně doplňovacích nul (6 je 01100000). Nabízí se pro rozsahy do 255.</translation>
+    </message>
+    <message>
+        <source>In ranges above 255, numbers in base 2 and 16, in the tasks and in your answers, have the two bytes of their 16-bit value exchanged, which writes the low byte first (500, hexadecimal 01f4, is f401).</source>
+        <translation>V rozsazích nad 255 mají čísla ve dvojkové a šestnáctkové soustavě, v úlohách i ve vašich odpovědích, prohozené dva bajty své 16bitové hodnoty, takže se nižší bajt píše první (500, šestnáctkově 01f4, je f401).</translation>
+    </message>
+    <message>
+        <source>Numbers are written as usual: the two bytes of a 16-bit value keep their order, the high byte first (500 is 01f4 in base 16).</source>
+        <translation>Čísla se píší obvyklým způsobem: dva bajty 16bitové hodnoty zůstávají v původním pořadí, vyšší bajt první (500 je šestnáctkově 01f4).</translation>
     </message>
 </context>
 </TS>

@@ -405,11 +405,11 @@ The drill goes on as usual, but rounds are not kept while this lasts. Nothing th
     </message>
     <message>
         <source>Big-endian</source>
-        <translation>Big-endian (старший байт первым)</translation>
+        <translation>Big-endian</translation>
     </message>
     <message>
         <source>Little-endian</source>
-        <translation>Little-endian (младший байт первым)</translation>
+        <translation>Little-endian</translation>
     </message>
     <message>
         <source>Save As...</source>
@@ -502,6 +502,18 @@ The drill goes on as usual, but rounds are not kept while this lasts. Nothing th
     <message>
         <source>Smallest value</source>
         <translation>Наименьшее значение</translation>
+    </message>
+    <message>
+        <source>Numbers in base 2, in the tasks and in your answers, are written least significant bit first: all their binary digits in reverse order, the fill zeros included (6 is 01100000). Offered for ranges up to 255.</source>
+        <translation>Числа в двоичной системе, в задачах и в ваших ответах, записываются начиная с младшего бита: все их двоичные цифры в обратном порядке, включая дополняющие нули (6 — это 01100000). Доступно для диапазонов до 255.</translation>
+    </message>
+    <message>
+        <source>In ranges above 255, numbers in base 2 and 16, in the tasks and in your answers, have the two bytes of their 16-bit value exchanged, which writes the low byte first (500, hexadecimal 01f4, is f401).</source>
+        <translation>В диапазонах больше 255 у чисел в двоичной и шестнадцатеричной системах, в задачах и в ваших ответах, два байта 16-битного значения переставлены местами, так что младший байт записывается первым (500, шестнадцатерично 01f4, — это f401).</translation>
+    </message>
+    <message>
+        <source>Numbers are written as usual: the two bytes of a 16-bit value keep their order, the high byte first (500 is 01f4 in base 16).</source>
+        <translation>Числа записываются как обычно: два байта 16-битного значения остаются в своём порядке, старший байт первым (500 в шестнадцатеричной системе — 01f4).</translation>
     </message>
 </context>
 </TS>
