@@ -699,8 +699,9 @@ void MainWindow::showMark(int row, Drill::Mark mark, std::optional<int> value, c
         spoken = tr("Right answer: %1").arg(Drill::spokenDigits(Drill::rightAnswer(*value, settings)));
     } else if (value) {
         const QList<Drill::Step> steps = Drill::workedSteps(*value, settings);
-        toolTip = Correction::richText(steps, QFontInfo(taskLabels[row]->font()).family());
-        spoken = Correction::spokenText(steps);
+        const Drill::Slip slip = Drill::slip(*value, answer->text(), settings);
+        toolTip = Correction::richText(steps, QFontInfo(taskLabels[row]->font()).family(), slip);
+        spoken = Correction::spokenText(steps, slip);
     }
     result->setToolTip(toolTip);
     answer->setToolTip(toolTip);
