@@ -18,7 +18,6 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QEvent>
 #include <QFontInfo>
@@ -43,14 +42,10 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
-#include <ctime>
 
 namespace {
 
 const QString catalogDirectory = QStringLiteral(":/trans");
-// The mark a result label shows, kept on the label so that its colour can
-// follow a change of palette.
-const char *const markProperty = "mark";
 // A correction shown for the focus stays until the focus leaves its row.
 const int focusTipTime = INT_MAX;
 
@@ -145,6 +140,9 @@ MainWindow::MainWindow(QWidget *parent)
     // language; the queued notice of it would only do the same work again.
     QCoreApplication::removePostedEvents(this, QEvent::LanguageChange);
 
+    session = new DrillSession(
+        settingsInForce, [] { return PresetConfDlg::getName(); }, this);
+
     mainWidget = new QWidget(this);
     mainWidget->setObjectName(QStringLiteral("mainWidget"));
     settingsGroup = new QGroupBox;
@@ -176,8 +174,12 @@ MainWindow::MainWindow(QWidget *parent)
     createMenus();
     fillLanguageMenu(systemCode);
 
-    checkButton->setEnabled(false);
-    stopButton->setEnabled(false);
+    connect(session, &DrillSession::runningChanged, this, &MainWindow::showRunning);
+    connect(session, &DrillSession::retryOfferChanged, retryAction, &QAction::setEnabled);
+    connect(session, &DrillSession::dealt, this, &MainWindow::showDealt);
+    connect(session, &DrillSession::roundChecked, this, &MainWindow::keepRound);
+    connect(session, &DrillSession::checked, this, &MainWindow::showChecked);
+    showRunning(false);
 
     presetGroup = new QActionGroup(this);
     presetGroup->setObjectName(QStringLiteral("presetGroup"));
@@ -211,7 +213,7 @@ void MainWindow::createTestPanel()
 {
     startButton = new QPushButton;
     startButton->setObjectName(QStringLiteral("startButton"));
-    connect(startButton, &QPushButton::clicked, this, &MainWindow::onGenerate);
+    connect(startButton, &QPushButton::clicked, session, &DrillSession::start);
 
     QFont monospace = font();
     monospace.setFamily(QStringLiteral("Monospace"));
@@ -253,11 +255,16 @@ void MainWindow::createTestPanel()
 
     checkButton = new QPushButton;
     checkButton->setObjectName(QStringLiteral("checkButton"));
-    connect(checkButton, &QPushButton::clicked, this, &MainWindow::onCheck);
+    connect(checkButton, &QPushButton::clicked, this, [this] {
+        QStringList answers;
+        for (const QLineEdit *answer : std::as_const(answerEdits))
+            answers.append(answer->text());
+        session->check(answers);
+    });
     stopButton = new QPushButton;
     stopButton->setObjectName(QStringLiteral("stopButton"));
     stopButton->setFocusPolicy(Qt::NoFocus);
-    connect(stopButton, &QPushButton::clicked, this, &MainWindow::onStop);
+    connect(stopButton, &QPushButton::clicked, session, &DrillSession::stop);
     // Stop never takes the focus, so that Tab and Return stay among the
     // answers and Start and Check; Escape is the keyboard's way to it.
     stopAction = new QAction(this);
@@ -438,25 +445,19 @@ QWidget *MainWindow::reviewTarget(int row) const
 {
     bool anyMissed = false;
     for (int other = 0; other < Drill::taskCount; ++other)
-        anyMissed = anyMissed || isMissed(other);
+        anyMissed = anyMissed || session->isMissed(other);
     for (int next = row + 1; next < Drill::taskCount; ++next) {
-        if (!anyMissed || isMissed(next))
+        if (!anyMissed || session->isMissed(next))
             return answerEdits[next];
     }
     return startButton;
-}
-
-bool MainWindow::isMissed(int row) const
-{
-    const QVariant mark = resultLabels[row]->property(markProperty);
-    return mark.isValid() && Drill::Mark(mark.toInt()) != Drill::Mark::Ok;
 }
 
 // A missed row's correction beside the row while its answer has the focus, as
 // the mouse shows it, where it leaves the row's mark in sight.
 void MainWindow::showCorrection(int row)
 {
-    if (!isMissed(row))
+    if (!session->isMissed(row))
         return;
     const QLabel *mark = resultLabels[row];
     // Row 0's label is as wide as the column; the mark is its text.
@@ -498,7 +499,7 @@ void MainWindow::showCorrection(int row)
 
 void MainWindow::leaveRow(int row)
 {
-    if (isMissed(row))
+    if (session->isMissed(row))
         QToolTip::hideText();
     // The score is said once, the first time the focus arrives after Check.
     if (scoreCarrier == answerEdits[row]) {
@@ -507,97 +508,51 @@ void MainWindow::leaveRow(int row)
     }
 }
 
-void MainWindow::onGenerate()
-{
-    const DrillSettings settings = settingsInForce();
-    deal(Drill::dealValues(quint32(std::time(nullptr)), settings), settings);
-}
-
 void MainWindow::onRetry()
 {
-    const DrillSettings settings = settingsInForce();
-    deal(Drill::retryValues(quint32(std::time(nullptr)), mistakes, settings), settings);
+    session->retry();
     // Start hands the focus on as it is disabled; the menu entry has to give it.
     answerEdits[0]->setFocus(Qt::OtherFocusReason);
 }
 
-// Starts a round of the given values, one per row.
-void MainWindow::deal(const QList<int> &values, const DrillSettings &settings)
+// Start goes first, so that the focus moves on to the first answer.
+void MainWindow::showRunning(bool running)
 {
-    // Start goes first, so that the focus moves on to the first answer.
-    startButton->setEnabled(false);
-    checkButton->setEnabled(true);
-    stopButton->setEnabled(true);
-    presetMenu->setEnabled(false);
-    retryAction->setEnabled(false);
+    startButton->setEnabled(!running);
+    checkButton->setEnabled(running);
+    stopButton->setEnabled(running);
+    presetMenu->setEnabled(!running);
+}
+
+void MainWindow::showDealt(const QStringList &tasks, const DrillSettings &settings)
+{
     scoreLabel->clear();
     percentLabel->clear();
-    roundClock.start();
-
     scoreCarrier = nullptr;
     for (int row = 0; row < Drill::taskCount; ++row) {
-        const QString task = Drill::taskText(values[row], settings);
-        taskLabels[row]->setText(task);
+        taskLabels[row]->setText(tasks[row]);
         clearMark(row);
         // Unlike clear(), a new text leaves no undo step back to the last run's answer.
         answerEdits[row]->setText(QString());
-        answerEdits[row]->setAccessibleDescription(taskDescription(task, settings));
+        answerEdits[row]->setAccessibleDescription(taskDescription(tasks[row], settings));
     }
 }
 
-void MainWindow::onStop()
+void MainWindow::showChecked(const QList<DrillSession::CheckedRow> &rows, const DrillSettings &settings)
 {
-    presetMenu->setEnabled(true);
-    startButton->setEnabled(true);
-    checkButton->setEnabled(false);
-    stopButton->setEnabled(false);
-    offOnRetry();
-}
-
-void MainWindow::onCheck()
-{
-    const DrillSettings settings = settingsInForce();
-    const QList<CheckedRow> rows = checkRows(settings);
     for (int row = 0; row < Drill::taskCount; ++row)
-        showMark(row, rows[row].mark, rows[row].value, settings);
-    const int right = int(std::count_if(rows.cbegin(), rows.cend(), isRight));
+        showMark(row, rows[row], settings);
+    const int right = session->rightCount();
     scoreLabel->setText(tr("%1 from %2").arg(right).arg(Drill::taskCount));
     percentLabel->setText(tr("%1 %").arg(right * 100 / Drill::taskCount));
-    keepRound(settings, rows);
-    // The focus leaves Check before Check is disabled, so that it goes
-    // straight to the review instead of by way of the first answer.
+    // The focus leaves Check before the session ends the round and Check is
+    // disabled, so that it goes straight to the review instead of by way of
+    // the first answer.
     beginReview(rows);
-    onStop();
 }
 
-// The mark of every row and the value of its task, where the task can be read.
-QList<MainWindow::CheckedRow> MainWindow::checkRows(const DrillSettings &settings) const
+void MainWindow::keepRound(const History::Round &round)
 {
-    QList<CheckedRow> rows;
-    for (int row = 0; row < Drill::taskCount; ++row) {
-        const QString task = taskLabels[row]->text();
-        rows.append({ Drill::markAnswer(task, answerEdits[row]->text(), settings), Drill::taskValue(task, settings) });
-    }
-    return rows;
-}
-
-// Keeps the missed values for Retry Mistakes and adds the round to the history.
-void MainWindow::keepRound(const DrillSettings &settings, const QList<CheckedRow> &rows)
-{
-    History::Round round;
-    round.time = QDateTime::currentDateTime();
-    round.preset = PresetConfDlg::getName();
-    round.settings = settings;
-    round.seconds = int(roundClock.elapsed() / 1000);
-    for (const CheckedRow &row : rows) {
-        if (isRight(row))
-            ++round.right;
-        else if (row.value)
-            round.missed.append(*row.value);
-    }
-    mistakes = round.missed;
-    mistakesSettings = settings;
-
     const History::Appended appended = History::append(round);
     if (appended.written || historyTroubleShown)
         return;
@@ -613,19 +568,6 @@ void MainWindow::keepRound(const DrillSettings &settings, const QList<CheckedRow
                "This message is not shown again until Radixia is started anew.")
                 .arg(QDir::toNativeSeparators(History::path()), reason));
     });
-}
-
-// Ends the offer of Retry Mistakes until the next Check that misses a row.
-void MainWindow::forgetMistakes()
-{
-    mistakes.clear();
-    offOnRetry();
-}
-
-void MainWindow::offOnRetry()
-{
-    const bool running = !startButton->isEnabled();
-    retryAction->setEnabled(!running && !mistakes.isEmpty() && settingsInForce() == mistakesSettings);
 }
 
 // The language of the window's texts, with the formats of the system's own
@@ -648,9 +590,9 @@ void MainWindow::onHistory()
 
 // The focus goes to the first missed answer, or the first answer when none
 // was missed, and a screen reader hears the score there first.
-void MainWindow::beginReview(const QList<CheckedRow> &rows)
+void MainWindow::beginReview(const QList<DrillSession::CheckedRow> &rows)
 {
-    const auto missed = std::find_if_not(rows.cbegin(), rows.cend(), isRight);
+    const auto missed = std::find_if_not(rows.cbegin(), rows.cend(), DrillSession::isRight);
     QLineEdit *target = answerEdits[missed == rows.cend() ? 0 : int(missed - rows.cbegin())];
     const QString score = tr("Result: %1, %2").arg(scoreLabel->text(), percentLabel->text());
     // Only a field that takes the focus anew is read out, with the score.
@@ -677,11 +619,11 @@ QString MainWindow::taskDescription(const QString &task, const DrillSettings &se
 // worked step by step, as a tooltip on its answer and its mark; the mark's
 // description and the answer's say it with the digits one by one. A marked
 // answer stays as it was marked until the next round.
-void MainWindow::showMark(int row, Drill::Mark mark, std::optional<int> value, const DrillSettings &settings)
+void MainWindow::showMark(int row, const DrillSession::CheckedRow &checked, const DrillSettings &settings)
 {
     QLabel *result = resultLabels[row];
     QLineEdit *answer = answerEdits[row];
-    switch (mark) {
+    switch (checked.mark) {
     case Drill::Mark::Ok:
         result->setText(tr("Ok"));
         break;
@@ -692,13 +634,12 @@ void MainWindow::showMark(int row, Drill::Mark mark, std::optional<int> value, c
         result->setText(tr("Error"));
         break;
     }
-    result->setProperty(markProperty, int(mark));
     QString toolTip;
     QString spoken;
-    if (value && mark == Drill::Mark::Ok) {
-        spoken = tr("Right answer: %1").arg(Drill::spokenDigits(Drill::rightAnswer(*value, settings)));
-    } else if (value) {
-        const QList<Drill::Step> steps = Drill::workedSteps(*value, settings);
+    if (checked.value && checked.mark == Drill::Mark::Ok) {
+        spoken = tr("Right answer: %1").arg(Drill::spokenDigits(Drill::rightAnswer(*checked.value, settings)));
+    } else if (checked.value) {
+        const QList<Drill::Step> steps = Drill::workedSteps(*checked.value, settings);
         toolTip = Correction::richText(steps, QFontInfo(taskLabels[row]->font()).family());
         spoken = Correction::spokenText(steps);
     }
@@ -706,18 +647,17 @@ void MainWindow::showMark(int row, Drill::Mark mark, std::optional<int> value, c
     answer->setToolTip(toolTip);
     result->setAccessibleDescription(spoken);
     QStringList described { taskDescription(taskLabels[row]->text(), settings), result->text() };
-    if (mark != Drill::Mark::Ok)
+    if (checked.mark != Drill::Mark::Ok)
         described.append(spoken);
     answer->setAccessibleDescription(described.join(QLatin1Char('\n')));
     answer->setReadOnly(true);
-    colourMark(result);
+    colourMark(row, checked.mark);
 }
 
 void MainWindow::clearMark(int row)
 {
     QLabel *result = resultLabels[row];
     result->clear();
-    result->setProperty(markProperty, QVariant());
     result->setPalette(QPalette());
     result->setToolTip(QString());
     result->setAccessibleDescription(QString());
@@ -727,23 +667,20 @@ void MainWindow::clearMark(int row)
 
 // Gives a mark the shade of its colour that reads well on the window's
 // background, in every colour group of the palette in force.
-void MainWindow::colourMark(QLabel *result)
+void MainWindow::colourMark(int row, Drill::Mark mark)
 {
-    const QVariant mark = result->property(markProperty);
-    if (!mark.isValid())
-        return;
     QPalette colours;
-    for (const QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
-        colours.setColor(group, QPalette::WindowText,
-            MarkColours::markColour(Drill::Mark(mark.toInt()), palette().color(group, QPalette::Window)));
-    }
-    result->setPalette(colours);
+    for (const QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled })
+        colours.setColor(
+            group, QPalette::WindowText, MarkColours::markColour(mark, palette().color(group, QPalette::Window)));
+    resultLabels[row]->setPalette(colours);
 }
 
 void MainWindow::colourMarks()
 {
-    for (QLabel *result : std::as_const(resultLabels))
-        colourMark(result);
+    const QList<DrillSession::CheckedRow> rows = session->checkedRows();
+    for (int row = 0; row < rows.size(); ++row)
+        colourMark(row, rows[row].mark);
 }
 
 void MainWindow::onAbout()
@@ -761,11 +698,10 @@ void MainWindow::onAbout()
 void MainWindow::onConfig()
 {
     auto *dialog = new PresetConfDlg(this);
-    connect(dialog, &PresetConfDlg::deleted, this, &MainWindow::forgetMistakes);
+    connect(dialog, &PresetConfDlg::deleted, session, &DrillSession::forgetMistakes);
     dialog->exec();
     // Settings changed in the dialog leave no round whose mistakes could be retried.
-    if (settingsInForce() != mistakesSettings)
-        forgetMistakes();
+    session->keepMistakesWhileSettingsHold();
     retranslateUi();
     dialog->deleteLater();
 }
@@ -899,7 +835,7 @@ void MainWindow::onLoadPreset(QAction *action)
 {
     const QString presetName = action->data().toString();
     if (PresetConfDlg::onLoad(presetName)) {
-        forgetMistakes();
+        session->forgetMistakes();
         retranslateUi();
         return;
     }

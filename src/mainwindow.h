@@ -2,9 +2,8 @@
 #ifndef MAINWINDOW_H
 #define MAINWINDOW_H
 
-#include "drill.h"
+#include "drillsession.h"
 
-#include <QElapsedTimer>
 #include <QList>
 #include <QLocale>
 #include <QMainWindow>
@@ -43,10 +42,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
-    void onGenerate();
     void onRetry();
-    void onStop();
-    void onCheck();
     void onAbout();
     void onConfig();
     void onUpdatePresets(bool checkOld = false);
@@ -55,24 +51,13 @@ private slots:
     void onHistory();
 
 private:
-    struct CheckedRow
-    {
-        Drill::Mark mark;
-        std::optional<int> value;
-    };
-    static bool isRight(const CheckedRow &row)
-    {
-        return row.mark == Drill::Mark::Ok;
-    }
-
     void createTestPanel();
     void createMenus();
     void createPracticeMenu();
-    void deal(const QList<int> &values, const DrillSettings &settings);
-    QList<CheckedRow> checkRows(const DrillSettings &settings) const;
-    void keepRound(const DrillSettings &settings, const QList<CheckedRow> &rows);
-    void forgetMistakes();
-    void offOnRetry();
+    void showRunning(bool running);
+    void showDealt(const QStringList &tasks, const DrillSettings &settings);
+    void showChecked(const QList<DrillSession::CheckedRow> &rows, const DrillSettings &settings);
+    void keepRound(const History::Round &round);
     QLocale localeInForce() const;
     void fillLanguageMenu(const QString &systemCode);
     void retranslateUi();
@@ -81,12 +66,11 @@ private:
     std::optional<QRect> placement() const;
     void placeInFrame();
     QString taskDescription(const QString &task, const DrillSettings &settings) const;
-    void showMark(int row, Drill::Mark mark, std::optional<int> value, const DrillSettings &settings);
+    void showMark(int row, const DrillSession::CheckedRow &checked, const DrillSettings &settings);
     void clearMark(int row);
-    void colourMark(QLabel *result);
+    void colourMark(int row, Drill::Mark mark);
     void colourMarks();
-    bool isMissed(int row) const;
-    void beginReview(const QList<CheckedRow> &rows);
+    void beginReview(const QList<DrillSession::CheckedRow> &rows);
     bool useReturnKey(QObject *watched);
     bool useArrowKey(int row, const QKeyEvent *key);
     QWidget *reviewTarget(int row) const;
@@ -135,11 +119,7 @@ private:
     QAction *retryAction;
     QAction *historyAction;
 
-    // The values of the rows missed at the last Check, while the drill settings
-    // are still those of that round.
-    QList<int> mistakes;
-    DrillSettings mistakesSettings;
-    QElapsedTimer roundClock;
+    DrillSession *session;
     bool historyTroubleShown = false;
 };
 
