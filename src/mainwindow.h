@@ -13,16 +13,14 @@
 
 #include <optional>
 
+class DrillPanel;
 class QAction;
 class QActionGroup;
 class QEvent;
 class QGridLayout;
 class QGroupBox;
-class QKeyEvent;
 class QLabel;
-class QLineEdit;
 class QMenu;
-class QPushButton;
 class QVBoxLayout;
 
 // The drill window: a summary of the settings in force above ten tasks to answer.
@@ -39,7 +37,6 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void onRetry();
@@ -51,31 +48,15 @@ private slots:
     void onHistory();
 
 private:
-    void createTestPanel();
     void createMenus();
     void createPracticeMenu();
-    void showRunning(bool running);
-    void showDealt(const QStringList &tasks, const DrillSettings &settings);
-    void showChecked(const QList<DrillSession::CheckedRow> &rows, const DrillSettings &settings);
     void keepRound(const History::Round &round);
     QLocale localeInForce() const;
     void fillLanguageMenu(const QString &systemCode);
     void retranslateUi();
     void retranslateSummary();
-    void fitRowZero();
     std::optional<QRect> placement() const;
     void placeInFrame();
-    QString taskDescription(const QString &task, const DrillSettings &settings) const;
-    void showMark(int row, const DrillSession::CheckedRow &checked, const DrillSettings &settings);
-    void clearMark(int row);
-    void colourMark(int row, Drill::Mark mark);
-    void colourMarks();
-    void beginReview(const QList<DrillSession::CheckedRow> &rows);
-    bool useReturnKey(QObject *watched);
-    bool useArrowKey(int row, const QKeyEvent *key);
-    QWidget *reviewTarget(int row) const;
-    void showCorrection(int row);
-    void leaveRow(int row);
     QAction *presetSeparator() const;
     QList<QAction *> reusablePresetEntries(const QStringList &names);
     void placePresetEntries(const QStringList &names, QList<QAction *> entries);
@@ -85,22 +66,12 @@ private:
     QWidget *mainWidget;
     QVBoxLayout *mainLayout;
     QGroupBox *settingsGroup;
-    QGroupBox *testGroup;
+    DrillPanel *testGroup;
     QGridLayout *settingsLayout;
-    QGridLayout *testLayout;
     QLabel *basesLabel;
     QLabel *rangeLabel;
-    QLabel *resultCaptionLabel;
-    QLabel *scoreLabel;
-    QLabel *percentLabel;
     QLabel *inverseLabel;
     QLabel *endianLabel;
-    QPushButton *startButton;
-    QPushButton *checkButton;
-    QPushButton *stopButton;
-    QList<QLabel *> taskLabels;
-    QList<QLineEdit *> answerEdits;
-    QList<QLabel *> resultLabels;
     QMenu *aboutMenu;
     QMenu *languageMenu;
     QMenu *presetMenu;
@@ -110,11 +81,6 @@ private:
     QActionGroup *languageGroup;
     QActionGroup *presetGroup;
     QAction *quitAction;
-    QAction *stopAction;
-    // The answer that took the focus after the last Check, and what its
-    // description says once the score has been heard there.
-    QLineEdit *scoreCarrier = nullptr;
-    QString carrierDescription;
     QMenu *practiceMenu;
     QAction *retryAction;
     QAction *historyAction;
