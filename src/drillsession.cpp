@@ -17,10 +17,10 @@ DrillSession::Clock DrillSession::Clock::system()
     };
 }
 
-DrillSession::DrillSession(SettingsSource settingsInForce, NameSource presetName, QObject *parent)
+DrillSession::DrillSession(SettingsSource readSettings, NameSource readPresetName, QObject *parent)
     : QObject(parent)
-    , settingsInForce(std::move(settingsInForce))
-    , presetName(std::move(presetName))
+    , readSettings(std::move(readSettings))
+    , readPresetName(std::move(readPresetName))
     , clock(Clock::system())
 {
 }
@@ -44,7 +44,7 @@ void DrillSession::start()
 {
     if (running)
         return;
-    const DrillSettings settings = settingsInForce();
+    const DrillSettings settings = readSettings();
     deal(Drill::dealValues(clock.seed(), settings), settings);
 }
 
@@ -52,7 +52,7 @@ void DrillSession::retry()
 {
     if (!retryOffered)
         return;
-    const DrillSettings settings = settingsInForce();
+    const DrillSettings settings = readSettings();
     deal(Drill::retryValues(clock.seed(), missedValues, settings), settings);
 }
 
@@ -81,7 +81,7 @@ void DrillSession::check(const QStringList &answers)
 
     History::Round round;
     round.time = clock.now();
-    round.preset = presetName();
+    round.preset = readPresetName();
     round.settings = roundSettings;
     round.seconds = int((clock.steadyMilliseconds() - dealtAt) / 1000);
     for (const CheckedRow &row : std::as_const(rows)) {
@@ -119,13 +119,13 @@ void DrillSession::forgetMistakes()
 
 void DrillSession::keepMistakesWhileSettingsHold()
 {
-    if (settingsInForce() != mistakesSettings)
+    if (readSettings() != mistakesSettings)
         forgetMistakes();
 }
 
 void DrillSession::offerRetry()
 {
-    const bool offered = !running && !missedValues.isEmpty() && settingsInForce() == mistakesSettings;
+    const bool offered = !running && !missedValues.isEmpty() && readSettings() == mistakesSettings;
     if (offered == retryOffered)
         return;
     retryOffered = offered;

@@ -53,7 +53,7 @@ public:
     using SettingsSource = std::function<DrillSettings()>;
     using NameSource = std::function<QString()>;
 
-    DrillSession(SettingsSource settingsInForce, NameSource presetName, QObject *parent = nullptr);
+    DrillSession(SettingsSource readSettings, NameSource readPresetName, QObject *parent = nullptr);
 
     void setClock(const Clock &clock);
 
@@ -115,8 +115,8 @@ private:
     void setRunning(bool running);
     void offerRetry();
 
-    const SettingsSource settingsInForce;
-    const NameSource presetName;
+    const SettingsSource readSettings;
+    const NameSource readPresetName;
     Clock clock;
 
     bool running = false;

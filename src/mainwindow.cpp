@@ -8,6 +8,7 @@
 #include "historywindow.h"
 #include "messagebox.h"
 #include "presetconfdlg.h"
+#include "presetmenu.h"
 #include "presetstore.h"
 #include "radixiaversion.h"
 #include "screenplacement.h"
@@ -19,7 +20,6 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHash>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -31,7 +31,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -66,36 +65,6 @@ void loadLanguage(QTranslator &program, QTranslator &toolkit, const QString &cod
 DrillSettings settingsInForce()
 {
     return Drill::bounded(PresetConfDlg::drillSettings(), PresetConfDlg::getMaxRangeValue());
-}
-
-QString moveWarning(const PresetStore::Result &moved)
-{
-    QString cause;
-    switch (moved.outcome) {
-    case PresetStore::Outcome::DiskFull:
-        cause = MainWindow::tr("The disk is full.");
-        break;
-    case PresetStore::Outcome::NoPermission:
-    case PresetStore::Outcome::OwnedByOther:
-        cause = MainWindow::tr("You have no permission to write there.");
-        break;
-    case PresetStore::Outcome::InUse:
-        cause = MainWindow::tr("The preset file is in use by another program.");
-        break;
-    case PresetStore::Outcome::Unreadable:
-        cause = MainWindow::tr("The old file could not be read.");
-        break;
-    default:
-        break;
-    }
-    QStringList text { MainWindow::tr("Your presets could not be moved from %1 to %2.")
-                           .arg(QDir::toNativeSeparators(PresetStore::legacyPath()),
-                               QDir::toNativeSeparators(PresetStore::path())) };
-    if (!cause.isEmpty())
-        text << cause;
-    text << MainWindow::tr(
-        "Until then, Radixia reads them from the old file, and tries to move them again at each start.");
-    return text.join(QLatin1Char(' '));
 }
 
 } // namespace
@@ -157,12 +126,8 @@ MainWindow::MainWindow(QWidget *parent)
     connect(session, &DrillSession::retryOfferChanged, retryAction, &QAction::setEnabled);
     connect(session, &DrillSession::roundChecked, this, &MainWindow::keepRound);
 
-    presetGroup = new QActionGroup(this);
-    presetGroup->setObjectName(QStringLiteral("presetGroup"));
-    connect(presetGroup, &QActionGroup::triggered, this, &MainWindow::onLoadPreset);
-    // A Save As or Delete in another window of the process changes this menu too.
-    connect(PresetStore::instance(), &PresetStore::presetsChanged, this,
-        [this](const QStringList &names) { placePresetEntries(names, reusablePresetEntries(names)); });
+    presetEntries = new PresetMenu(presetMenu, presetAction, this);
+    connect(presetEntries, &PresetMenu::presetChosen, this, &MainWindow::onLoadPreset);
     onUpdatePresets(true);
 
     retranslateUi();
@@ -335,134 +300,18 @@ void MainWindow::onConfig()
     dialog->deleteLater();
 }
 
-void MainWindow::onUpdatePresets(bool checkOld)
+// At a start, the file of older versions is moved first, where nothing
+// stands in the place of the preset file.
+void MainWindow::onUpdatePresets(bool atStart)
 {
-    const PresetStore::Listing listing
-        = checkOld ? PresetStore::instance()->listAtStart() : PresetStore::instance()->list();
-    const QStringList &names = listing.names;
-    const PresetStore::Result moved = listing.moved;
-    const bool unreadable = listing.unreadable;
-    placePresetEntries(names, reusablePresetEntries(names));
-    // Said once the window is up, so that the warning stands on it.
-    if (!PresetStore::succeeded(moved)) {
-        QTimer::singleShot(
-            0, this, [this, moved] { MessageBox::warning(this, tr("Preset file"), moveWarning(moved)); });
-    } else if (unreadable) {
-        QTimer::singleShot(0, this, [this] {
-            MessageBox::warning(this, tr("Preset file"),
-                tr("The preset file %1 could not be read, so the Preset menu lists none of its presets. "
-                   "Radixia leaves the file as it is and does not write over it.")
-                    .arg(QDir::toNativeSeparators(PresetStore::path())));
-        });
-    }
+    if (atStart)
+        presetEntries->rebuildAtStart();
+    else
+        presetEntries->rebuild();
 }
 
-// The separator that follows "Preset..." while the menu lists presets.
-QAction *MainWindow::presetSeparator() const
+void MainWindow::onLoadPreset(const QString &presetName)
 {
-    const QList<QAction *> shown = presetMenu->actions();
-    return shown.size() > 1 && shown[1]->isSeparator() ? shown[1] : nullptr;
-}
-
-// A menu or an action group looks for each action it takes in or gives up among
-// all the actions it holds, so making every entry anew would take time in the
-// square of the number of presets at each rebuild. The entries of presets still
-// listed are kept, in the order of names, with nullptr where a preset needs a
-// new entry; the entries of presets that are gone are deleted.
-QList<QAction *> MainWindow::reusablePresetEntries(const QStringList &names)
-{
-    const QList<QAction *> previous = presetGroup->actions();
-    QHash<QString, QAction *> gone;
-    gone.reserve(previous.size());
-    for (QAction *entry : previous)
-        gone.insert(entry->data().toString(), entry);
-    QList<QAction *> entries(names.size(), nullptr);
-    QList<QAction *> kept;
-    kept.reserve(previous.size());
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        entries[i] = gone.take(names[i]);
-        if (entries[i])
-            kept.append(entries[i]);
-    }
-    // Each of them leaves the menu and the group as it goes.
-    qDeleteAll(gone);
-
-    const QList<QAction *> shown = presetMenu->actions();
-    const QList<QAction *> grouped = presetGroup->actions();
-    const qsizetype firstShownEntry = presetSeparator() ? 2 : 1;
-    // QList's own comparison hands memcmp() the null data of an empty list.
-    const bool asBefore = shown.value(0) == presetAction
-        && std::equal(shown.cbegin() + firstShownEntry, shown.cend(), kept.cbegin(), kept.cend())
-        && std::equal(grouped.cbegin(), grouped.cend(), kept.cbegin(), kept.cend());
-    if (!asBefore) {
-        // Not the menu of an earlier rebuild: everything starts afresh.
-        presetMenu->clear();
-        qDeleteAll(kept);
-        entries.fill(nullptr);
-        presetMenu->addAction(presetAction);
-    }
-    return entries;
-}
-
-// Puts "Preset...", a separator when there are presets, and one entry per name
-// into the menu, and the entries into the group, in the order of names.
-void MainWindow::placePresetEntries(const QStringList &names, QList<QAction *> entries)
-{
-    QAction *separator = presetSeparator();
-    if (entries.isEmpty()) {
-        delete separator;
-        return;
-    }
-
-    const auto newEntry = [this](const QString &presetName) {
-        auto *entry = new QAction(presetName, this);
-        entry->setData(presetName);
-        return entry;
-    };
-    // The group can only append, so the entries that follow the first new one
-    // go back in after it.
-    const qsizetype firstNew = entries.indexOf(nullptr);
-    if (firstNew >= 0) {
-        for (qsizetype i = entries.size() - 1; i > firstNew; --i) {
-            if (entries[i])
-                presetGroup->removeAction(entries[i]);
-        }
-    }
-    // Each entry goes in before the one that follows it. A menu finds the end
-    // of its list only by searching all of it, and the front at once; so on a
-    // menu without entries "Preset..." and the separator join after them.
-    const auto keptEntry = std::find_if(entries.cbegin(), entries.cend(), [](QAction *entry) { return entry; });
-    QAction *const firstKept = keptEntry == entries.cend() ? nullptr : *keptEntry;
-    QAction *next = nullptr;
-    if (!firstKept) {
-        presetMenu->removeAction(presetAction);
-        delete separator;
-        for (qsizetype i = entries.size() - 1; i >= 0; --i) {
-            entries[i] = newEntry(names[i]);
-            presetMenu->insertAction(next, entries[i]);
-            next = entries[i];
-        }
-        presetMenu->insertAction(presetMenu->insertSeparator(next), presetAction);
-    } else {
-        if (!separator)
-            presetMenu->insertSeparator(firstKept);
-        for (qsizetype i = entries.size() - 1; i >= 0; --i) {
-            if (!entries[i]) {
-                entries[i] = newEntry(names[i]);
-                presetMenu->insertAction(next, entries[i]);
-            }
-            next = entries[i];
-        }
-    }
-    if (firstNew >= 0) {
-        for (qsizetype i = firstNew; i < entries.size(); ++i)
-            presetGroup->addAction(entries[i]);
-    }
-}
-
-void MainWindow::onLoadPreset(QAction *action)
-{
-    const QString presetName = action->data().toString();
     if (PresetConfDlg::onLoad(presetName)) {
         session->forgetMistakes();
         retranslateUi();
@@ -506,9 +355,7 @@ void MainWindow::retranslateUi()
     retryAction->setText(tr("Retry Mistakes"));
     historyAction->setText(tr("History..."));
     testGroup->retranslate();
-
     retranslateSummary();
-
     setWindowTitle(tr("Radixia"));
 
     testGroup->fitColumns(PresetConfDlg::drillSettings());

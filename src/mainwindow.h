@@ -14,6 +14,7 @@
 #include <optional>
 
 class DrillPanel;
+class PresetMenu;
 class QAction;
 class QActionGroup;
 class QEvent;
@@ -42,8 +43,8 @@ private slots:
     void onRetry();
     void onAbout();
     void onConfig();
-    void onUpdatePresets(bool checkOld = false);
-    void onLoadPreset(QAction *action);
+    void onUpdatePresets(bool atStart = false);
+    void onLoadPreset(const QString &presetName);
     void switchLanguage(QAction *action);
     void onHistory();
 
@@ -57,9 +58,6 @@ private:
     void retranslateSummary();
     std::optional<QRect> placement() const;
     void placeInFrame();
-    QAction *presetSeparator() const;
-    QList<QAction *> reusablePresetEntries(const QStringList &names);
-    void placePresetEntries(const QStringList &names, QList<QAction *> entries);
 
     QTranslator appTranslator;
     QTranslator qtTranslator;
@@ -79,13 +77,13 @@ private:
     QAction *aboutAction;
     QAction *presetAction;
     QActionGroup *languageGroup;
-    QActionGroup *presetGroup;
     QAction *quitAction;
     QMenu *practiceMenu;
     QAction *retryAction;
     QAction *historyAction;
 
     DrillSession *session;
+    PresetMenu *presetEntries;
     bool historyTroubleShown = false;
 };
 
