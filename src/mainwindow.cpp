@@ -4,6 +4,7 @@
 #include "afterfirstframe.h"
 #include "drill.h"
 #include "drillpanel.h"
+#include "drillsession.h"
 #include "history.h"
 #include "historywindow.h"
 #include "messagebox.h"

@@ -2,18 +2,16 @@
 #ifndef MAINWINDOW_H
 #define MAINWINDOW_H
 
-#include "drillsession.h"
-
-#include <QList>
 #include <QLocale>
 #include <QMainWindow>
 #include <QRect>
-#include <QStringList>
+#include <QString>
 #include <QTranslator>
 
 #include <optional>
 
 class DrillPanel;
+class DrillSession;
 class PresetMenu;
 class QAction;
 class QActionGroup;
@@ -23,6 +21,10 @@ class QGroupBox;
 class QLabel;
 class QMenu;
 class QVBoxLayout;
+
+namespace History {
+struct Round;
+}
 
 // The drill window: a summary of the settings in force above ten tasks to answer.
 class MainWindow : public QMainWindow
