@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "guitestbase.h"
 #include "mainwindow.h"
+#include "messagebox.h"
 #include "presetconfdlg.h"
 
 #include <QAbstractButton>
@@ -10,7 +11,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QInputDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -552,8 +552,8 @@ void TestPresetDialog::closingKeepsEdits()
 
 void TestPresetDialog::returnOnlyFinishesEdit()
 {
-    inPresetDialog([this](PresetConfDlg *shown) {
-        ModalAnswer<QInputDialog> prompt([](QInputDialog *asked) { asked->reject(); });
+    MessageBox::Script user;
+    inPresetDialog([this, &user](PresetConfDlg *shown) {
         QSpinBox *source = control<QSpinBox>(shown, "baseSourceSpin");
         source->setFocus(Qt::OtherFocusReason);
         typeInto(source, QStringLiteral("10"));
@@ -565,7 +565,7 @@ void TestPresetDialog::returnOnlyFinishesEdit()
             box->setFocus(Qt::OtherFocusReason);
             pressReturn(box);
         }
-        QVERIFY(!prompt.shown());
+        QVERIFY(user.questions.isEmpty());
         QCOMPARE(QApplication::activeModalWidget(), shown);
         QTest::keyClick(shown, Qt::Key_Escape);
     });
@@ -625,13 +625,10 @@ void TestPresetDialog::returnPressesFocusedButton()
     QFETCH(QString, button);
     QFETCH(int, key);
     useSettings(*root, record(16, 10, 0, 300), QStringLiteral("Wide"));
-    bool prompted = false;
+    // The name prompt is cancelled.
+    MessageBox::Script user;
     bool stillOpen = false;
     inPresetDialog([&](PresetConfDlg *shown) {
-        ModalAnswer<QInputDialog> prompt([&](QInputDialog *asked) {
-            prompted = true;
-            asked->reject();
-        });
         auto *pressed = control<QPushButton>(shown, qPrintable(button));
         pressed->setFocus(Qt::TabFocusReason);
         QVERIFY(pressed->hasFocus());
@@ -640,7 +637,8 @@ void TestPresetDialog::returnPressesFocusedButton()
         if (stillOpen)
             QTest::keyClick(shown, Qt::Key_Escape);
     });
-    QCOMPARE(prompted, button == QLatin1String("saveAsButton"));
+    QCOMPARE(user.questions,
+        button == QLatin1String("saveAsButton") ? QStringList { QStringLiteral("Preset name") } : QStringList());
     QCOMPARE(stillOpen, button != QLatin1String("closeButton"));
     // Delete puts the defaults back.
     QCOMPARE(PresetConfDlg::getBaseSource(), button == QLatin1String("deleteButton") ? 2 : 16);
