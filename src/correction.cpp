@@ -4,7 +4,7 @@
 #include <type_traits>
 #include <variant>
 
-QString Correction::richText(const QList<Drill::Step> &steps, const QString &monospaceFamily)
+QString Correction::richText(const QList<Drill::Step> &steps, const QString &monospaceFamily, Drill::Slip slip)
 {
     const QString fontFamily = monospaceFamily.toHtmlEscaped();
     const Format rich {
@@ -15,20 +15,40 @@ QString Correction::richText(const QList<Drill::Step> &steps, const QString &mon
         QStringLiteral("<br>&nbsp;&nbsp;&nbsp;&nbsp;"),
     };
     // The lines keep their length: Qt would wrap a rich tooltip narrowly.
-    return QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(lines(steps, rich).join(QStringLiteral("<br>")));
+    return QStringLiteral("<p style=\"white-space:pre\">%1</p>")
+        .arg(lines(steps, slip, rich).join(QStringLiteral("<br>")));
 }
 
-QString Correction::spokenText(const QList<Drill::Step> &steps)
+QString Correction::spokenText(const QList<Drill::Step> &steps, Drill::Slip slip)
 {
     const Format spoken {
         [](const QString &text) { return Drill::spokenDigits(text); },
         [](const QString &text) { return text; },
         QString(),
     };
-    return lines(steps, spoken).join(QLatin1Char('\n'));
+    return lines(steps, slip, spoken).join(QLatin1Char('\n'));
 }
 
-QStringList Correction::lines(const QList<Drill::Step> &steps, const Format &format)
+QString Correction::slipText(Drill::Slip slip)
+{
+    switch (slip) {
+    case Drill::Slip::None:
+        break;
+    case Drill::Slip::TaskCopied:
+        return tr("Your answer is the task copied, not converted.");
+    case Drill::Slip::SourceBase:
+        return tr("Your answer is written in the base of the task.");
+    case Drill::Slip::DigitsReversed:
+        return tr("Your answer has the right digits in reverse order.");
+    case Drill::Slip::BytesExchanged:
+        return tr("Your answer has the two bytes of the 16-bit value exchanged.");
+    case Drill::Slip::OneDigitWrong:
+        return tr("Your answer has one digit wrong.");
+    }
+    return QString();
+}
+
+QStringList Correction::lines(const QList<Drill::Step> &steps, Drill::Slip slip, const Format &format)
 {
     const auto &digits = format.digits;
     const auto &text = format.text;
@@ -39,17 +59,7 @@ QStringList Correction::lines(const QList<Drill::Step> &steps, const Format &for
         } else if constexpr (std::is_same_v<T, Drill::BytesExchanged>) {
             return text(tr("%1: bytes exchanged, %2")).arg(digits(step.before), digits(step.after));
         } else if constexpr (std::is_same_v<T, Drill::PlaceValues>) {
-            // A long sum goes on lines of its own, eight place values to a line.
-            const qsizetype perLine = 8;
-            const bool broken = !format.lineBreak.isEmpty() && step.digitValues.size() > perLine;
-            QString sum = broken ? format.lineBreak : QString();
-            for (qsizetype i = 0; i < step.digitValues.size(); ++i) {
-                if (i > 0)
-                    sum += broken && i % perLine == 0 ? format.lineBreak + QStringLiteral("+ ") : QStringLiteral(" + ");
-                sum += QStringLiteral("%1×%2").arg(step.digitValues[i]).arg(step.placeValues[i]);
-            }
-            return text(tr("%1 (base %2) = %3 = %4"))
-                .arg(digits(step.digits), QString::number(step.base), sum, QString::number(step.value));
+            return sumLine(step, format);
         } else if constexpr (std::is_same_v<T, Drill::Division>) {
             const QString dividend = QString::number(step.dividend);
             const QString divisor = QString::number(step.divisor);
@@ -60,29 +70,99 @@ QStringList Correction::lines(const QList<Drill::Step> &steps, const Format &for
             return text(tr("%1 ÷ %2 = %3, remainder %4, the digit %5"))
                 .arg(dividend, divisor, quotient, remainder, digits(QString::number(step.remainder, step.divisor)));
         } else if constexpr (std::is_same_v<T, Drill::RemaindersRead>) {
-            return text(tr("Remainders from the last to the first: %1 (base %2)"))
-                .arg(digits(step.digits), QString::number(step.base));
-        } else if constexpr (std::is_same_v<T, Drill::Grouping>) {
-            // The groups go on lines of their own, four to a line.
-            QString groups = format.lineBreak;
-            for (qsizetype i = 0; i < step.groups.size(); ++i) {
-                if (i > 0)
-                    groups += i % 4 == 0 && !format.lineBreak.isEmpty() ? QStringLiteral(",") + format.lineBreak
-                                                                        : QStringLiteral(", ");
-                groups += digits(step.groups[i].first) + QStringLiteral(" = ") + digits(step.groups[i].second);
+            if (step.digits.size() <= step.remainders.size()) {
+                return text(tr("Remainders from the last to the first: %1 (base %2)"))
+                    .arg(digits(step.digits), QString::number(step.base));
             }
-            const QString words = step.fromBase < step.toBase
-                ? tr("Each %1 digits of base %2 from the right make one digit of base %3: %4, together %5")
-                : tr("Each digit of base %2 makes %1 digits of base %3: %4, together %5");
-            return text(words).arg(QString::number(step.groupSize), QString::number(step.fromBase),
-                QString::number(step.toBase), groups, digits(step.digits));
+            // A long number goes on a line of its own.
+            const QString shown = (step.digits.size() > 8 ? format.lineBreak : QString()) + digits(step.digits);
+            return text(tr("Remainders from the last to the first, with leading zeros: %1 (base %2)"))
+                .arg(shown, QString::number(step.base));
+        } else if constexpr (std::is_same_v<T, Drill::Grouping>) {
+            return groupingLine(step, format);
         } else {
             static_assert(std::is_same_v<T, Drill::AnswerStep>);
             return text(tr("Right answer: %1")).arg(digits(step.answer));
         }
     };
     QStringList result;
+    if (const QString said = slipText(slip); !said.isEmpty())
+        result.append(text(said));
     for (const Drill::Step &step : steps)
         result.append(std::visit(line, step));
     return result;
+}
+
+// A digit 0 adds nothing, so the sum leaves it out; a value of 0 has no sum.
+// The value of each letter digit is named once, ahead of the sum.
+QString Correction::sumLine(const Drill::PlaceValues &step, const Format &format)
+{
+    QStringList terms;
+    QStringList letters;
+    qsizetype lettersLength = 0;
+    QList<int> named;
+    for (qsizetype i = 0; i < step.digitValues.size(); ++i) {
+        const int digit = step.digitValues[i];
+        if (digit != 0)
+            terms.append(QStringLiteral("%1×%2").arg(digit).arg(step.placeValues[i]));
+        if (digit >= 10 && !named.contains(digit)) {
+            named.append(digit);
+            const QString value = QStringLiteral(" = %1").arg(digit);
+            letters.append(format.digits(step.digits.mid(i, 1)) + value);
+            lettersLength += 3 + value.size();
+        }
+    }
+    const QString number = format.digits(step.digits);
+    const QString base = QString::number(step.base);
+    const QString result = step.answer.isEmpty() ? QString::number(step.value) : format.digits(step.answer);
+    if (terms.isEmpty())
+        return format.text(tr("%1 (base %2) = %3")).arg(number, base, result);
+
+    // The sum of a long number goes on lines of its own, eight place values to a line.
+    const qsizetype perLine = 8;
+    const qsizetype length = step.digits.size() + lettersLength + terms.join(QStringLiteral(" + ")).size();
+    const bool broken
+        = !format.lineBreak.isEmpty() && (qMax(step.digits.size(), terms.size()) > perLine || length > 56);
+    QString sum = broken ? format.lineBreak : QString();
+    for (qsizetype i = 0; i < terms.size(); ++i) {
+        if (i > 0)
+            sum += broken && i % perLine == 0 ? format.lineBreak + QStringLiteral("+ ") : QStringLiteral(" + ");
+        sum += terms[i];
+    }
+    if (letters.isEmpty())
+        return format.text(tr("%1 (base %2) = %3 = %4")).arg(number, base, sum, result);
+    return format.text(tr("%1 (base %2, %3) = %4 = %5"))
+        .arg(number, base, letters.join(QStringLiteral(", ")), sum, result);
+}
+
+// Each group against its digit, a letter digit with its value between them
+// (1111 = 15 = f). The groups go on lines of their own.
+QString Correction::groupingLine(const Drill::Grouping &step, const Format &format)
+{
+    const bool fromSmaller = step.fromBase < step.toBase;
+    QStringList groups;
+    bool lettersNamed = false;
+    for (const auto &[from, to] : step.groups) {
+        const QString &largerDigit = fromSmaller ? to : from;
+        const int value = largerDigit.toInt(nullptr, 36);
+        QString group = format.digits(from) + QStringLiteral(" = ");
+        if (value >= 10) {
+            group += QStringLiteral("%1 = ").arg(value);
+            lettersNamed = true;
+        }
+        groups.append(group + format.digits(to));
+    }
+    const qsizetype perLine = lettersNamed ? 3 : 4;
+    QString joined = format.lineBreak;
+    for (qsizetype i = 0; i < groups.size(); ++i) {
+        if (i > 0)
+            joined += i % perLine == 0 && !format.lineBreak.isEmpty() ? QStringLiteral(",") + format.lineBreak
+                                                                      : QStringLiteral(", ");
+        joined += groups[i];
+    }
+    const QString words = fromSmaller
+        ? tr("Each %1 digits of base %2 from the right make one digit of base %3: %4, together %5")
+        : tr("Each digit of base %2 makes %1 digits of base %3: %4, together %5");
+    return format.text(words).arg(QString::number(step.groupSize), QString::number(step.fromBase),
+        QString::number(step.toBase), joined, format.digits(step.digits));
 }

@@ -19,8 +19,12 @@ class Correction
     Q_DECLARE_TR_FUNCTIONS(MainWindow)
 
 public:
-    static QString richText(const QList<Drill::Step> &steps, const QString &monospaceFamily);
-    static QString spokenText(const QList<Drill::Step> &steps);
+    // A slip that explains the answer goes first, in a line of its own.
+    static QString richText(
+        const QList<Drill::Step> &steps, const QString &monospaceFamily, Drill::Slip slip = Drill::Slip::None);
+    static QString spokenText(const QList<Drill::Step> &steps, Drill::Slip slip = Drill::Slip::None);
+    // What went wrong, in a sentence; empty for no slip.
+    static QString slipText(Drill::Slip slip);
 
 private:
     // How digits and translated words are written, and how a long step goes
@@ -31,7 +35,9 @@ private:
         std::function<QString(const QString &)> text;
         QString lineBreak;
     };
-    static QStringList lines(const QList<Drill::Step> &steps, const Format &format);
+    static QStringList lines(const QList<Drill::Step> &steps, Drill::Slip slip, const Format &format);
+    static QString sumLine(const Drill::PlaceValues &step, const Format &format);
+    static QString groupingLine(const Drill::Grouping &step, const Format &format);
 };
 
 #endif // CORRECTION_H

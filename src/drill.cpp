@@ -227,12 +227,14 @@ QString padded(const QString &digits, int width)
     return digits.rightJustified(width, QLatin1Char('0'));
 }
 
-PlaceValues placeValues(int value, int base)
+PlaceValues placeValues(int value, int base, int answerWidth)
 {
     PlaceValues step;
     step.base = base;
     step.digits = QString::number(value, base);
     step.value = value;
+    if (answerWidth > 0)
+        step.answer = padded(QString::number(value), answerWidth);
     int placeValue = 1;
     for (qsizetype i = step.digits.size() - 1; i >= 0; --i) {
         step.digitValues.prepend(digitValue(step.digits[i]));
@@ -242,7 +244,7 @@ PlaceValues placeValues(int value, int base)
     return step;
 }
 
-void appendDivisions(QList<Step> &steps, int value, int base)
+void appendDivisions(QList<Step> &steps, int value, int base, int answerWidth)
 {
     RemaindersRead read;
     read.base = base;
@@ -255,12 +257,13 @@ void appendDivisions(QList<Step> &steps, int value, int base)
     } while (dividend > 0);
     for (int remainder : std::as_const(read.remainders))
         read.digits.append(QString::number(remainder, base));
+    read.digits = padded(read.digits, answerWidth);
     steps.append(read);
 }
 
-Grouping grouping(int value, int fromBase, int toBase, int size)
+Grouping grouping(int value, int fromBase, int toBase, int size, int answerWidth)
 {
-    Grouping step { fromBase, toBase, size, {}, QString::number(value, toBase) };
+    Grouping step { fromBase, toBase, size, {}, padded(QString::number(value, toBase), answerWidth) };
     const QString digits = QString::number(value, fromBase);
     if (fromBase < toBase) {
         const QString whole = padded(digits, int((digits.size() + size - 1) / size * size));
@@ -296,18 +299,19 @@ QList<Step> workedSteps(int value, const DrillSettings &settings)
     if (swapsBytes(source, settings))
         steps.append(BytesExchanged { unreversed, padded(QString::number(value, source), digitWidth(source, wide)) });
 
+    // The steps write the answer with the leading zeros of the last line.
+    const int width = digitWidth(destination, wide);
     if (source == destination) {
         // Only a hand-made preset asks for this; there is nothing to convert.
     } else if (const int size = groupSize(source, destination)) {
-        steps.append(grouping(value, source, destination, size));
+        steps.append(grouping(value, source, destination, size, width));
     } else {
         if (source != 10)
-            steps.append(placeValues(value, source));
+            steps.append(placeValues(value, source, destination == 10 ? width : 0));
         if (destination != 10)
-            appendDivisions(steps, value, destination);
+            appendDivisions(steps, value, destination, width);
     }
 
-    const int width = digitWidth(destination, wide);
     QString written = padded(QString::number(value, destination), width);
     if (swapsBytes(destination, settings)) {
         const QString swapped = padded(QString::number(inverseWord(value), destination), width);
@@ -318,6 +322,56 @@ QList<Step> workedSteps(int value, const DrillSettings &settings)
         steps.append(DigitsReversed { written, inverse(written) });
     steps.append(AnswerStep { rightAnswer(value, settings) });
     return steps;
+}
+
+namespace {
+
+QString withoutLeadingZeros(const QString &digits)
+{
+    qsizetype first = 0;
+    while (first < digits.size() - 1 && digits[first] == u'0')
+        ++first;
+    return digits.mid(first);
+}
+
+// How many digits two numbers differ in, aligned on the right.
+qsizetype differingDigits(const QString &one, const QString &other)
+{
+    const qsizetype width = qMax(one.size(), other.size());
+    const QString a = padded(one, int(width));
+    const QString b = padded(other, int(width));
+    qsizetype differing = 0;
+    for (qsizetype i = 0; i < width; ++i)
+        differing += a[i] != b[i];
+    return differing;
+}
+
+} // namespace
+
+Slip slip(int value, QStringView answer, const DrillSettings &settings)
+{
+    const QString typed = answer.trimmed().toString().toLower();
+    const auto isDigit = [](QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z'); };
+    if (value < 0 || typed.isEmpty() || !std::all_of(typed.cbegin(), typed.cend(), isDigit))
+        return Slip::None;
+    const std::optional<int> typedValue = valueWrittenIn(typed, settings.baseDestination, settings);
+    if (typedValue == value)
+        return Slip::None;
+
+    const QString right = rightAnswer(value, settings);
+    if (withoutLeadingZeros(typed) == withoutLeadingZeros(taskText(value, settings)))
+        return Slip::TaskCopied;
+    if (readNumber(typed, settings.baseSource) == value
+        || valueWrittenIn(typed, settings.baseSource, settings) == value)
+        return Slip::SourceBase;
+    if (withoutLeadingZeros(inverse(typed)) == withoutLeadingZeros(right))
+        return Slip::DigitsReversed;
+    // Only a range of 16-bit values has two bytes to exchange.
+    if (isWideRange(settings.rangeMax) && inverseWord(value) != value && typedValue == inverseWord(value))
+        return Slip::BytesExchanged;
+    if (differingDigits(typed, right) == 1)
+        return Slip::OneDigitWrong;
+    return Slip::None;
 }
 
 QString spokenDigits(QStringView digits)

@@ -87,6 +87,9 @@ struct PlaceValues
     QList<int> digitValues;
     QList<int> placeValues;
     int value = 0;
+    // Where base 10 is the destination, the sum ends in the right answer:
+    // the value with the answer's leading zeros. Empty otherwise.
+    QString answer;
 };
 // One line of the repeated division by the destination base.
 struct Division
@@ -96,7 +99,8 @@ struct Division
     int quotient = 0;
     int remainder = 0;
 };
-// The remainders of the divisions from the last to the first, which are the digits.
+// The remainders of the divisions from the last to the first, which are the
+// digits, with the leading zeros that the right answer is written with.
 struct RemaindersRead
 {
     int base = 2;
@@ -113,6 +117,7 @@ struct Grouping
     // Each group in the base converted from against its digits in the base
     // converted to, the most significant first.
     QList<QPair<QString, QString>> groups;
+    // The digits together, with the leading zeros of the right answer.
     QString digits;
 };
 struct AnswerStep
@@ -127,6 +132,19 @@ int groupSize(int base, int otherBase);
 // The steps for a dealt value (0 to 65535) under bounded settings; the last one
 // is the right answer.
 QList<Step> workedSteps(int value, const DrillSettings &settings);
+
+// The slips that explain a wrong answer, each a line before the steps.
+enum class Slip {
+    None,
+    TaskCopied, // the task's digits as they stand
+    SourceBase, // the value written in the base of the task
+    DigitsReversed, // the right digits, read from the other end
+    BytesExchanged, // the value with the two bytes of its 16 bits exchanged
+    OneDigitWrong, // all the right digits but one
+};
+// The slip that explains an answer to a dealt value, where a known one does;
+// None for a right answer and for one that is simply wrong.
+Slip slip(int value, QStringView answer, const DrillSettings &settings);
 
 // Digits one by one with a blank between them, so that a screen reader says
 // "0 1 b 5" instead of reading a number in words.

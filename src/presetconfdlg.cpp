@@ -45,23 +45,33 @@ PresetConfDlg::PresetConfDlg(QWidget *parent)
     // initial 0 up to 2 does not overwrite the settings in force.
     baseSourceSpin = new QSpinBox;
     baseSourceSpin->setObjectName(QStringLiteral("baseSourceSpin"));
+    baseSourceSpin->setAccessibleName(tr("Source base"));
     baseSourceSpin->setRange(Drill::minBase, Drill::maxBase);
     connect(baseSourceSpin, &QSpinBox::valueChanged, this, &PresetConfDlg::onBaseSourceChanged);
     connect(baseSourceSpin, &QSpinBox::editingFinished, this, &PresetConfDlg::onBaseSourceEdited);
 
     baseDestinationSpin = new QSpinBox;
     baseDestinationSpin->setObjectName(QStringLiteral("baseDestinationSpin"));
+    baseDestinationSpin->setAccessibleName(tr("Destination base"));
     baseDestinationSpin->setRange(Drill::minBase, Drill::maxBase);
     connect(baseDestinationSpin, &QSpinBox::valueChanged, this, &PresetConfDlg::onBaseDestinationChanged);
     connect(baseDestinationSpin, &QSpinBox::editingFinished, this, &PresetConfDlg::onBaseDestinationEdited);
 
     rangeMaxSpin = new QSpinBox;
     rangeMaxSpin->setObjectName(QStringLiteral("rangeMaxSpin"));
+    rangeMaxSpin->setAccessibleName(tr("Largest value"));
     connect(rangeMaxSpin, &QSpinBox::valueChanged, this, &PresetConfDlg::onRangeMaxChanged);
 
     rangeMinSpin = new QSpinBox;
     rangeMinSpin->setObjectName(QStringLiteral("rangeMinSpin"));
+    rangeMinSpin->setAccessibleName(tr("Smallest value"));
     connect(rangeMinSpin, &QSpinBox::valueChanged, this, &PresetConfDlg::onRangeMinChanged);
+
+    // A typed number counts once its edit is finished (Return, the focus
+    // leaving, an arrow), so that the rules never act on the digits typed on
+    // the way: 65535 passes through 6, which would narrow the range.
+    for (QSpinBox *box : { baseSourceSpin, baseDestinationSpin, rangeMaxSpin, rangeMinSpin })
+        box->setKeyboardTracking(false);
 
     generalLayout = new QGridLayout;
     generalLayout->addWidget(basesCaption, 0, 0, Qt::AlignLeft);
@@ -78,6 +88,11 @@ PresetConfDlg::PresetConfDlg(QWidget *parent)
     binaryLayout = new QGridLayout;
     binInverseCheck = new QCheckBox(tr("Inverse byte order"), this);
     binInverseCheck->setObjectName(QStringLiteral("binInverseCheck"));
+    // The captions are the program's own; these say what the options really do.
+    explain(binInverseCheck,
+        tr("Numbers in base 2, in the tasks and in your answers, are written least significant bit first: "
+           "all their binary digits in reverse order, the fill zeros included (6 is 01100000). "
+           "Offered for ranges up to 255."));
     connect(binInverseCheck, &QCheckBox::toggled, this, &PresetConfDlg::onBinInverseChanged);
     binaryLayout->addWidget(binInverseCheck, 0, 0, Qt::AlignLeft);
     binaryGroup->setLayout(binaryLayout);
@@ -88,9 +103,15 @@ PresetConfDlg::PresetConfDlg(QWidget *parent)
     multibyteLayout = new QGridLayout;
     bigEndianRadio = new QRadioButton(tr("Big-endian"));
     bigEndianRadio->setObjectName(QStringLiteral("bigEndianRadio"));
+    explain(bigEndianRadio,
+        tr("In ranges above 255, numbers in base 2 and 16, in the tasks and in your answers, have the two bytes "
+           "of their 16-bit value exchanged, which writes the low byte first (500, hexadecimal 01f4, is f401)."));
     connect(bigEndianRadio, &QRadioButton::toggled, this, &PresetConfDlg::onEndianBigChanged);
     littleEndianRadio = new QRadioButton(tr("Little-endian"));
     littleEndianRadio->setObjectName(QStringLiteral("littleEndianRadio"));
+    explain(littleEndianRadio,
+        tr("Numbers are written as usual: the two bytes of a 16-bit value keep their order, the high byte first "
+           "(500 is 01f4 in base 16)."));
     littleEndianRadio->setChecked(true);
     multibyteLayout->addWidget(bigEndianRadio, 0, 0, Qt::AlignLeft);
     multibyteLayout->addWidget(littleEndianRadio, 0, 1, Qt::AlignLeft);
@@ -343,6 +364,14 @@ void PresetConfDlg::offOnMultibyte()
     multibyteGroup->setEnabled(offered);
     if (!offered)
         littleEndianRadio->setChecked(true);
+}
+
+// A tooltip in rich text, so that Qt wraps it, and the same words as the
+// description a screen reader gives.
+void PresetConfDlg::explain(QWidget *control, const QString &text)
+{
+    control->setToolTip(QStringLiteral("<p>%1</p>").arg(text.toHtmlEscaped()));
+    control->setAccessibleDescription(text);
 }
 
 void PresetConfDlg::keepBasesApart(QSpinBox *edited, QSpinBox *other)

@@ -67,6 +67,7 @@ private:
     void setValue();
     void offOnBinary();
     void offOnMultibyte();
+    static void explain(QWidget *control, const QString &text);
     void keepBasesApart(QSpinBox *edited, QSpinBox *other);
     static void putInForce(const DrillSettings &settings);
     static QString nameProblemText(const QString &text);

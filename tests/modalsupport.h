@@ -110,10 +110,6 @@ public:
     {
         return expectation->answered > 0;
     }
-    int timesShown() const
-    {
-        return expectation->answered;
-    }
 
 private:
     std::shared_ptr<ModalExpectation> expectation;

@@ -256,6 +256,7 @@ private slots:
     void escapeStops();
     void quitShortcut();
     void accessibleTexts();
+    void slipSaidFirst();
     void scoreHeard_data();
     void scoreHeard();
 
@@ -1494,8 +1495,8 @@ void TestMainWindow::correctionOnFocus_data()
 
     // Every task the same, so that each correction has the same size in every run.
     // A short correction has room on the right of its mark in the middle of the screen.
-    QTest::newRow("short, window in the middle") << record(16, 10, 171, 171) << false << true;
-    QTest::newRow("short, window at the right edge of the screen") << record(16, 10, 171, 171) << true << false;
+    QTest::newRow("short, window in the middle") << record(16, 10, 153, 153) << false << true;
+    QTest::newRow("short, window at the right edge of the screen") << record(16, 10, 153, 153) << true << false;
     // Sixteen place values are too wide for the right of the mark on this screen.
     QTest::newRow("long, window in the middle") << record(2, 10, 65535, 65535) << false << false;
     QTest::newRow("long, window at the right edge of the screen") << record(2, 10, 65535, 65535) << true << false;
@@ -1651,8 +1652,11 @@ void TestMainWindow::accessibleTexts()
             const QStringList lines = correction.split(u'\n');
             QVERIFY(lines.size() >= 2);
             QCOMPARE(lines.last(), rightLine);
-            QVERIFY2(lines.first().startsWith(Drill::spokenDigits(taskLabel(row)->text()) + u':'),
-                qPrintable(lines.first()));
+            // An answer one bit off says so before the steps, which start from the task.
+            const bool oneOff = mark == QLatin1String("No");
+            QCOMPARE(lines.first() == QLatin1String("Your answer has one digit wrong."), oneOff);
+            QVERIFY2(lines.at(oneOff ? 1 : 0).startsWith(Drill::spokenDigits(taskLabel(row)->text()) + u':'),
+                qPrintable(correction));
         }
         // The answer tells its task, its mark and, for a miss, the correction;
         // the first miss, which has the focus, the score first.
@@ -1668,6 +1672,34 @@ void TestMainWindow::accessibleTexts()
     for (int row = 0; row < Drill::taskCount; ++row) {
         QCOMPARE(accessibleText(resultLabel(row), QAccessible::Description), QString());
         QCOMPARE(accessibleText(answerEdit(row), QAccessible::Description), taskDescription(row));
+    }
+}
+
+// A wrong answer that is a known slip says which, before the steps, in the
+// tooltip and to a screen reader; an answer that is simply wrong does not.
+void TestMainWindow::slipSaidFirst()
+{
+    const DrillSettings settings = record(10, 16, 437, 437);
+    usePresetFile({ { QStringLiteral("drill"), settings } });
+    choosePreset(QStringLiteral("drill"));
+    clickStart();
+    const QStringList answers { QStringLiteral("5b1"), QStringLiteral("1c5"), QStringLiteral("437"),
+        QStringLiteral("123"), QStringLiteral("?") };
+    for (int row = 0; row < Drill::taskCount; ++row)
+        answerRow(row, answers.value(row, QStringLiteral("1b5")));
+    check();
+
+    const QString firstStep = QStringLiteral("437 ÷ 16 = 27, remainder 5");
+    const QStringList firstLines { QStringLiteral("Your answer has the right digits in reverse order."),
+        QStringLiteral("Your answer has one digit wrong."),
+        QStringLiteral("Your answer is the task copied, not converted."), firstStep, firstStep };
+    for (int row = 0; row < answers.size(); ++row) {
+        const QString tip = resultLabel(row)->toolTip();
+        QCOMPARE(tipLines(tip).first(), firstLines[row]);
+        QCOMPARE(answerEdit(row)->toolTip(), tip);
+        const QStringList spoken = accessibleText(resultLabel(row), QAccessible::Description).split(u'\n');
+        QCOMPARE(spoken.first(), firstLines[row]);
+        QCOMPARE(spoken.size(), tipLines(tip).size());
     }
 }
 

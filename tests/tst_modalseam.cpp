@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "messagebox.h"
 #include "modalsupport.h"
 #include "testsupport.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -27,7 +29,9 @@ std::unique_ptr<QMessageBox> question(const QString &text)
 
 // The tests lean on these answers: each modal window is answered from its own
 // loop, with the focus in it, in the order the answers were made, and a window
-// that nobody closes ends the test's wait instead of hanging it.
+// that nobody closes ends the test's wait instead of hanging it. Most suites
+// answer the program's warnings and questions with a MessageBox::Script
+// instead; here they meet the real windows once.
 class TestModalSeam : public QObject
 {
     Q_OBJECT
@@ -42,6 +46,8 @@ private slots:
     void windowGoneBeforeItsAnswer();
     void windowLeftOpenIsRejected_data();
     void windowLeftOpenIsRejected();
+    void messageBoxWindows();
+    void scriptAnswers();
 
 private:
     std::unique_ptr<QuietOffscreen> quiet;
@@ -122,7 +128,6 @@ void TestModalSeam::everyWindow()
         Answering::EveryWindow);
     for (const char *text : { "one", "two", "three" })
         QCOMPARE(question(QString::fromLatin1(text))->exec(), int(QMessageBox::Yes));
-    QCOMPARE(every.timesShown(), 3);
     QCOMPARE(seen, (QStringList { QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three") }));
 }
 
@@ -184,6 +189,76 @@ void TestModalSeam::windowLeftOpenIsRejected()
     QVERIFY(watchdog.hasFired());
     QCOMPARE(watchdog.rejectedWindows(), rejected);
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+// Without a script, a warning is a modal message box on its parent, and a
+// question a prompt that gives back what was typed, or nothing when cancelled.
+void TestModalSeam::messageBoxWindows()
+{
+    QWidget parent;
+    parent.show();
+    QString warned;
+    ModalAnswer<QMessageBox> warning([&](QMessageBox *box) {
+        warned = QStringList { box->windowTitle(), box->text(), QString::number(box->icon()),
+            QString::number(box->parentWidget() == &parent) }
+                     .join(QLatin1Char('|'));
+        box->accept();
+    });
+    MessageBox::warning(&parent, QStringLiteral("Preset file"), QStringLiteral("Not written."));
+    QCOMPARE(warned, QStringLiteral("Preset file|Not written.|%1|1").arg(int(QMessageBox::Warning)));
+
+    QString asked;
+    ModalAnswer<QInputDialog> typed([&](QInputDialog *prompt) {
+        asked = prompt->windowTitle() + QLatin1Char('|') + prompt->labelText() + QLatin1Char('|') + prompt->textValue();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" Hex "));
+        prompt->accept();
+    });
+    QCOMPARE(MessageBox::getText(&parent, QStringLiteral("Preset name"), QStringLiteral("Name")),
+        std::optional<QString>(QStringLiteral(" Hex ")));
+    QCOMPARE(asked, QStringLiteral("Preset name|Name|"));
+    ModalAnswer<QInputDialog> cancelled([](QInputDialog *prompt) {
+        prompt->setTextValue(QStringLiteral("Hex"));
+        prompt->reject();
+    });
+    QVERIFY(!MessageBox::getText(&parent, QStringLiteral("Preset name"), QStringLiteral("Name")));
+    QVERIFY(cancelled.shown());
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+// While a script lives, no window opens: it keeps the warnings and gives its
+// answers in turn; a question it has no answer for is cancelled. A script made
+// inside another takes over until it goes.
+void TestModalSeam::scriptAnswers()
+{
+    const ModalWatchdog watchdog(std::chrono::milliseconds(300));
+    MessageBox::Script user;
+    user.answer(QStringLiteral("Hex"));
+    user.answer(std::nullopt);
+    user.answer(QStringLiteral("/tmp/rounds.csv"));
+    MessageBox::warning(nullptr, QStringLiteral("History"), QStringLiteral("Not kept."));
+    QCOMPARE(MessageBox::getText(nullptr, QStringLiteral("Preset name"), QStringLiteral("Name")),
+        std::optional<QString>(QStringLiteral("Hex")));
+    QVERIFY(!MessageBox::getText(nullptr, QStringLiteral("Preset name"), QStringLiteral("Name")));
+    {
+        MessageBox::Script inner;
+        MessageBox::warning(nullptr, QStringLiteral("Preset file"), QStringLiteral("Inner."));
+        QCOMPARE(MessageBox::getSaveFileName(nullptr, QStringLiteral("Export"), QString(), QString()), QString());
+        QCOMPARE(inner.warnings.size(), 1);
+        QCOMPARE(inner.questions, QStringList { QStringLiteral("Export") });
+        QCOMPARE(inner.unanswered, 1);
+    }
+    QCOMPARE(MessageBox::getSaveFileName(nullptr, QStringLiteral("Export"), QString(), QString()),
+        QStringLiteral("/tmp/rounds.csv"));
+    QVERIFY(!MessageBox::getText(nullptr, QStringLiteral("Preset name"), QStringLiteral("Name")));
+
+    QCOMPARE(user.warnings.size(), 1);
+    QCOMPARE(user.warnings.first().title, QStringLiteral("History"));
+    QCOMPARE(user.warnings.first().text, QStringLiteral("Not kept."));
+    QCOMPARE(user.questions,
+        (QStringList { QStringLiteral("Preset name"), QStringLiteral("Preset name"), QStringLiteral("Export"),
+            QStringLiteral("Preset name") }));
+    QCOMPARE(user.unanswered, 1);
+    QVERIFY(!watchdog.hasFired());
 }
 
 QTEST_MAIN(TestModalSeam)

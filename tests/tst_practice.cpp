@@ -5,16 +5,15 @@
 #include "history.h"
 #include "historywindow.h"
 #include "mainwindow.h"
+#include "messagebox.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -32,20 +31,6 @@ QList<History::Round> historyRounds()
 {
     return History::read().parsed.rounds;
 }
-
-// Closes every message box that opens, and keeps their texts.
-class MessageCounter
-{
-public:
-    QStringList texts;
-
-private:
-    ModalAnswer<QMessageBox> boxes { [this](QMessageBox *box) {
-                                        texts.append(box->text());
-                                        box->close();
-                                    },
-        Answering::EveryWindow };
-};
 
 // The files that are opened or read in a folder, as the kernel reports them.
 class FolderWatch
@@ -260,12 +245,12 @@ void TestPractice::retryEnabling()
                 if (inDialog.contains(QLatin1String("undo")))
                     source->setValue(2);
                 if (inDialog.contains(QLatin1String("save"))) {
-                    ModalAnswer<QInputDialog> name([](QInputDialog *prompt) {
-                        prompt->setTextValue(QStringLiteral("Kept"));
-                        prompt->accept();
-                    });
+                    MessageBox::Script user;
+                    user.answer(QStringLiteral("Kept"));
                     dialog->findChild<QPushButton *>(QStringLiteral("saveAsButton"))->click();
-                    QVERIFY(name.shown());
+                    QCOMPARE(user.questions.size(), 1);
+                    QCOMPARE(user.unanswered, 0);
+                    QVERIFY(user.warnings.isEmpty());
                 }
                 if (inDialog.contains(QLatin1String("delete")))
                     dialog->findChild<QPushButton *>(QStringLiteral("deleteButton"))->click();
@@ -444,7 +429,7 @@ void TestPractice::unwritableHistory()
     const QByteArray content = fullDisk ? History::header() + '\n' : QByteArray("not a folder");
     ConfigRoot::writeFile(inTheWay, content);
 
-    MessageCounter messages;
+    MessageBox::Script user;
     const auto checkOneRound = [this, fullDisk, &content] {
         const std::unique_ptr<FullDisk> limit
             = fullDisk ? std::make_unique<FullDisk>(content.size(), FullDisk::Signal::EndsProcess) : nullptr;
@@ -454,16 +439,17 @@ void TestPractice::unwritableHistory()
         QTest::qWait(100);
     };
     checkOneRound();
-    QTRY_COMPARE(messages.texts.size(), 1);
-    QVERIFY2(messages.texts.first().contains(QDir::toNativeSeparators(root->historyFile())),
-        qPrintable(messages.texts.first()));
+    QTRY_COMPARE(user.warnings.size(), 1);
+    QCOMPARE(user.warnings.first().title, QStringLiteral("History"));
+    QVERIFY2(user.warnings.first().text.contains(QDir::toNativeSeparators(root->historyFile())),
+        qPrintable(user.warnings.first().text));
     QVERIFY(button("startButton")->isEnabled());
     QCOMPARE(widget<QLabel>(QStringLiteral("scoreLabel"))->text(), QStringLiteral("5 from 10"));
     QVERIFY(action("retryAction")->isEnabled());
 
     checkOneRound();
     QCOMPARE(widget<QLabel>(QStringLiteral("scoreLabel"))->text(), QStringLiteral("5 from 10"));
-    QCOMPARE(messages.texts.size(), 1);
+    QCOMPARE(user.warnings.size(), 1);
     QVERIFY(QFileInfo(inTheWay).isFile());
     QCOMPARE(ConfigRoot::readFile(inTheWay), content);
 
@@ -471,7 +457,7 @@ void TestPractice::unwritableHistory()
     newWindow();
     checkOneRound();
     checkOneRound();
-    QCOMPARE(messages.texts.size(), 2);
+    QCOMPARE(user.warnings.size(), 2);
     QCOMPARE(ConfigRoot::readFile(inTheWay), content);
 }
 

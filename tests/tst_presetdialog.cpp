@@ -1,20 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "guitestbase.h"
 #include "mainwindow.h"
+#include "messagebox.h"
 #include "presetconfdlg.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QInputDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
+#include <QTextDocumentFragment>
+#include <QTranslator>
 
 #include <memory>
 
@@ -43,6 +48,9 @@ private slots:
     void maximumDownToMinimum_data();
     void maximumDownToMinimum();
     void typingMaximumOverMinimum();
+    void typedMaximumFinished_data();
+    void typedMaximumFinished();
+    void typedBaseFinished();
     void maximumZero_data();
     void maximumZero();
     void openedAtMaximumZero();
@@ -56,6 +64,10 @@ private slots:
     void returnPressesFocusedButton_data();
     void returnPressesFocusedButton();
     void destroyedWhileShown();
+    void spinBoxNames_data();
+    void spinBoxNames();
+    void optionsExplained_data();
+    void optionsExplained();
 
 private:
     void openDialog();
@@ -267,6 +279,7 @@ void TestPresetDialog::raisingAndLoweringMaximum()
     max->setFocus(Qt::OtherFocusReason);
 
     typeInto(max, QStringLiteral("300"));
+    pressReturn(max);
     QCOMPARE(PresetConfDlg::getRangeMax(), 300);
     QVERIFY(!group("binaryGroup")->isEnabled());
     QVERIFY(!control<QCheckBox>("binInverseCheck")->isChecked());
@@ -278,6 +291,7 @@ void TestPresetDialog::raisingAndLoweringMaximum()
     QVERIFY(PresetConfDlg::getEndianBig());
 
     typeInto(max, QStringLiteral("255"));
+    pressReturn(max);
     QCOMPARE(PresetConfDlg::getRangeMax(), 255);
     QVERIFY(group("binaryGroup")->isEnabled());
     QVERIFY(!control<QCheckBox>("binInverseCheck")->isChecked());
@@ -324,14 +338,91 @@ void TestPresetDialog::typingMaximumOverMinimum()
     max->setFocus(Qt::OtherFocusReason);
 
     typeInto(max, QStringLiteral("300"));
+    QCOMPARE(PresetConfDlg::getRangeMax(), 255);
+    pressReturn(max);
 
-    // "3" already pulls the minimum down to 2; "30" and "300" leave it there.
-    QCOMPARE(minimums.count(), 1);
-    QCOMPARE(minimums.at(0).at(0).toInt(), 2);
+    // The digits on the way, 3 and 30, would have pulled the minimum down to 2.
+    QCOMPARE(minimums.count(), 0);
     QCOMPARE(PresetConfDlg::getRangeMax(), 300);
-    QCOMPARE(PresetConfDlg::getRangeMin(), 2);
-    QCOMPARE(spin("rangeMinSpin")->value(), 2);
+    QCOMPARE(PresetConfDlg::getRangeMin(), 100);
+    QCOMPARE(spin("rangeMinSpin")->value(), 100);
     QCOMPARE(spin("rangeMinSpin")->maximum(), 299);
+}
+
+void TestPresetDialog::typedMaximumFinished_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("finish");
+    QTest::addColumn<int>("newMax");
+
+    QTest::newRow("Return") << "65535"
+                            << "return" << 65535;
+    QTest::newRow("Tab") << "65535"
+                         << "tab" << 65535;
+    QTest::newRow("focus elsewhere") << "65535"
+                                     << "focus" << 65535;
+    QTest::newRow("arrow up") << "65534"
+                              << "up" << 65535;
+    QTest::newRow("Close") << "65535"
+                           << "close" << 65535;
+}
+
+// Typing 65535 passes through 6, 65, 655 and 6553: a narrow range on the
+// way, which would switch the byte swap off for good.
+void TestPresetDialog::typedMaximumFinished()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, finish);
+    QFETCH(int, newMax);
+
+    useSettings(*root, record(16, 10, 0, 300, false, true), QStringLiteral("Wide"));
+    openDialog();
+    QVERIFY(control<QRadioButton>("bigEndianRadio")->isChecked());
+    QSpinBox *max = spin("rangeMaxSpin");
+    QSignalSpy maximums(max, &QSpinBox::valueChanged);
+    max->setFocus(Qt::OtherFocusReason);
+    typeInto(max, typed);
+    QCOMPARE(maximums.count(), 0);
+    QCOMPARE(PresetConfDlg::getRangeMax(), 300);
+    QVERIFY(!dialog->isWindowModified());
+
+    if (finish == QLatin1String("return"))
+        pressReturn(max);
+    else if (finish == QLatin1String("tab"))
+        QTest::keyClick(max, Qt::Key_Tab);
+    else if (finish == QLatin1String("focus"))
+        moveFocusAway(max, spin("baseSourceSpin"));
+    else if (finish == QLatin1String("up"))
+        QTest::keyClick(max, Qt::Key_Up);
+    else
+        dialog->close();
+
+    QCOMPARE(maximums.count(), 1);
+    QCOMPARE(PresetConfDlg::getRangeMax(), newMax);
+    QVERIFY(PresetConfDlg::getEndianBig());
+    QVERIFY(control<QRadioButton>("bigEndianRadio")->isChecked());
+    QVERIFY(group("multibyteGroup")->isEnabled());
+    QCOMPARE(spin("rangeMinSpin")->maximum(), newMax - 1);
+}
+
+// A typed base is a setting once its edit is finished, and only then do the
+// rules look at it.
+void TestPresetDialog::typedBaseFinished()
+{
+    useSettings(*root, record(2, 10, 0, 255, true));
+    openDialog();
+    QSpinBox *source = spin("baseSourceSpin");
+    source->setFocus(Qt::OtherFocusReason);
+    typeInto(source, QStringLiteral("16"));
+    QCOMPARE(PresetConfDlg::getBaseSource(), 2);
+    QVERIFY(PresetConfDlg::getBinInverse());
+    QVERIFY(!dialog->isWindowModified());
+
+    pressReturn(source);
+    QCOMPARE(PresetConfDlg::getBaseSource(), 16);
+    QVERIFY(!group("binaryGroup")->isEnabled());
+    QVERIFY(!PresetConfDlg::getBinInverse());
+    QVERIFY(dialog->isWindowModified());
 }
 
 void TestPresetDialog::maximumZero_data()
@@ -355,6 +446,7 @@ void TestPresetDialog::maximumZero()
     maxBox->setFocus(Qt::OtherFocusReason);
 
     typeInto(maxBox, QStringLiteral("0"));
+    pressReturn(maxBox);
 
     QCOMPARE(PresetConfDlg::getRangeMax(), 0);
     QCOMPARE(PresetConfDlg::getRangeMin(), 0);
@@ -366,6 +458,7 @@ void TestPresetDialog::maximumZero()
         QVERIFY(change.at(0).toInt() >= 0);
 
     typeInto(maxBox, QStringLiteral("10"));
+    pressReturn(maxBox);
     QCOMPARE(PresetConfDlg::getRangeMin(), 0);
     QCOMPARE(minBox->minimum(), 0);
     QCOMPARE(minBox->maximum(), 9);
@@ -459,8 +552,8 @@ void TestPresetDialog::closingKeepsEdits()
 
 void TestPresetDialog::returnOnlyFinishesEdit()
 {
-    inPresetDialog([this](PresetConfDlg *shown) {
-        ModalAnswer<QInputDialog> prompt([](QInputDialog *asked) { asked->reject(); });
+    MessageBox::Script user;
+    inPresetDialog([this, &user](PresetConfDlg *shown) {
         QSpinBox *source = control<QSpinBox>(shown, "baseSourceSpin");
         source->setFocus(Qt::OtherFocusReason);
         typeInto(source, QStringLiteral("10"));
@@ -472,7 +565,7 @@ void TestPresetDialog::returnOnlyFinishesEdit()
             box->setFocus(Qt::OtherFocusReason);
             pressReturn(box);
         }
-        QVERIFY(!prompt.shown());
+        QVERIFY(user.questions.isEmpty());
         QCOMPARE(QApplication::activeModalWidget(), shown);
         QTest::keyClick(shown, Qt::Key_Escape);
     });
@@ -532,13 +625,10 @@ void TestPresetDialog::returnPressesFocusedButton()
     QFETCH(QString, button);
     QFETCH(int, key);
     useSettings(*root, record(16, 10, 0, 300), QStringLiteral("Wide"));
-    bool prompted = false;
+    // The name prompt is cancelled.
+    MessageBox::Script user;
     bool stillOpen = false;
     inPresetDialog([&](PresetConfDlg *shown) {
-        ModalAnswer<QInputDialog> prompt([&](QInputDialog *asked) {
-            prompted = true;
-            asked->reject();
-        });
         auto *pressed = control<QPushButton>(shown, qPrintable(button));
         pressed->setFocus(Qt::TabFocusReason);
         QVERIFY(pressed->hasFocus());
@@ -547,7 +637,8 @@ void TestPresetDialog::returnPressesFocusedButton()
         if (stillOpen)
             QTest::keyClick(shown, Qt::Key_Escape);
     });
-    QCOMPARE(prompted, button == QLatin1String("saveAsButton"));
+    QCOMPARE(user.questions,
+        button == QLatin1String("saveAsButton") ? QStringList { QStringLiteral("Preset name") } : QStringList());
     QCOMPARE(stillOpen, button != QLatin1String("closeButton"));
     // Delete puts the defaults back.
     QCOMPARE(PresetConfDlg::getBaseSource(), button == QLatin1String("deleteButton") ? 2 : 16);
@@ -565,12 +656,105 @@ void TestPresetDialog::destroyedWhileShown()
     source->setFocus(Qt::OtherFocusReason);
     QVERIFY(source->hasFocus());
     typeInto(source, QStringLiteral("10"));
-    QCOMPARE(PresetConfDlg::getBaseSource(), 10);
+    QCOMPARE(PresetConfDlg::getBaseSource(), 2);
 
     dialog.reset();
 
     QCOMPARE(PresetConfDlg::getBaseSource(), 10);
     QCOMPARE(PresetConfDlg::getBaseDestination(), 11);
+}
+
+void TestPresetDialog::spinBoxNames_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QString();
+    QTest::newRow("Czech") << QStringLiteral("cs");
+    QTest::newRow("Russian") << QStringLiteral("ru");
+}
+
+// A screen reader tells the four boxes apart by their names, in the dialog's
+// language, instead of hearing the title of their group for each.
+void TestPresetDialog::spinBoxNames()
+{
+    QFETCH(QString, language);
+    QTranslator catalog;
+    if (!language.isEmpty()) {
+        QVERIFY(catalog.load(QStringLiteral("digitrain_") + language, QStringLiteral(":/trans")));
+        QCoreApplication::installTranslator(&catalog);
+    }
+    openDialog();
+    QCoreApplication::removeTranslator(&catalog);
+
+    const QList<QPair<const char *, const char *>> boxes { { "baseSourceSpin", "Source base" },
+        { "baseDestinationSpin", "Destination base" }, { "rangeMinSpin", "Smallest value" },
+        { "rangeMaxSpin", "Largest value" } };
+    QSet<QString> heard;
+    for (const auto &[box, english] : boxes) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(spin(box));
+        QVERIFY(accessible);
+        const QString name = accessible->text(QAccessible::Name);
+        const QString expected
+            = language.isEmpty() ? QString::fromLatin1(english) : catalog.translate("PresetConfDlg", english);
+        QVERIFY2(!expected.isEmpty(), english);
+        QCOMPARE(name, expected);
+        QVERIFY(name != group("generalGroup")->title());
+        heard.insert(name);
+    }
+    QCOMPARE(heard.size(), boxes.size());
+}
+
+void TestPresetDialog::optionsExplained_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QStringList>("terms");
+
+    QTest::newRow("digit reversal") << "binInverseCheck"
+                                    << "Inverse byte order"
+                                    << QStringList { "base 2", "least significant bit first", "01100000" };
+    QTest::newRow("byte swap") << "bigEndianRadio"
+                               << "Big-endian"
+                               << QStringList { "two bytes", "16-bit value exchanged", "low byte first", "f401" };
+    QTest::newRow("no byte swap") << "littleEndianRadio"
+                                  << "Little-endian" << QStringList { "keep their order", "high byte first", "01f4" };
+}
+
+// The captions stay as they are; a tooltip, which a screen reader gives as
+// the description, says what each option does, in the dialog's language.
+void TestPresetDialog::optionsExplained()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QStringList, terms);
+
+    openDialog();
+    auto *option = control<QAbstractButton>(qPrintable(name));
+    QCOMPARE(option->text(), caption);
+    const QString tip = option->toolTip();
+    QVERIFY(Qt::mightBeRichText(tip));
+    const QString said = QTextDocumentFragment::fromHtml(tip).toPlainText();
+    for (const QString &term : terms)
+        QVERIFY2(said.contains(term), qPrintable(said));
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(option);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Description), said);
+    QCOMPARE(accessible->text(QAccessible::Name), caption);
+    dialog->hide();
+    dialog.reset();
+
+    for (const QString &language : { QStringLiteral("cs"), QStringLiteral("ru") }) {
+        QTranslator catalog;
+        QVERIFY(catalog.load(QStringLiteral("digitrain_") + language, QStringLiteral(":/trans")));
+        QCoreApplication::installTranslator(&catalog);
+        openDialog();
+        QCoreApplication::removeTranslator(&catalog);
+        const QString translated = catalog.translate("PresetConfDlg", said.toUtf8().constData());
+        QVERIFY2(!translated.isEmpty(), qPrintable(language));
+        QCOMPARE(QTextDocumentFragment::fromHtml(control<QAbstractButton>(qPrintable(name))->toolTip()).toPlainText(),
+            translated);
+        dialog->hide();
+        dialog.reset();
+    }
 }
 
 GUI_TEST_MAIN(TestPresetDialog)

@@ -344,6 +344,38 @@ Cvičení pokračuje jako obvykle, ale kola se zatím neukládají. Nic z toho, 
         <source>The preset file %1 could not be read, so the Preset menu lists none of its presets. Radixia leaves the file as it is and does not write over it.</source>
         <translation>Soubor předvoleb %1 se nepodařilo přečíst, proto nabídka Předvolby nezobrazuje žádnou z jeho předvoleb. Radixia soubor ponechá, jak je, a nebude ho přepisovat.</translation>
     </message>
+    <message>
+        <source>Remainders from the last to the first, with leading zeros: %1 (base %2)</source>
+        <translation>Zbytky od posledního k prvnímu, s nulami na začátku: %1 (základ %2)</translation>
+    </message>
+    <message>
+        <source>%1 (base %2) = %3</source>
+        <translation>%1 (základ %2) = %3</translation>
+    </message>
+    <message>
+        <source>%1 (base %2, %3) = %4 = %5</source>
+        <translation>%1 (základ %2, %3) = %4 = %5</translation>
+    </message>
+    <message>
+        <source>Your answer is the task copied, not converted.</source>
+        <translation>Vaše odpověď je opsaná úloha, ne její převod.</translation>
+    </message>
+    <message>
+        <source>Your answer is written in the base of the task.</source>
+        <translation>Vaše odpověď je zapsaná v soustavě úlohy.</translation>
+    </message>
+    <message>
+        <source>Your answer has the right digits in reverse order.</source>
+        <translation>Vaše odpověď má správné číslice v obráceném pořadí.</translation>
+    </message>
+    <message>
+        <source>Your answer has the two bytes of the 16-bit value exchanged.</source>
+        <translation>Vaše odpověď má prohozené dva bajty 16bitové hodnoty.</translation>
+    </message>
+    <message>
+        <source>Your answer has one digit wrong.</source>
+        <translation>Vaše odpověď má jednu číslici špatně.</translation>
+    </message>
 </context>
 <context>
     <name>PresetConfDlg</name>
@@ -373,11 +405,11 @@ Cvičení pokračuje jako obvykle, ale kola se zatím neukládají. Nic z toho, 
     </message>
     <message>
         <source>Big-endian</source>
-        <translation>Big-endian (vyšší bajt první)</translation>
+        <translation>Big-endian</translation>
     </message>
     <message>
         <source>Little-endian</source>
-        <translation>Little-endian (nižší bajt první)</translation>
+        <translation>Little-endian</translation>
     </message>
     <message>
         <source>Save As...</source>
@@ -454,6 +486,34 @@ Cvičení pokračuje jako obvykle, ale kola se zatím neukládají. Nic z toho, 
     <message>
         <source>Your presets there are unchanged.</source>
         <translation>Předvolby v něm uložené zůstaly beze změny.</translation>
+    </message>
+    <message>
+        <source>Source base</source>
+        <translation>Výchozí soustava</translation>
+    </message>
+    <message>
+        <source>Destination base</source>
+        <translation>Cílová soustava</translation>
+    </message>
+    <message>
+        <source>Largest value</source>
+        <translation>Největší hodnota</translation>
+    </message>
+    <message>
+        <source>Smallest value</source>
+        <translation>Nejmenší hodnota</translation>
+    </message>
+    <message>
+        <source>Numbers in base 2, in the tasks and in your answers, are written least significant bit first: all their binary digits in reverse order, the fill zeros included (6 is 01100000). Offered for ranges up to 255.</source>
+        <translation>Čísla ve dvojkové soustavě, v úlohách i ve vašich odpovědích, se píší od nejnižšího bitu: všechny jejich dvojkové číslice v obráceném pořadí, včetně doplňovacích nul (6 je 01100000). Nabízí se pro rozsahy do 255.</translation>
+    </message>
+    <message>
+        <source>In ranges above 255, numbers in base 2 and 16, in the tasks and in your answers, have the two bytes of their 16-bit value exchanged, which writes the low byte first (500, hexadecimal 01f4, is f401).</source>
+        <translation>V rozsazích nad 255 mají čísla ve dvojkové a šestnáctkové soustavě, v úlohách i ve vašich odpovědích, prohozené dva bajty své 16bitové hodnoty, takže se nižší bajt píše první (500, šestnáctkově 01f4, je f401).</translation>
+    </message>
+    <message>
+        <source>Numbers are written as usual: the two bytes of a 16-bit value keep their order, the high byte first (500 is 01f4 in base 16).</source>
+        <translation>Čísla se píší obvyklým způsobem: dva bajty 16bitové hodnoty zůstávají v původním pořadí, vyšší bajt první (500 je šestnáctkově 01f4).</translation>
     </message>
 </context>
 </TS>

@@ -344,6 +344,38 @@ The drill goes on as usual, but rounds are not kept while this lasts. Nothing th
         <source>The preset file %1 could not be read, so the Preset menu lists none of its presets. Radixia leaves the file as it is and does not write over it.</source>
         <translation>Не удалось прочитать файл предустановок %1, поэтому в меню «Предустановки» нет ни одной из его предустановок. Radixia оставляет файл как есть и не перезаписывает его.</translation>
     </message>
+    <message>
+        <source>Remainders from the last to the first, with leading zeros: %1 (base %2)</source>
+        <translation>Остатки от последнего к первому, с ведущими нулями: %1 (по основанию %2)</translation>
+    </message>
+    <message>
+        <source>%1 (base %2) = %3</source>
+        <translation>%1 (по основанию %2) = %3</translation>
+    </message>
+    <message>
+        <source>%1 (base %2, %3) = %4 = %5</source>
+        <translation>%1 (по основанию %2, %3) = %4 = %5</translation>
+    </message>
+    <message>
+        <source>Your answer is the task copied, not converted.</source>
+        <translation>Ваш ответ — переписанная задача, а не её перевод.</translation>
+    </message>
+    <message>
+        <source>Your answer is written in the base of the task.</source>
+        <translation>Ваш ответ записан в системе счисления задачи.</translation>
+    </message>
+    <message>
+        <source>Your answer has the right digits in reverse order.</source>
+        <translation>В вашем ответе правильные цифры, но в обратном порядке.</translation>
+    </message>
+    <message>
+        <source>Your answer has the two bytes of the 16-bit value exchanged.</source>
+        <translation>В вашем ответе переставлены местами два байта 16-битного значения.</translation>
+    </message>
+    <message>
+        <source>Your answer has one digit wrong.</source>
+        <translation>В вашем ответе одна цифра неверна.</translation>
+    </message>
 </context>
 <context>
     <name>PresetConfDlg</name>
@@ -373,11 +405,11 @@ The drill goes on as usual, but rounds are not kept while this lasts. Nothing th
     </message>
     <message>
         <source>Big-endian</source>
-        <translation>Big-endian (старший байт первым)</translation>
+        <translation>Big-endian</translation>
     </message>
     <message>
         <source>Little-endian</source>
-        <translation>Little-endian (младший байт первым)</translation>
+        <translation>Little-endian</translation>
     </message>
     <message>
         <source>Save As...</source>
@@ -454,6 +486,34 @@ The drill goes on as usual, but rounds are not kept while this lasts. Nothing th
     <message>
         <source>Your presets there are unchanged.</source>
         <translation>Ваши предустановки в нём не изменились.</translation>
+    </message>
+    <message>
+        <source>Source base</source>
+        <translation>Исходное основание</translation>
+    </message>
+    <message>
+        <source>Destination base</source>
+        <translation>Целевое основание</translation>
+    </message>
+    <message>
+        <source>Largest value</source>
+        <translation>Наибольшее значение</translation>
+    </message>
+    <message>
+        <source>Smallest value</source>
+        <translation>Наименьшее значение</translation>
+    </message>
+    <message>
+        <source>Numbers in base 2, in the tasks and in your answers, are written least significant bit first: all their binary digits in reverse order, the fill zeros included (6 is 01100000). Offered for ranges up to 255.</source>
+        <translation>Числа в двоичной системе, в задачах и в ваших ответах, записываются начиная с младшего бита: все их двоичные цифры в обратном порядке, включая дополняющие нули (6 — это 01100000). Доступно для диапазонов до 255.</translation>
+    </message>
+    <message>
+        <source>In ranges above 255, numbers in base 2 and 16, in the tasks and in your answers, have the two bytes of their 16-bit value exchanged, which writes the low byte first (500, hexadecimal 01f4, is f401).</source>
+        <translation>В диапазонах больше 255 у чисел в двоичной и шестнадцатеричной системах, в задачах и в ваших ответах, два байта 16-битного значения переставлены местами, так что младший байт записывается первым (500, шестнадцатерично 01f4, — это f401).</translation>
+    </message>
+    <message>
+        <source>Numbers are written as usual: the two bytes of a 16-bit value keep their order, the high byte first (500 is 01f4 in base 16).</source>
+        <translation>Числа записываются как обычно: два байта 16-битного значения остаются в своём порядке, старший байт первым (500 в шестнадцатеричной системе — 01f4).</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,453 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "drillpanel.h"
+
+#include "correction.h"
+#include "markcolours.h"
+#include "returnkeyfilter.h"
+#include "windowtexts.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QFont>
+#include <QFontInfo>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolTip>
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+// A correction shown for the focus stays until the focus leaves its row.
+const int focusTipTime = INT_MAX;
+
+// The width that a label without frame or indent asks for to show a plain
+// text on one line: QLabel measures the text's bounding box within its
+// margins, and adds them.
+int oneLineWidth(const QLabel *label, const QString &text)
+{
+    label->ensurePolished();
+    const QMargins contents = label->contentsMargins();
+    const int margins = 2 * label->margin() + contents.left() + contents.right();
+    const QRect box = label->fontMetrics().boundingRect(QRect(0, 0, 2000 - margins, 2000), Qt::AlignLeft, text);
+    return box.width() + margins;
+}
+
+} // namespace
+
+DrillPanel::DrillPanel(DrillSession *session, const QFont &windowFont, QWidget *parent)
+    : QGroupBox(parent)
+    , session(session)
+{
+    createRows(windowFont);
+    createButtons();
+    setLayout(testLayout);
+
+    connect(session, &DrillSession::runningChanged, this, &DrillPanel::showRunning);
+    connect(session, &DrillSession::dealt, this, &DrillPanel::showDealt);
+    connect(session, &DrillSession::checked, this, &DrillPanel::showChecked);
+    showRunning(session->isRunning());
+}
+
+// The grid hands its widgets to the panel in the order they are added,
+// which makes Tab run down the answers and then to Start and Check.
+void DrillPanel::createRows(const QFont &windowFont)
+{
+    QFont monospace = windowFont;
+    monospace.setFamily(QStringLiteral("Monospace"));
+    monospace.setStyleHint(QFont::TypeWriter, QFont::PreferDefault);
+
+    testLayout = new QGridLayout;
+    for (int row = 0; row < Drill::taskCount; ++row) {
+        auto *task = new QLabel;
+        task->setObjectName(QStringLiteral("taskLabel%1").arg(row));
+        task->setFont(monospace);
+        // Row 0 is made as wide as the column; centring keeps it in line with the others.
+        task->setAlignment(Qt::AlignCenter);
+        auto *answer = new QLineEdit;
+        answer->setObjectName(QStringLiteral("answerEdit%1").arg(row));
+        answer->setFont(monospace);
+        // Focus shows a row's correction, and Up and Down move between the rows.
+        answer->installEventFilter(this);
+        auto *result = new QLabel;
+        result->setObjectName(QStringLiteral("resultLabel%1").arg(row));
+        taskLabels.append(task);
+        answerEdits.append(answer);
+        resultLabels.append(result);
+        testLayout->addWidget(task, row, 0, Qt::AlignCenter);
+        testLayout->addWidget(answer, row, 1, Qt::AlignLeft);
+        testLayout->addWidget(result, row, 2, Qt::AlignLeft);
+    }
+
+    resultCaptionLabel = new QLabel;
+    resultCaptionLabel->setObjectName(QStringLiteral("resultCaptionLabel"));
+    scoreLabel = new QLabel;
+    scoreLabel->setObjectName(QStringLiteral("scoreLabel"));
+    percentLabel = new QLabel;
+    percentLabel->setObjectName(QStringLiteral("percentLabel"));
+    testLayout->addWidget(resultCaptionLabel, 0, 3, Qt::AlignCenter);
+    testLayout->addWidget(scoreLabel, 1, 3, Qt::AlignCenter);
+    testLayout->addWidget(percentLabel, 2, 3, Qt::AlignCenter);
+}
+
+void DrillPanel::createButtons()
+{
+    startButton = new QPushButton;
+    startButton->setObjectName(QStringLiteral("startButton"));
+    connect(startButton, &QPushButton::clicked, session, &DrillSession::start);
+    checkButton = new QPushButton;
+    checkButton->setObjectName(QStringLiteral("checkButton"));
+    connect(checkButton, &QPushButton::clicked, this, [this] {
+        QStringList answers;
+        for (const QLineEdit *answer : std::as_const(answerEdits))
+            answers.append(answer->text());
+        session->check(answers);
+    });
+    stopButton = new QPushButton;
+    stopButton->setObjectName(QStringLiteral("stopButton"));
+    stopButton->setFocusPolicy(Qt::NoFocus);
+    connect(stopButton, &QPushButton::clicked, session, &DrillSession::stop);
+    // Stop never takes the focus, so that Tab and Return stay among the
+    // answers and Start and Check; Escape is the keyboard's way to it.
+    stopAction = new QAction(this);
+    stopAction->setObjectName(QStringLiteral("stopAction"));
+    stopAction->setShortcut(QKeySequence(Qt::Key_Escape));
+    addAction(stopAction);
+    connect(stopAction, &QAction::triggered, stopButton, &QPushButton::click);
+
+    // Return presses Start and Check as Space does (autoDefault would do it as
+    // well but can change a button's size in some styles), and in an answer
+    // moves on. A held key must not run through a whole drill.
+    auto *returnKeys = new ReturnKeyFilter(
+        ReturnKeyFilter::PlainKeyOnly | ReturnKeyFilter::HeldKeyIgnored,
+        [this](QObject *watched) { return useReturnKey(watched); }, this);
+    returnKeys->watch(startButton);
+    returnKeys->watch(checkButton);
+    for (QLineEdit *answer : std::as_const(answerEdits))
+        returnKeys->watch(answer);
+
+    testLayout->addWidget(startButton, 7, 3, Qt::AlignCenter);
+    testLayout->addWidget(stopButton, 8, 3, Qt::AlignCenter);
+    testLayout->addWidget(checkButton, 9, 3, Qt::AlignCenter);
+}
+
+void DrillPanel::retranslate()
+{
+    stopButton->setText(WindowTexts::tr("Stop"));
+    checkButton->setText(WindowTexts::tr("Check"));
+    resultCaptionLabel->setText(WindowTexts::tr("Result:"));
+    startButton->setText(WindowTexts::tr("Start"));
+    for (int row = 0; row < Drill::taskCount; ++row)
+        answerEdits[row]->setAccessibleName(WindowTexts::tr("Answer %1").arg(row + 1));
+    setTitle(WindowTexts::tr("Test"));
+
+    checkButton->adjustSize();
+    stopButton->setFixedWidth(checkButton->width());
+    startButton->setFixedWidth(checkButton->width());
+}
+
+// The widths come from the texts' metrics: the widgets keep what they show,
+// and the first answer its cursor, selection and undo history.
+void DrillPanel::fitColumns(const DrillSettings &settings)
+{
+    const int fullScale = Drill::fullScaleValue(settings.rangeMax);
+    const QString widestTask
+        = QStringLiteral("%1").arg(QString::number(fullScale, 2), settings.baseSource, QLatin1Char('0'));
+    const auto widen
+        = [](QWidget *widget, int width) { widget->setMinimumWidth(std::max(widget->minimumWidth(), width)); };
+    widen(taskLabels[0], oneLineWidth(taskLabels[0], widestTask));
+    widen(resultLabels[0], oneLineWidth(resultLabels[0], WindowTexts::tr("not checking")));
+    // An answer field asks for the room of seventeen x whatever it holds, in
+    // its monospace font more than the sixteen binary digits of 65535.
+    widen(answerEdits[0], answerEdits[0]->sizeHint().width());
+}
+
+void DrillPanel::focusStart()
+{
+    startButton->setFocus();
+}
+
+// Start hands the focus on as it is disabled; a deal from elsewhere has to give it.
+void DrillPanel::focusFirstAnswer()
+{
+    answerEdits[0]->setFocus(Qt::OtherFocusReason);
+}
+
+void DrillPanel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+        colourMarks();
+    QGroupBox::changeEvent(event);
+}
+
+bool DrillPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    const qsizetype row = answerEdits.indexOf(qobject_cast<QLineEdit *>(watched));
+    if (row >= 0) {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            // Qt hides every tooltip at each focus event, also at some that
+            // follow this one; the correction shows once they are through.
+            QMetaObject::invokeMethod(
+                this,
+                [this, edit = answerEdits[row], row] {
+                    if (edit->hasFocus())
+                        showCorrection(int(row));
+                },
+                Qt::QueuedConnection);
+            break;
+        case QEvent::FocusOut:
+            leaveRow(int(row));
+            break;
+        case QEvent::KeyPress:
+            if (useArrowKey(int(row), static_cast<QKeyEvent *>(event)))
+                return true;
+            break;
+        default:
+            break;
+        }
+    }
+    return QGroupBox::eventFilter(watched, event);
+}
+
+// Start goes first, so that the focus moves on to the first answer.
+void DrillPanel::showRunning(bool running)
+{
+    startButton->setEnabled(!running);
+    checkButton->setEnabled(running);
+    stopButton->setEnabled(running);
+}
+
+void DrillPanel::showDealt(const QStringList &tasks, const DrillSettings &settings)
+{
+    scoreLabel->clear();
+    percentLabel->clear();
+    scoreCarrier = nullptr;
+    for (int row = 0; row < Drill::taskCount; ++row) {
+        taskLabels[row]->setText(tasks[row]);
+        clearMark(row);
+        // Unlike clear(), a new text leaves no undo step back to the last run's answer.
+        answerEdits[row]->setText(QString());
+        answerEdits[row]->setAccessibleDescription(taskDescription(tasks[row], settings));
+    }
+}
+
+void DrillPanel::showChecked(const QList<DrillSession::CheckedRow> &rows, const DrillSettings &settings)
+{
+    for (int row = 0; row < Drill::taskCount; ++row)
+        showMark(row, rows[row], settings);
+    const int right = session->rightCount();
+    scoreLabel->setText(WindowTexts::tr("%1 from %2").arg(right).arg(Drill::taskCount));
+    percentLabel->setText(WindowTexts::tr("%1 %").arg(right * 100 / Drill::taskCount));
+    // The focus leaves Check before the session ends the round and Check is
+    // disabled, so that it goes straight to the review instead of by way of
+    // the first answer.
+    beginReview(rows);
+}
+
+QString DrillPanel::taskDescription(const QString &task, const DrillSettings &settings) const
+{
+    return WindowTexts::tr("Task %1 in base %2, answer in base %3")
+        .arg(
+            Drill::spokenDigits(task), QString::number(settings.baseSource), QString::number(settings.baseDestination));
+}
+
+// The mark of a checked row in its colour. A wrong row offers its correction,
+// worked step by step, as a tooltip on its answer and its mark; the mark's
+// description and the answer's say it with the digits one by one. A marked
+// answer stays as it was marked until the next round.
+void DrillPanel::showMark(int row, const DrillSession::CheckedRow &checked, const DrillSettings &settings)
+{
+    QLabel *result = resultLabels[row];
+    QLineEdit *answer = answerEdits[row];
+    switch (checked.mark) {
+    case Drill::Mark::Ok:
+        result->setText(WindowTexts::tr("Ok"));
+        break;
+    case Drill::Mark::No:
+        result->setText(WindowTexts::tr("No"));
+        break;
+    case Drill::Mark::Error:
+        result->setText(WindowTexts::tr("Error"));
+        break;
+    }
+    QString toolTip;
+    QString spoken;
+    if (checked.value && checked.mark == Drill::Mark::Ok) {
+        spoken = WindowTexts::tr("Right answer: %1")
+                     .arg(Drill::spokenDigits(Drill::rightAnswer(*checked.value, settings)));
+    } else if (checked.value) {
+        const QList<Drill::Step> steps = Drill::workedSteps(*checked.value, settings);
+        const Drill::Slip slip = Drill::slip(*checked.value, answer->text(), settings);
+        toolTip = Correction::richText(steps, QFontInfo(taskLabels[row]->font()).family(), slip);
+        spoken = Correction::spokenText(steps, slip);
+    }
+    result->setToolTip(toolTip);
+    answer->setToolTip(toolTip);
+    result->setAccessibleDescription(spoken);
+    QStringList described { taskDescription(taskLabels[row]->text(), settings), result->text() };
+    if (checked.mark != Drill::Mark::Ok)
+        described.append(spoken);
+    answer->setAccessibleDescription(described.join(QLatin1Char('\n')));
+    answer->setReadOnly(true);
+    colourMark(row, checked.mark);
+}
+
+void DrillPanel::clearMark(int row)
+{
+    QLabel *result = resultLabels[row];
+    result->clear();
+    result->setPalette(QPalette());
+    result->setToolTip(QString());
+    result->setAccessibleDescription(QString());
+    answerEdits[row]->setToolTip(QString());
+    answerEdits[row]->setReadOnly(false);
+}
+
+// Gives a mark the shade of its colour that reads well on the panel's
+// background, in every colour group of the palette in force.
+void DrillPanel::colourMark(int row, Drill::Mark mark)
+{
+    QPalette colours;
+    for (const QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled })
+        colours.setColor(
+            group, QPalette::WindowText, MarkColours::markColour(mark, palette().color(group, QPalette::Window)));
+    resultLabels[row]->setPalette(colours);
+}
+
+void DrillPanel::colourMarks()
+{
+    const QList<DrillSession::CheckedRow> rows = session->checkedRows();
+    for (int row = 0; row < rows.size(); ++row)
+        colourMark(row, rows[row].mark);
+}
+
+// The focus goes to the first missed answer, or the first answer when none
+// was missed, and a screen reader hears the score there first.
+void DrillPanel::beginReview(const QList<DrillSession::CheckedRow> &rows)
+{
+    const auto missed = std::find_if_not(rows.cbegin(), rows.cend(), DrillSession::isRight);
+    QLineEdit *target = answerEdits[missed == rows.cend() ? 0 : int(missed - rows.cbegin())];
+    const QString score = WindowTexts::tr("Result: %1, %2").arg(scoreLabel->text(), percentLabel->text());
+    // Only a field that takes the focus anew is read out, with the score.
+    if (target->hasFocus())
+        target->clearFocus();
+    scoreCarrier = target;
+    carrierDescription = target->accessibleDescription();
+    target->setAccessibleDescription(score + QLatin1Char('\n') + carrierDescription);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent announcement(target, score);
+    QAccessible::updateAccessibility(&announcement);
+#endif
+    target->setFocus(Qt::TabFocusReason);
+}
+
+// During a run Return moves down the answers and checks after the last one;
+// after it, Return goes through the review. On Start or Check it presses the
+// button. True when it was used.
+bool DrillPanel::useReturnKey(QObject *watched)
+{
+    if (watched == startButton || watched == checkButton)
+        return ReturnKeyFilter::clickButton(watched);
+    const qsizetype row = answerEdits.indexOf(qobject_cast<QLineEdit *>(watched));
+    if (row < 0)
+        return false;
+    if (!checkButton->isEnabled())
+        reviewTarget(int(row))->setFocus(Qt::TabFocusReason);
+    else if (row + 1 < answerEdits.size())
+        answerEdits[row + 1]->setFocus(Qt::TabFocusReason);
+    else
+        checkButton->click();
+    return true;
+}
+
+// Up and Down move between the answers, as Shift+Tab and Tab do.
+bool DrillPanel::useArrowKey(int row, const QKeyEvent *key)
+{
+    if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    const int next = key->key() == Qt::Key_Up ? row - 1 : key->key() == Qt::Key_Down ? row + 1 : row;
+    if (next == row || next < 0 || next >= answerEdits.size())
+        return false;
+    answerEdits[next]->setFocus(next < row ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    return true;
+}
+
+// Where Return in an answer leads while no run is going on: down the rows the
+// last Check missed, or down every row when it missed none, and then to Start.
+// So no single key after a Check deals the next round.
+QWidget *DrillPanel::reviewTarget(int row) const
+{
+    bool anyMissed = false;
+    for (int other = 0; other < Drill::taskCount; ++other)
+        anyMissed = anyMissed || session->isMissed(other);
+    for (int next = row + 1; next < Drill::taskCount; ++next) {
+        if (!anyMissed || session->isMissed(next))
+            return answerEdits[next];
+    }
+    return startButton;
+}
+
+// A missed row's correction beside the row while its answer has the focus, as
+// the mouse shows it, where it leaves the row's mark in sight.
+void DrillPanel::showCorrection(int row)
+{
+    if (!session->isMissed(row))
+        return;
+    const QLabel *mark = resultLabels[row];
+    // Row 0's label is as wide as the column; the mark is its text.
+    const QRect text = mark->contentsRect();
+    const QRect markArea(
+        mark->mapToGlobal(text.topLeft()), QSize(mark->fontMetrics().horizontalAdvance(mark->text()), text.height()));
+    QToolTip::showText(markArea.topRight(), mark->toolTip(), answerEdits[row], QRect(), focusTipTime);
+
+    // Qt places a tip for a mouse pointer; this one goes beside the row: to
+    // the right of the mark, else below, above or to the left of the row.
+    QWidget *tip = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->windowType() == Qt::ToolTip && widget->isVisible())
+            tip = widget;
+    }
+    const QScreen *screen = answerEdits[row]->screen();
+    if (!tip || !screen)
+        return;
+    const QRect rowArea = QRect(taskLabels[row]->mapToGlobal(QPoint(0, 0)), taskLabels[row]->size()) | markArea
+        | QRect(answerEdits[row]->mapToGlobal(QPoint(0, 0)), answerEdits[row]->size());
+    // move() places the frame, which some platforms draw around a tip as well.
+    const QSize size = tip->frameGeometry().size();
+    const QRect available = screen->availableGeometry();
+    const QPoint places[] = {
+        { markArea.right() + 4, rowArea.top() },
+        { rowArea.left(), rowArea.bottom() + 1 },
+        { rowArea.left(), rowArea.top() - size.height() },
+        { rowArea.left() - size.width() - 1, rowArea.top() },
+    };
+    for (const QPoint &place : places) {
+        if (available.contains(QRect(place, size))) {
+            tip->move(place);
+            return;
+        }
+    }
+    // Wider than the screen beside the row: below it, from the screen's left edge.
+    tip->move(available.left(), rowArea.bottom() + 1);
+}
+
+void DrillPanel::leaveRow(int row)
+{
+    if (session->isMissed(row))
+        QToolTip::hideText();
+    // The score is said once, the first time the focus arrives after Check.
+    if (scoreCarrier == answerEdits[row]) {
+        scoreCarrier->setAccessibleDescription(carrierDescription);
+        scoreCarrier = nullptr;
+    }
+}

@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "drillsession.h"
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+
+DrillSession::Clock DrillSession::Clock::system()
+{
+    return {
+        [] { return quint32(std::time(nullptr)); },
+        [] { return QDateTime::currentDateTime(); },
+        [] {
+            const auto sinceStart = std::chrono::steady_clock::now().time_since_epoch();
+            return qint64(std::chrono::duration_cast<std::chrono::milliseconds>(sinceStart).count());
+        },
+    };
+}
+
+DrillSession::DrillSession(SettingsSource readSettings, NameSource readPresetName, QObject *parent)
+    : QObject(parent)
+    , readSettings(std::move(readSettings))
+    , readPresetName(std::move(readPresetName))
+    , clock(Clock::system())
+{
+}
+
+void DrillSession::setClock(const Clock &clock)
+{
+    this->clock = clock;
+}
+
+bool DrillSession::isMissed(int row) const
+{
+    return row >= 0 && row < rows.size() && !isRight(rows[row]);
+}
+
+int DrillSession::rightCount() const
+{
+    return int(std::count_if(rows.cbegin(), rows.cend(), isRight));
+}
+
+void DrillSession::start()
+{
+    if (running)
+        return;
+    const DrillSettings settings = readSettings();
+    deal(Drill::dealValues(clock.seed(), settings), settings);
+}
+
+void DrillSession::retry()
+{
+    if (!retryOffered)
+        return;
+    const DrillSettings settings = readSettings();
+    deal(Drill::retryValues(clock.seed(), missedValues, settings), settings);
+}
+
+// Starts a round of the given values, one per row.
+void DrillSession::deal(const QList<int> &values, const DrillSettings &settings)
+{
+    roundSettings = settings;
+    taskTexts.clear();
+    for (const int value : values)
+        taskTexts.append(Drill::taskText(value, settings));
+    rows.clear();
+    dealtAt = clock.steadyMilliseconds();
+    setRunning(true);
+    emit dealt(taskTexts, roundSettings);
+}
+
+void DrillSession::check(const QStringList &answers)
+{
+    if (!running)
+        return;
+    for (int row = 0; row < Drill::taskCount; ++row) {
+        const QString &task = taskTexts[row];
+        rows.append(
+            { Drill::markAnswer(task, answers.value(row), roundSettings), Drill::taskValue(task, roundSettings) });
+    }
+
+    History::Round round;
+    round.time = clock.now();
+    round.preset = readPresetName();
+    round.settings = roundSettings;
+    round.seconds = int((clock.steadyMilliseconds() - dealtAt) / 1000);
+    for (const CheckedRow &row : std::as_const(rows)) {
+        if (isRight(row))
+            ++round.right;
+        else if (row.value)
+            round.missed.append(*row.value);
+    }
+    missedValues = round.missed;
+    mistakesSettings = roundSettings;
+
+    emit roundChecked(round);
+    emit checked(rows, roundSettings);
+    stop();
+}
+
+void DrillSession::stop()
+{
+    if (running)
+        setRunning(false);
+}
+
+void DrillSession::setRunning(bool running)
+{
+    this->running = running;
+    emit runningChanged(running);
+    offerRetry();
+}
+
+void DrillSession::forgetMistakes()
+{
+    missedValues.clear();
+    offerRetry();
+}
+
+void DrillSession::keepMistakesWhileSettingsHold()
+{
+    if (readSettings() != mistakesSettings)
+        forgetMistakes();
+}
+
+void DrillSession::offerRetry()
+{
+    const bool offered = !running && !missedValues.isEmpty() && readSettings() == mistakesSettings;
+    if (offered == retryOffered)
+        return;
+    retryOffered = offered;
+    emit retryOfferChanged(offered);
+}

@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#ifndef DRILLSESSION_H
+#define DRILLSESSION_H
+
+#include "drill.h"
+#include "history.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+// One round of the drill after another, without widgets: the settings a
+// round is dealt under, its tasks, the marks of its Check, how long it took,
+// the mistakes that Retry deals again and the line that the history keeps of
+// each Check. A panel shows it and hands it the answers.
+class DrillSession : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct CheckedRow
+    {
+        Drill::Mark mark = Drill::Mark::Error;
+        // The task's value, where its text can be read.
+        std::optional<int> value;
+    };
+    static bool isRight(const CheckedRow &row)
+    {
+        return row.mark == Drill::Mark::Ok;
+    }
+
+    // Where the session takes the time from.
+    struct Clock
+    {
+        // The seed of each deal: the calendar time in whole seconds, so that
+        // two deals within one second are the same.
+        std::function<quint32()> seed;
+        // The moment of a Check, as the history keeps it.
+        std::function<QDateTime()> now;
+        // A steady count of milliseconds, for how long a round took.
+        std::function<qint64()> steadyMilliseconds;
+
+        static Clock system();
+    };
+
+    // The settings in force, as the drill rules take them, and the name of
+    // their preset: read afresh at each use.
+    using SettingsSource = std::function<DrillSettings()>;
+    using NameSource = std::function<QString()>;
+
+    DrillSession(SettingsSource readSettings, NameSource readPresetName, QObject *parent = nullptr);
+
+    void setClock(const Clock &clock);
+
+    bool isRunning() const
+    {
+        return running;
+    }
+    // Retry Mistakes is offered after a Check that missed a row, between
+    // rounds, while the settings in force are still those of that round.
+    bool offersRetry() const
+    {
+        return retryOffered;
+    }
+    // The settings of the round dealt last.
+    DrillSettings settings() const
+    {
+        return roundSettings;
+    }
+    QStringList tasks() const
+    {
+        return taskTexts;
+    }
+    // The rows of the last Check, until the next round is dealt.
+    QList<CheckedRow> checkedRows() const
+    {
+        return rows;
+    }
+    bool isMissed(int row) const;
+    int rightCount() const;
+    // The values that Retry would deal again.
+    QList<int> mistakes() const
+    {
+        return missedValues;
+    }
+
+    // Deals ten new tasks; only between rounds.
+    void start();
+    // Deals the last Check's mistakes again; only while Retry is offered.
+    void retry();
+    // Marks the answers, one a row, and ends the round.
+    void check(const QStringList &answers);
+    // Ends the round unmarked.
+    void stop();
+    // Ends the offer of Retry until the next Check that misses a row.
+    void forgetMistakes();
+    // Ends it as well when the settings in force are no longer the round's.
+    void keepMistakesWhileSettingsHold();
+
+signals:
+    void runningChanged(bool running);
+    void retryOfferChanged(bool offered);
+    void dealt(const QStringList &tasks, const DrillSettings &settings);
+    // A Check: what the history keeps of the round, told before its marks.
+    void roundChecked(const History::Round &round);
+    void checked(const QList<DrillSession::CheckedRow> &rows, const DrillSettings &settings);
+
+private:
+    void deal(const QList<int> &values, const DrillSettings &settings);
+    void setRunning(bool running);
+    void offerRetry();
+
+    const SettingsSource readSettings;
+    const NameSource readPresetName;
+    Clock clock;
+
+    bool running = false;
+    DrillSettings roundSettings;
+    QStringList taskTexts;
+    QList<CheckedRow> rows;
+    qint64 dealtAt = 0;
+
+    // The values of the rows missed at the last Check, and its settings.
+    QList<int> missedValues;
+    DrillSettings mistakesSettings;
+    bool retryOffered = false;
+};
+
+#endif // DRILLSESSION_H
