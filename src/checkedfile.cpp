@@ -126,10 +126,11 @@ Reading readOnce(const QString &file)
 // How much longer a file must rest before it counts as written in full. One
 // whose last change was a write into it (its change time is its modification
 // time) may be in the middle of being rewritten in place; a file put in place
-// whole by a rename, or last touched long enough ago, has settled.
-qint64 unsettledFor(const FileStatus &info, const FileStatus &ours)
+// whole by a rename, or last touched long enough ago, has settled. byAge
+// leaves renames out: a file that a change put back has a new change time too.
+qint64 unsettledFor(const FileStatus &info, const FileStatus &ours, bool byAge)
 {
-    if (nanoseconds(info.st_ctim) != nanoseconds(info.st_mtim) || sameState(info, ours))
+    if ((!byAge && nanoseconds(info.st_ctim) != nanoseconds(info.st_mtim)) || sameState(info, ours))
         return 0;
     const qint64 age = now() - nanoseconds(info.st_mtim);
     return age >= settleTime || age < -settleTime ? 0 : settleTime - age;
@@ -223,6 +224,17 @@ int openIfAsRead(const QByteArray &name, const Reading &replaced)
     return -1;
 }
 
+// What a file that another program writes into holds once it has rested
+// for a while, as it would before a change reads it; or by the deadline.
+QByteArray settledContent(int fd, const QDeadlineTimer &deadline)
+{
+    FileStatus info {};
+    while (::fstat(fd, &info) == 0 && now() - nanoseconds(info.st_mtim) < settleTime && !deadline.hasExpired())
+        QThread::usleep(1000);
+    Reading settled;
+    return ::lseek(fd, 0, SEEK_SET) == 0 && readAll(fd, &settled) == Reading::Read ? settled.bytes : QByteArray();
+}
+
 // Every byte, or a failure: a write that comes up short and cannot go on has
 // failed, though the toolkit's writers would count it as done.
 bool writeAll(int fd, const QByteArray &bytes)
@@ -298,7 +310,7 @@ public:
     // that another program put in its place meanwhile, is put back. A program
     // that had the file open can still write into it once it has gone: what
     // it then holds is in missed.
-    Exchange exchangeWith(const Reading &replaced, QByteArray *missed)
+    Exchange exchangeWith(const Reading &replaced, const QDeadlineTimer &deadline, QByteArray *missed)
     {
         if (name.isEmpty() && !linkBeside())
             return Exchange::Failed;
@@ -308,10 +320,9 @@ public:
             ::unlink(name);
             name.clear();
             FileStatus after {};
-            Reading late;
             const bool written = ::fstat(displaced, &after) != 0 || !sameState(after, replaced.info);
-            if (written && ::lseek(displaced, 0, SEEK_SET) == 0 && readAll(displaced, &late) == Reading::Read)
-                *missed = late.bytes;
+            if (written)
+                *missed = settledContent(displaced, deadline);
             ::close(displaced);
             return written ? Exchange::WrittenLate : Exchange::Done;
         }
@@ -473,11 +484,11 @@ int makePath(const QString &directory)
     return syncDirectory(parent) ? 0 : errno;
 }
 
-Reading readSettled(const QString &file, const QDeadlineTimer &deadline, const FileStatus &ours)
+Reading readSettled(const QString &file, const QDeadlineTimer &deadline, const FileStatus &ours, bool byAge)
 {
     for (;;) {
         Reading reading = read(file);
-        const qint64 rest = reading.state == Reading::Read ? unsettledFor(reading.info, ours) : 0;
+        const qint64 rest = reading.state == Reading::Read ? unsettledFor(reading.info, ours, byAge) : 0;
         if (rest == 0)
             return reading;
         if (deadline.hasExpired()) {
@@ -500,7 +511,7 @@ std::optional<Result> refusal(const Reading &reading)
 }
 
 Result write(const QByteArray &bytes, const Reading &replaced, const Reading *like, FileStatus *written, bool *durable,
-    QByteArray *missed)
+    const QDeadlineTimer &deadline, QByteArray *missed)
 {
     *durable = false;
     missed->clear();
@@ -520,7 +531,7 @@ Result write(const QByteArray &bytes, const Reading &replaced, const Reading *li
         if (!file.putInPlaceOfNothing())
             return errno == EEXIST ? Result { Outcome::InUse, QString() } : failure(errno);
     } else {
-        switch (file.exchangeWith(replaced, missed)) {
+        switch (file.exchangeWith(replaced, deadline, missed)) {
         case NewVersion::Exchange::Done:
             break;
         case NewVersion::Exchange::FileChanged:

@@ -86,8 +86,9 @@ Reading read(const QString &file);
 // The same once the file has settled: a file that another program was writing
 // into a moment ago may be half written still, as cp, editors and rsync
 // --inplace write in bursts. Changing when it has not settled by the deadline.
-// ours is the version that this process put in place last, settled at once.
-Reading readSettled(const QString &file, const QDeadlineTimer &deadline, const FileStatus &ours);
+// ours is the version that this process put in place last, settled at once;
+// byAge counts only the time since the last write, not how the file came.
+Reading readSettled(const QString &file, const QDeadlineTimer &deadline, const FileStatus &ours, bool byAge = false);
 
 // What keeps this process from putting a new version in the place of the file
 // it read: more than one name for it, or another owner.
@@ -99,9 +100,10 @@ std::optional<Result> refusal(const Reading &reading);
 // attributes the new version takes, if any. written tells what the new version
 // is, and durable whether its directory was synced after it took its place.
 // InUse with missed set: the new version is in place, but a program that had
-// the file open wrote into it after that, and missed is what it holds now.
+// the file open wrote into it after that, and missed is what it holds once
+// that program is done, or at the deadline.
 Result write(const QByteArray &bytes, const Reading &replaced, const Reading *like, FileStatus *written, bool *durable,
-    QByteArray *missed);
+    const QDeadlineTimer &deadline, QByteArray *missed);
 
 // Removes the name, if the file read through it is still as read, and syncs
 // its directory.

@@ -160,9 +160,9 @@ Result PresetStore::remove(const QString &name)
     return change(name, nullptr);
 }
 
-PresetStore::Base PresetStore::readBase(const QString &target, const QDeadlineTimer &deadline)
+PresetStore::Base PresetStore::readBase(const QString &target, const QDeadlineTimer &deadline, bool byAge)
 {
-    Base base { CheckedFile::readSettled(target, deadline, ours), Reading() };
+    Base base { CheckedFile::readSettled(target, deadline, ours, byAge), Reading() };
     if (base.file.state == Reading::Missing && legacyPending)
         base.legacy = CheckedFile::read(CheckedFile::linkTarget(legacyPath()));
     legacyPending = legacyPending && base.legacy.state != Reading::Missing;
@@ -213,7 +213,8 @@ Result PresetStore::change(const QString &name, const PresetIni::Entries *entrie
     // What a write into the file that a change replaced left, to be made anew on.
     QByteArray missed;
     for (int attempt = 0; attempt < attempts; ++attempt) {
-        const Base base = readBase(target, settling);
+        // A file that was put back after another program changed it has to rest.
+        const Base base = readBase(target, settling, attempt > 0);
         if (const std::optional<Result> problem = unusable(base, entries))
             return *problem;
         const bool rebased = !missed.isEmpty() && base.file.state == Reading::Read;
@@ -234,7 +235,7 @@ Result PresetStore::change(const QString &name, const PresetIni::Entries *entrie
         const Reading &like = base.start();
         bool durable = false;
         const Result written = CheckedFile::write(
-            edited, base.file, like.state == Reading::Read ? &like : nullptr, &ours, &durable, &missed);
+            edited, base.file, like.state == Reading::Read ? &like : nullptr, &ours, &durable, settling, &missed);
         // The file changed since it was read: the change is made anew.
         if (written.outcome == Outcome::InUse)
             continue;
@@ -280,7 +281,8 @@ Result PresetStore::moveLegacy()
     nothing.path = file;
     bool durable = false;
     QByteArray missed;
-    const Result written = CheckedFile::write(copied.bytes, nothing, &copied, &ours, &durable, &missed);
+    const Result written
+        = CheckedFile::write(copied.bytes, nothing, &copied, &ours, &durable, QDeadlineTimer(settleWait), &missed);
     legacyPending = written.outcome != Outcome::Written;
     if (!legacyPending && durable)
         CheckedFile::remove(copied, legacyPath());

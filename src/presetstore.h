@@ -81,7 +81,7 @@ private:
     using QObject::QObject;
     const PresetIni::Document &parsed(const QByteArray &bytes);
     CheckedFile::Reading presetsOnDisk() const;
-    Base readBase(const QString &target, const QDeadlineTimer &deadline);
+    Base readBase(const QString &target, const QDeadlineTimer &deadline, bool byAge);
     static std::optional<Result> unusable(const Base &base, bool saving);
     Result told(const Result &result, const QStringList &names);
     Result change(const QString &name, const PresetIni::Entries *entries);

@@ -31,18 +31,18 @@
 #include <QThread>
 
 #include <atomic>
-#include <numeric>
 #include <csignal>
 #include <memory>
+#include <numeric>
 #include <thread>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/xattr.h>
-#include <grp.h>
 #include <unistd.h>
 
 namespace {
@@ -560,8 +560,8 @@ void TestPresetAttacks::killedSavesLeaveNothing()
         QVERIFY(writer.waitForFinished(10000));
     }
     const QStringList before = QDir(QFileInfo(file).absolutePath()).entryList(QDir::Files | QDir::Hidden);
-    QCOMPARE(PresetStore::instance()->save(QStringLiteral("Fresh"), record(16, 10)).outcome,
-        PresetStore::Outcome::Written);
+    QCOMPARE(
+        PresetStore::instance()->save(QStringLiteral("Fresh"), record(16, 10)).outcome, PresetStore::Outcome::Written);
     QCOMPARE(QDir(QFileInfo(file).absolutePath()).entryList(QDir::Files | QDir::Hidden),
         QStringList { QStringLiteral("config.ini") });
     qInfo("%d saves killed, which left %lld files beside the preset file", kills, qlonglong(before.size() - 1));
@@ -819,8 +819,8 @@ void TestPresetAttacks::hugeFileIsNotRead()
         shown = startWindow();
         QTest::qWait(100);
         QCOMPARE(warnings.texts.size(), 1);
-        QVERIFY2(warnings.texts.value(0).contains(QLatin1String("could not be read")),
-            qPrintable(warnings.texts.value(0)));
+        QVERIFY2(
+            warnings.texts.value(0).contains(QLatin1String("could not be read")), qPrintable(warnings.texts.value(0)));
     }
     QCOMPARE(presetEntries(shown), QStringList());
     QString said;

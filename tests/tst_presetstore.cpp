@@ -718,7 +718,8 @@ void TestPresetStore::legacyLinkIsMoved()
     choosePreset(QStringLiteral("alpha"));
     QCOMPARE(PresetConfDlg::getBaseSource(), 8);
     inDialog([](PresetConfDlg *shown) { QCOMPARE(saveAs(shown, QStringLiteral("Fresh")), QString()); });
-    QCOMPARE(presetEntries(), (QStringList { QStringLiteral("Fresh"), QStringLiteral("Zeta"), QStringLiteral("alpha") }));
+    QCOMPARE(
+        presetEntries(), (QStringList { QStringLiteral("Fresh"), QStringLiteral("Zeta"), QStringLiteral("alpha") }));
 }
 
 void TestPresetStore::failedSaveAs_data()
@@ -1155,8 +1156,8 @@ void TestPresetStore::leftoverLock()
             ConfigRoot::writeFile(removal, QByteArray());
             QFile removalLock(removal);
             QVERIFY(removalLock.open(QIODevice::ReadOnly));
-            QVERIFY(removalLock.setFileTime(
-                QDateTime::currentDateTime().addSecs(-5), QFileDevice::FileModificationTime));
+            QVERIFY(
+                removalLock.setFileTime(QDateTime::currentDateTime().addSecs(-5), QFileDevice::FileModificationTime));
         }
     } else if (leftover == QLatin1String("directory")) {
         QVERIFY(QDir().mkpath(lockName));
