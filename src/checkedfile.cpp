@@ -406,15 +406,22 @@ bool lockPlaceIsClear(const QString &lock)
     return true;
 }
 
-// QLockFile takes a stale lock away under a lock of its own, which a killed
-// process can leave empty; that one would count as held for half a minute.
-void removeEmptyRemovalLock(const QString &lock)
+// QLockFile takes a stale lock away under a lock of its own, and that one, if
+// stale, under one more; each is held for a moment only. One that has stood
+// for longer was left by a killed process, and would count as held for half
+// a minute.
+// Once the lock is held, whoever takes one of these finds the lock alive and
+// leaves it: they may all go.
+void removeOldRemovalLocks(const QString &lock, bool held = false)
 {
-    const QByteArray name = encoded(lock + QStringLiteral(".rmlock"));
-    FileStatus info {};
-    if (::lstat(name, &info) == 0 && S_ISREG(info.st_mode) && info.st_size == 0
-        && now() - nanoseconds(info.st_mtim) > qint64(staleLockAge) * 1'000'000)
-        ::unlink(name);
+    QString removal = lock;
+    for (int level = 0; level < 4; ++level) {
+        removal += QStringLiteral(".rmlock");
+        FileStatus info {};
+        if (::lstat(encoded(removal), &info) == 0 && S_ISREG(info.st_mode)
+            && (held || now() - nanoseconds(info.st_mtim) > qint64(staleLockAge) * 1'000'000))
+            ::unlink(encoded(removal));
+    }
 }
 
 } // namespace
@@ -565,7 +572,7 @@ std::unique_ptr<QLockFile> lock(const QString &file, Result *problem)
     // tries, which writers that hold the lock for a few milliseconds each
     // would turn into seconds.
     const QDeadlineTimer deadline(lockWait);
-    while (lockPlaceIsClear(name) && (removeEmptyRemovalLock(name), !lock->tryLock(0))) {
+    while (lockPlaceIsClear(name) && (removeOldRemovalLocks(name), !lock->tryLock(0))) {
         if (lock->error() != QLockFile::LockFailedError) {
             const bool denied = lock->error() == QLockFile::PermissionError;
             *problem = { denied ? Outcome::NoPermission : Outcome::NotWritten, QString() };
@@ -575,7 +582,9 @@ std::unique_ptr<QLockFile> lock(const QString &file, Result *problem)
             break;
         QThread::msleep(1 + QRandomGenerator::global()->bounded(lockRetry));
     }
-    if (!lock->isLocked())
+    if (lock->isLocked())
+        removeOldRemovalLocks(name, true);
+    else
         *problem = { Outcome::InUse, QString() };
     return lock;
 }

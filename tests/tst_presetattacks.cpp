@@ -562,8 +562,8 @@ void TestPresetAttacks::killedSavesLeaveNothing()
     const QStringList before = QDir(QFileInfo(file).absolutePath()).entryList(QDir::Files | QDir::Hidden);
     QCOMPARE(
         PresetStore::instance()->save(QStringLiteral("Fresh"), record(16, 10)).outcome, PresetStore::Outcome::Written);
-    QCOMPARE(QDir(QFileInfo(file).absolutePath()).entryList(QDir::Files | QDir::Hidden),
-        QStringList { QStringLiteral("config.ini") });
+    QCOMPARE(QDir(QFileInfo(file).absolutePath()).entryList(QDir::Files | QDir::Hidden).join(QLatin1Char(' ')),
+        QStringLiteral("config.ini"));
     qInfo("%d saves killed, which left %lld files beside the preset file", kills, qlonglong(before.size() - 1));
     const DiskCopy disk(file);
     QCOMPARE(disk->childGroups().size(), presetCount + 1);
