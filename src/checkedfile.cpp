@@ -407,20 +407,22 @@ bool lockPlaceIsClear(const QString &lock)
 }
 
 // QLockFile takes a stale lock away under a lock of its own, and that one, if
-// stale, under one more; each is held for a moment only. One that has stood
-// for longer was left by a killed process, and would count as held for half
-// a minute.
-// Once the lock is held, whoever takes one of these finds the lock alive and
-// leaves it: they may all go.
+// stale, under one more, and so on; each is held for a moment only. One that
+// has stood for longer was left by a killed process, and would count as held
+// for half a minute. Once the lock is held, whoever takes one of them finds
+// the lock alive and leaves it: they may all go.
 void removeOldRemovalLocks(const QString &lock, bool held = false)
 {
-    QString removal = lock;
-    for (int level = 0; level < 4; ++level) {
-        removal += QStringLiteral(".rmlock");
-        FileStatus info {};
-        if (::lstat(encoded(removal), &info) == 0 && S_ISREG(info.st_mode)
-            && (held || now() - nanoseconds(info.st_mtim) > qint64(staleLockAge) * 1'000'000))
-            ::unlink(encoded(removal));
+    const QFileInfo info(lock);
+    const QDir directory = info.absoluteDir();
+    const QString removal = info.fileName() + QStringLiteral(".rmlock");
+    for (const QString &name : directory.entryList({ removal + QLatin1Char('*') }, QDir::Files | QDir::Hidden)) {
+        const QByteArray path = encoded(directory.filePath(name));
+        FileStatus status {};
+        if (name.mid(info.fileName().size()).remove(QStringLiteral(".rmlock")).isEmpty() && ::lstat(path, &status) == 0
+            && S_ISREG(status.st_mode)
+            && (held || now() - nanoseconds(status.st_mtim) > qint64(staleLockAge) * 1'000'000))
+            ::unlink(path);
     }
 }
 
