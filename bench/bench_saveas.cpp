@@ -6,23 +6,23 @@
 // before every preset in the file and once where it sorts after all of them:
 // the Preset menu's rebuild costs most when the new entry comes first.
 //
-// Then the preset file's own Save As and Delete against a plain QSettings
+// Then the preset store's own Save As and Delete against a plain QSettings
 // object making the same change to a copy of the same file, turn about: once
 // with the file listed before, as the Preset menu has it at every save, and
-// once without.
+// once changed since it was listed, so that it must be parsed anew.
 //
 //   bench_saveas [--runs N] [--presets 100,1000,10000]
 #include "benchsupport.h"
 #include "mainwindow.h"
+#include "messagebox.h"
 #include "presetconfdlg.h"
-#include "presetfile.h"
+#include "presetstore.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QInputDialog>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -38,13 +38,16 @@ void quiet(QtMsgType, const QMessageLogContext &, const QString &)
 }
 
 // A preset file as it is when someone saves into it: written a while ago, not
-// a moment ago, when it might still be half written.
+// a moment ago, when it might still be half written. Each is a little unlike
+// the one before, as a file another program changed would be.
 bool writtenAWhileAgo(const QString &file, int presetCount)
 {
+    static int written = 0;
     Bench::writePresetFile(file, presetCount);
-    QFile written(file);
-    return written.open(QIODevice::ReadOnly)
-        && written.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime);
+    QFile changed(file);
+    return changed.open(QIODevice::Append) && changed.write("; written " + QByteArray::number(++written) + '\n') > 0
+        && changed.flush()
+        && changed.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime);
 }
 
 double timeOneSaveAs(int presetCount, const QString &name)
@@ -61,12 +64,8 @@ double timeOneSaveAs(int presetCount, const QString &name)
         auto *dialog = qobject_cast<PresetConfDlg *>(QApplication::activeModalWidget());
         if (!dialog)
             return;
-        QTimer::singleShot(0, dialog, [&name] {
-            if (auto *prompt = qobject_cast<QInputDialog *>(QApplication::activeModalWidget())) {
-                prompt->setTextValue(name);
-                prompt->accept();
-            }
-        });
+        MessageBox::Script answers;
+        answers.answer(name);
         QElapsedTimer timer;
         timer.start();
         dialog->findChild<QPushButton *>(QStringLiteral("saveAsButton"))->click();
@@ -90,7 +89,8 @@ double timeOneChange(int presetCount, bool deleting, Way way)
         return -1;
     const QString name = deleting ? QStringLiteral("Preset %1").arg(presetCount / 2, 6, 10, QLatin1Char('0'))
                                   : QStringLiteral("Saved by the benchmark");
-    const PresetFile::SectionValues values = PresetFile::sectionValues(DrillSettings { 16, 2, 0, 300, false, true });
+    const DrillSettings saved { 16, 2, 0, 300, false, true };
+    PresetStore *store = PresetStore::instance();
     QElapsedTimer timer;
     bool done = false;
     if (way == Way::PlainQSettings) {
@@ -98,16 +98,15 @@ double timeOneChange(int presetCount, bool deleting, Way way)
         QSettings settings(file, QSettings::IniFormat);
         if (deleting)
             settings.remove(name);
-        for (const auto &[key, value] : deleting ? PresetFile::SectionValues() : values)
-            settings.setValue(name + QLatin1Char('/') + key, value);
+        for (const SettingKey &key : deleting ? QList<SettingKey>() : settingKeys())
+            settings.setValue(name + QLatin1Char('/') + key.name, key.text(saved));
         settings.sync();
         done = settings.status() == QSettings::NoError;
     } else {
         if (way == Way::ListedBefore)
-            PresetFile::presetNames();
+            store->list();
         timer.start();
-        done
-            = PresetFile::succeeded(deleting ? PresetFile::removeSection(name) : PresetFile::saveSection(name, values));
+        done = PresetStore::succeeded(deleting ? store->remove(name) : store->save(name, saved));
     }
     const double milliseconds = double(timer.nsecsElapsed()) / 1e6;
     return done ? milliseconds : -1;
@@ -138,7 +137,7 @@ bool compareWithQSettings(int runs, const QList<int> &counts)
                 = QByteArray(deleting ? "Delete from " : "Save As into ") + QByteArray::number(count) + " presets";
             Bench::printRow((what + ", listed before, vs QSettings").constData(), Bench::median(listed),
                 Bench::median(plain), "ms ");
-            Bench::printRow((what + ", nothing listed, vs QSettings").constData(), Bench::median(unlisted),
+            Bench::printRow((what + ", changed since, vs QSettings").constData(), Bench::median(unlisted),
                 Bench::median(plain), "ms ");
         }
     }

@@ -2,13 +2,14 @@
 // libFuzzer target for the preset file: each input is written as the preset
 // file of a fresh configuration root, a window lists it in its Preset menu,
 // every listed preset is loaded, and a drill is started and checked. The
-// byte rules must list the same presets as the menu, and saving or deleting
-// one of them by those rules must leave every other preset with all its keys
-// as the toolkit reads them. Anything out of its limits afterwards aborts, so
-// that libFuzzer keeps the input.
+// parser must list the same presets as the menu and, where the input holds
+// nothing that Qt's reader would take for a typed value, the names and values
+// that Qt reads; saving or deleting one of them must leave every other preset
+// with all its keys as Qt reads them. Anything out of its limits afterwards
+// aborts, so that libFuzzer keeps the input.
 #include "drill.h"
 #include "mainwindow.h"
-#include "presetbytes.h"
+#include "presetini.h"
 #include "presetconfdlg.h"
 
 #include <QAction>
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QRegularExpression>
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
@@ -106,56 +108,78 @@ void runDrill(MainWindow &window)
     }
 }
 
-// The number of keys under each top-level group, as the toolkit reads bytes.
-QMap<QString, int> keysPerGroup(const QByteArray &bytes, QSettings::SettingsMap *values)
+// Every key under each top-level group with its value, as Qt reads bytes, NUL
+// read as a line break as this program reads it.
+QMap<QString, QSettings::SettingsMap> toolkitPresets(QByteArray bytes)
 {
     QTemporaryFile copy;
+    bytes.replace('\0', '\n');
     if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush())
         fail(QStringLiteral("cannot write a copy"));
     QSettings settings(copy.fileName(), QSettings::IniFormat);
-    QMap<QString, int> keys;
+    QMap<QString, QSettings::SettingsMap> presets;
     for (const QString &key : settings.allKeys()) {
         if (key.contains(QLatin1Char('/')))
-            ++keys[key.section(QLatin1Char('/'), 0, 0)];
-        values->insert(key, settings.value(key));
+            presets[key.section(QLatin1Char('/'), 0, 0)].insert(key, settings.value(key));
     }
-    return keys;
+    return presets;
 }
 
-void checkChange(const QByteArray &file, const QString &preset, bool saving)
+// Qt's reader takes a value starting with "@" for a typed one and may read
+// anything into it; such inputs are read by the parser alone.
+bool toolkitCanRead(const QByteArray &file)
 {
-    const PresetBytes::Entries entries { { QStringLiteral("baseSource"), "16" },
+    static const QRegularExpression spellsAt(QStringLiteral("@|\\\\[x0-7]"));
+    return !spellsAt.match(QString::fromLatin1(file)).hasMatch();
+}
+
+void checkChange(const PresetIni::Document &document, const QByteArray &file, const QString &preset, bool saving)
+{
+    const PresetIni::Entries entries { { QStringLiteral("baseSource"), "16" },
         { QStringLiteral("rangeMax"), "300" } };
-    const QByteArray edited
-        = saving ? PresetBytes::withEntries(file, preset, entries) : PresetBytes::withoutPreset(file, preset);
-    QSettings::SettingsMap before;
-    QSettings::SettingsMap after;
-    QMap<QString, int> others = keysPerGroup(PresetBytes::readable(file), &before);
-    QMap<QString, int> othersAfter = keysPerGroup(PresetBytes::readable(edited), &after);
-    const bool listed = othersAfter.contains(preset);
-    others.remove(preset);
-    othersAfter.remove(preset);
-    if (others != othersAfter || listed != saving)
+    const QByteArray edited = saving ? document.withEntries(preset, entries) : document.withoutPreset(preset);
+    QMap<QString, QSettings::SettingsMap> before = toolkitPresets(file);
+    QMap<QString, QSettings::SettingsMap> after = toolkitPresets(edited);
+    const QSettings::SettingsMap saved = after.take(preset);
+    before.remove(preset);
+    // Qt reads the keys of a group without a name elsewhere ("/Hex/k" as "Hex/k").
+    before.remove(QString());
+    after.remove(QString());
+    if (before != after || saved.isEmpty() == saving)
         fail(QStringLiteral("%1 \"%2\" changed other presets").arg(saving ? "saving" : "deleting", preset));
-    for (const auto &[key, value] : saving ? entries : PresetBytes::Entries()) {
-        if (after.value(preset + QLatin1Char('/') + key).toString() != QLatin1String(value))
+    for (const auto &[key, value] : saving ? entries : PresetIni::Entries()) {
+        if (saved.value(preset + QLatin1Char('/') + key).toString() != QLatin1String(value))
             fail(QStringLiteral("saving \"%1\" did not set %2").arg(preset, key));
     }
 }
 
-void checkByteRules(const QByteArray &file, const QList<QAction *> &entries)
+void checkParser(const QByteArray &file, const QList<QAction *> &entries)
 {
     QStringList listed;
     for (QAction *entry : entries)
         listed << entry->data().toString();
-    if (PresetBytes::presetNames(file) != listed)
-        fail(QStringLiteral("the byte rules list other presets than the menu"));
+    const PresetIni::Document document(file);
+    if (document.presetNames() != listed)
+        fail(QStringLiteral("the parser lists other presets than the menu"));
+    if (!toolkitCanRead(file))
+        return;
+    const QMap<QString, QSettings::SettingsMap> presets = toolkitPresets(file);
+    if (QStringList(presets.keys()) != listed)
+        fail(QStringLiteral("the parser lists other presets than Qt"));
+    for (const QSettings::SettingsMap &keys : presets) {
+        for (auto it = keys.cbegin(); it != keys.cend(); ++it) {
+            const std::optional<QString> ours = document.value(it.key());
+            const bool text = it.value().typeId() == QMetaType::QString;
+            if (ours ? !text || it.value().toString() != *ours : text)
+                fail(QStringLiteral("the parser reads %1 otherwise than Qt").arg(it.key()));
+        }
+    }
     // An empty name would stand for the whole file.
     QString preset = listed.value(0);
     if (preset.isEmpty())
         preset = QStringLiteral("Hex");
-    checkChange(file, preset, true);
-    checkChange(file, preset, false);
+    checkChange(document, file, preset, true);
+    checkChange(document, file, preset, false);
 }
 
 } // namespace
@@ -201,7 +225,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     MainWindow window;
     checkMenu(window);
     const QList<QAction *> entries = child<QActionGroup>(&window, QStringLiteral("presetGroup"))->actions();
-    checkByteRules(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)), entries);
+    checkParser(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)), entries);
     for (int i = 0; i < qMin(int(entries.size()), loadsPerInput); ++i) {
         entries[i]->trigger();
         if (PresetConfDlg::getName() != entries[i]->data().toString())

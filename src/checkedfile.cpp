@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "checkedfile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <cerrno>
@@ -32,6 +34,9 @@ constexpr int staleLockAge = 1000;
 // The longest pause between tries for the lock, in milliseconds; pauses
 // differ, so that waiting writers do not keep trying in step.
 constexpr int lockRetry = 10;
+// What the new versions of this program's writers are called until they take
+// the file's place, so that one left by a killed writer is known for one.
+const QByteArray newVersionMark = QByteArrayLiteral(".radixia-");
 
 QByteArray encoded(const QString &file)
 {
@@ -69,9 +74,13 @@ Reading::State readAll(int fd, Reading *reading)
         return Reading::Unreadable;
     if (!S_ISREG(before.st_mode))
         return Reading::NotAFile;
+    if (before.st_size > maxSize)
+        return Reading::Unreadable;
     QByteArray bytes(qsizetype(before.st_size) + 1, Qt::Uninitialized);
     qsizetype total = 0;
     for (;;) {
+        if (total > maxSize)
+            return Reading::Unreadable;
         if (total == bytes.size())
             bytes.resize(bytes.size() * 2);
         const ssize_t got = ::read(fd, bytes.data() + total, size_t(bytes.size() - total));
@@ -101,6 +110,8 @@ Reading readOnce(const QString &file)
         reading.state = errno == ENOENT || errno == ENOTDIR ? Reading::Missing : Reading::Unreadable;
     } else if (!S_ISREG(info.st_mode)) {
         reading.state = Reading::NotAFile;
+    } else if (info.st_size > maxSize) {
+        reading.state = Reading::Unreadable;
     } else {
         // Never blocks, not even on something put in the file's place meanwhile.
         const int fd = ::open(encoded(file), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
@@ -112,16 +123,14 @@ Reading readOnce(const QString &file)
     return reading;
 }
 
-// The state of the file as this process last put it in place.
-FileStatus committed {};
-
 // How much longer a file must rest before it counts as written in full. One
 // whose last change was a write into it (its change time is its modification
 // time) may be in the middle of being rewritten in place; a file put in place
-// whole by a rename, or last touched long enough ago, has settled.
-qint64 unsettledFor(const FileStatus &info)
+// whole by a rename, or last touched long enough ago, has settled. byAge
+// leaves renames out: a file that a change put back has a new change time too.
+qint64 unsettledFor(const FileStatus &info, const FileStatus &ours, bool byAge)
 {
-    if (nanoseconds(info.st_ctim) != nanoseconds(info.st_mtim) || sameState(info, committed))
+    if ((!byAge && nanoseconds(info.st_ctim) != nanoseconds(info.st_mtim)) || sameState(info, ours))
         return 0;
     const qint64 age = now() - nanoseconds(info.st_mtim);
     return age >= settleTime || age < -settleTime ? 0 : settleTime - age;
@@ -163,15 +172,22 @@ bool copyAttributes(const QString &from, int to)
 
 // The new version takes the old one's owner (when root saves a user's file),
 // group, mode with the setgid bit, and extended attributes, or is not written.
+// A group that the user is not in cannot be given: the new version keeps the
+// user's own then, with no more access for it than everyone has.
 bool keepAttributes(const Reading &like, int fd)
 {
     const FileStatus &info = like.info;
     const bool root = geteuid() == 0;
-    FileStatus now {};
-    if (::fchown(fd, root ? info.st_uid : uid_t(-1), info.st_gid) != 0 || !copyAttributes(like.path, fd)
-        || ::fchmod(fd, info.st_mode & 07777) != 0 || ::fstat(fd, &now) != 0)
+    const bool groupKept = ::fchown(fd, root ? info.st_uid : uid_t(-1), info.st_gid) == 0;
+    if (!groupKept && (root || errno != EPERM))
         return false;
-    return (now.st_mode & 07777) == (info.st_mode & 07777) && now.st_gid == info.st_gid
+    mode_t mode = info.st_mode & 07777;
+    if (!groupKept)
+        mode = (mode & ~mode_t(S_ISGID | S_IRWXG)) | ((mode & S_IRWXO) << 3);
+    FileStatus now {};
+    if (!copyAttributes(like.path, fd) || ::fchmod(fd, mode) != 0 || ::fstat(fd, &now) != 0)
+        return false;
+    return (now.st_mode & 07777) == mode && (!groupKept || now.st_gid == info.st_gid)
         && (!root || now.st_uid == info.st_uid);
 }
 
@@ -188,11 +204,35 @@ bool markWritten(int fd, const Reading &replaced)
     return ::futimens(fd, times) == 0;
 }
 
-bool stillAsRead(const Reading &replaced)
+// Whether the file under the name is the very file read, unchanged.
+bool isAsRead(const QByteArray &name, const Reading &replaced)
 {
-    const Reading now = read(replaced.path);
-    return now.state == replaced.state
-        && (now.state != Reading::Read || (sameState(now.info, replaced.info) && now.bytes == replaced.bytes));
+    const Reading now = readOnce(QFile::decodeName(name));
+    return now.state == Reading::Read && sameState(now.info, replaced.info) && now.bytes == replaced.bytes;
+}
+
+// The same, with the file kept open when it is; -1 otherwise.
+int openIfAsRead(const QByteArray &name, const Reading &replaced)
+{
+    const int fd = ::open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
+    Reading now;
+    if (fd >= 0 && readAll(fd, &now) == Reading::Read && sameState(now.info, replaced.info)
+        && now.bytes == replaced.bytes)
+        return fd;
+    if (fd >= 0)
+        ::close(fd);
+    return -1;
+}
+
+// What a file that another program writes into holds once it has rested
+// for a while, as it would before a change reads it; or by the deadline.
+QByteArray settledContent(int fd, const QDeadlineTimer &deadline)
+{
+    FileStatus info {};
+    while (::fstat(fd, &info) == 0 && now() - nanoseconds(info.st_mtim) < settleTime && !deadline.hasExpired())
+        QThread::usleep(1000);
+    Reading settled;
+    return ::lseek(fd, 0, SEEK_SET) == 0 && readAll(fd, &settled) == Reading::Read ? settled.bytes : QByteArray();
 }
 
 // Every byte, or a failure: a write that comes up short and cannot go on has
@@ -215,10 +255,12 @@ bool writeAll(int fd, const QByteArray &bytes)
 
 // A new version of a file, beside it: a file without a name where the file
 // system allows, which a killed writer cannot leave behind, or else one under
-// a random name. It goes again unless it is put in the file's place.
+// a name with newVersionMark. It goes again unless it takes the file's place.
 class NewVersion
 {
 public:
+    enum class Exchange { Done, FileChanged, WrittenLate, Unsupported, Failed };
+
     explicit NewVersion(const QString &file)
         : target(encoded(file))
     {
@@ -228,7 +270,7 @@ public:
             if (fd >= 0 || (errno != EISDIR && errno != EOPNOTSUPP))
                 return;
         }
-        QByteArray pattern = target + ".XXXXXX";
+        QByteArray pattern = target + newVersionMark + "XXXXXX";
         fd = ::mkostemp(pattern.data(), O_CLOEXEC);
         if (fd < 0)
             return;
@@ -251,16 +293,51 @@ public:
         return fd;
     }
 
-    // In one step: linked there when nothing stands there, or else renamed over it.
+    // In one step, and only while nothing stands there (EEXIST otherwise).
+    bool putInPlaceOfNothing()
+    {
+        if (name.isEmpty())
+            return ::linkat(AT_FDCWD, self(), AT_FDCWD, target, AT_SYMLINK_FOLLOW) == 0;
+        if (::link(name, target) != 0)
+            return false;
+        ::unlink(name);
+        name.clear();
+        return true;
+    }
+
+    // Changes places with the file that was read, and then looks at the file
+    // it took the place of: a write into it since the reading, or a version
+    // that another program put in its place meanwhile, is put back. A program
+    // that had the file open can still write into it once it has gone: what
+    // it then holds is in missed.
+    Exchange exchangeWith(const Reading &replaced, const QDeadlineTimer &deadline, QByteArray *missed)
+    {
+        if (name.isEmpty() && !linkBeside())
+            return Exchange::Failed;
+        if (::renameat2(AT_FDCWD, name, AT_FDCWD, target, RENAME_EXCHANGE) != 0)
+            return errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP ? Exchange::Unsupported : Exchange::Failed;
+        if (const int displaced = openIfAsRead(name, replaced); displaced >= 0) {
+            ::unlink(name);
+            name.clear();
+            FileStatus after {};
+            const bool written = ::fstat(displaced, &after) != 0 || !sameState(after, replaced.info);
+            if (written)
+                *missed = settledContent(displaced, deadline);
+            ::close(displaced);
+            return written ? Exchange::WrittenLate : Exchange::Done;
+        }
+        if (::renameat2(AT_FDCWD, name, AT_FDCWD, target, RENAME_EXCHANGE) == 0 || ::rename(name, target) == 0)
+            return Exchange::FileChanged;
+        // The other program's version must not go with this one's name.
+        name.clear();
+        return Exchange::Failed;
+    }
+
+    // Over whatever stands there, where the file system cannot exchange.
     bool putInPlace()
     {
-        if (name.isEmpty()) {
-            const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
-            if (::linkat(AT_FDCWD, self, AT_FDCWD, target, AT_SYMLINK_FOLLOW) == 0)
-                return true;
-            if (errno != EEXIST || !linkBeside(self))
-                return false;
-        }
+        if (name.isEmpty() && !linkBeside())
+            return false;
         if (::rename(name, target) != 0)
             return false;
         name.clear();
@@ -268,14 +345,19 @@ public:
     }
 
 private:
-    bool linkBeside(const QByteArray &self)
+    QByteArray self() const
+    {
+        return "/proc/self/fd/" + QByteArray::number(fd);
+    }
+
+    bool linkBeside()
     {
         static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
         for (int attempt = 0; attempt < 16; ++attempt) {
-            QByteArray candidate = target + '.';
+            QByteArray candidate = target + newVersionMark;
             for (int i = 0; i < 6; ++i)
                 candidate += letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
-            if (::linkat(AT_FDCWD, self, AT_FDCWD, candidate, AT_SYMLINK_FOLLOW) == 0) {
+            if (::linkat(AT_FDCWD, self(), AT_FDCWD, candidate, AT_SYMLINK_FOLLOW) == 0) {
                 name = candidate;
                 return true;
             }
@@ -322,6 +404,26 @@ bool lockPlaceIsClear(const QString &lock)
             return false;
     }
     return true;
+}
+
+// QLockFile takes a stale lock away under a lock of its own, and that one, if
+// stale, under one more, and so on; each is held for a moment only. One that
+// has stood for longer was left by a killed process, and would count as held
+// for half a minute. Once the lock is held, whoever takes one of them finds
+// the lock alive and leaves it: they may all go.
+void removeOldRemovalLocks(const QString &lock, bool held = false)
+{
+    const QFileInfo info(lock);
+    const QDir directory = info.absoluteDir();
+    const QString removal = info.fileName() + QStringLiteral(".rmlock");
+    for (const QString &name : directory.entryList({ removal + QLatin1Char('*') }, QDir::Files | QDir::Hidden)) {
+        const QByteArray path = encoded(directory.filePath(name));
+        FileStatus status {};
+        if (name.mid(info.fileName().size()).remove(QStringLiteral(".rmlock")).isEmpty() && ::lstat(path, &status) == 0
+            && S_ISREG(status.st_mode)
+            && (held || now() - nanoseconds(status.st_mtim) > qint64(staleLockAge) * 1'000'000))
+            ::unlink(path);
+    }
 }
 
 } // namespace
@@ -371,11 +473,31 @@ Reading read(const QString &file)
     return reading;
 }
 
-Reading readSettled(const QString &file, const QDeadlineTimer &deadline)
+int makePath(const QString &directory)
+{
+    const QString clean = QDir::cleanPath(QFileInfo(directory).absoluteFilePath());
+    FileStatus info {};
+    if (::stat(encoded(clean), &info) == 0)
+        return S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
+    if (errno != ENOENT)
+        return errno;
+    const QString parent = QFileInfo(clean).path();
+    if (parent == clean)
+        return ENOENT;
+    if (const int error = makePath(parent))
+        return error;
+    if (::mkdir(encoded(clean), 0777) != 0 && errno != EEXIST)
+        return errno;
+    if (::stat(encoded(clean), &info) != 0 || !S_ISDIR(info.st_mode))
+        return ENOTDIR;
+    return syncDirectory(parent) ? 0 : errno;
+}
+
+Reading readSettled(const QString &file, const QDeadlineTimer &deadline, const FileStatus &ours, bool byAge)
 {
     for (;;) {
         Reading reading = read(file);
-        const qint64 rest = reading.state == Reading::Read ? unsettledFor(reading.info) : 0;
+        const qint64 rest = reading.state == Reading::Read ? unsettledFor(reading.info, ours, byAge) : 0;
         if (rest == 0)
             return reading;
         if (deadline.hasExpired()) {
@@ -397,10 +519,11 @@ std::optional<Result> refusal(const Reading &reading)
     return std::nullopt;
 }
 
-Result write(const QByteArray &bytes, const Reading &replaced, const Reading *like,
-    const std::function<std::optional<Result>()> &beforeCommit, bool *durable)
+Result write(const QByteArray &bytes, const Reading &replaced, const Reading *like, FileStatus *written, bool *durable,
+    const QDeadlineTimer &deadline, QByteArray *missed)
 {
     *durable = false;
+    missed->clear();
     NewVersion file(replaced.path);
     const int fd = file.handle();
     if (fd < 0)
@@ -409,27 +532,37 @@ Result write(const QByteArray &bytes, const Reading &replaced, const Reading *li
         return { Outcome::NoPermission, QString() };
     // On NFS, closing a descriptor is where a failed write shows: a copy of it
     // is closed before the version takes the file's place.
-    FileStatus written {};
     int duplicate = -1;
     if (!writeAll(fd, bytes) || !markWritten(fd, replaced) || ::fdatasync(fd) != 0 || (duplicate = ::dup(fd)) < 0
-        || ::close(duplicate) != 0 || ::fstat(fd, &written) != 0)
+        || ::close(duplicate) != 0 || ::fstat(fd, written) != 0)
         return failure(errno);
-    if (const std::optional<Result> problem = beforeCommit ? beforeCommit() : std::nullopt)
-        return *problem;
-    if (!stillAsRead(replaced))
-        return { Outcome::InUse, QString() };
-    if (!file.putInPlace())
-        return failure(errno);
-    committed = written;
+    if (replaced.state != Reading::Read) {
+        if (!file.putInPlaceOfNothing())
+            return errno == EEXIST ? Result { Outcome::InUse, QString() } : failure(errno);
+    } else {
+        switch (file.exchangeWith(replaced, deadline, missed)) {
+        case NewVersion::Exchange::Done:
+            break;
+        case NewVersion::Exchange::FileChanged:
+        case NewVersion::Exchange::WrittenLate:
+            return { Outcome::InUse, QString() };
+        case NewVersion::Exchange::Unsupported:
+            if (!isAsRead(encoded(replaced.path), replaced))
+                return { Outcome::InUse, QString() };
+            if (!file.putInPlace())
+                return failure(errno);
+            break;
+        case NewVersion::Exchange::Failed:
+            return failure(errno);
+        }
+    }
     *durable = syncDirectory(directoryOf(replaced.path));
     return { Outcome::Written, QString() };
 }
 
-bool remove(const Reading &reading)
+bool remove(const Reading &reading, const QString &name)
 {
-    const Reading now = read(reading.path);
-    return now.state == Reading::Read && sameState(now.info, reading.info) && now.bytes == reading.bytes
-        && ::unlink(encoded(reading.path)) == 0 && syncDirectory(directoryOf(reading.path));
+    return isAsRead(encoded(reading.path), reading) && ::unlink(encoded(name)) == 0 && syncDirectory(directoryOf(name));
 }
 
 std::unique_ptr<QLockFile> lock(const QString &file, Result *problem)
@@ -441,7 +574,7 @@ std::unique_ptr<QLockFile> lock(const QString &file, Result *problem)
     // tries, which writers that hold the lock for a few milliseconds each
     // would turn into seconds.
     const QDeadlineTimer deadline(lockWait);
-    while (lockPlaceIsClear(name) && !lock->tryLock(0)) {
+    while (lockPlaceIsClear(name) && (removeOldRemovalLocks(name), !lock->tryLock(0))) {
         if (lock->error() != QLockFile::LockFailedError) {
             const bool denied = lock->error() == QLockFile::PermissionError;
             *problem = { denied ? Outcome::NoPermission : Outcome::NotWritten, QString() };
@@ -451,9 +584,27 @@ std::unique_ptr<QLockFile> lock(const QString &file, Result *problem)
             break;
         QThread::msleep(1 + QRandomGenerator::global()->bounded(lockRetry));
     }
-    if (!lock->isLocked())
+    if (lock->isLocked())
+        removeOldRemovalLocks(name, true);
+    else
         *problem = { Outcome::InUse, QString() };
     return lock;
+}
+
+void removeLeftovers(const QString &file)
+{
+    const QFileInfo info(file);
+    const QString name = QRegularExpression::escape(info.fileName());
+    // Earlier versions named theirs after the process and a random number.
+    const QRegularExpression leftover(QStringLiteral("^%1(\\.\\d+-[0-9a-f]{16}\\.new(\\..+)?|%2[A-Za-z0-9]{6})$")
+                                          .arg(name, QRegularExpression::escape(QString::fromLatin1(newVersionMark))));
+    const QDir directory = info.absoluteDir();
+    const QStringList names
+        = directory.entryList({ info.fileName() + QStringLiteral(".*") }, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &entry : names) {
+        if (leftover.match(entry).hasMatch())
+            QFile::remove(directory.filePath(entry));
+    }
 }
 
 } // namespace CheckedFile

@@ -7,7 +7,6 @@
 #include <QLockFile>
 #include <QString>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -20,6 +19,9 @@
 namespace CheckedFile {
 
 using FileStatus = struct stat;
+
+// Far more than any user's presets; a larger file is not read at all.
+constexpr qint64 maxSize = 64 * 1024 * 1024;
 
 enum class Outcome {
     Written,
@@ -58,6 +60,7 @@ struct Reading
         Missing,
         // A directory, a device, a pipe, a socket or a loop of links.
         NotAFile,
+        // Not to be read, or larger than maxSize.
         Unreadable,
         // Changed while it was read, time after time.
         Changing,
@@ -74,32 +77,47 @@ struct Reading
 QString linkTarget(const QString &file);
 // Anything at all under the name: a file, a directory, a link, dangling or not.
 bool somethingAt(const QString &file);
+// Makes the directory and any missing above it, each one synced into its
+// parent, so that a file written there later is found after a crash too.
+// An error number, or 0.
+int makePath(const QString &directory);
 
 Reading read(const QString &file);
 // The same once the file has settled: a file that another program was writing
 // into a moment ago may be half written still, as cp, editors and rsync
 // --inplace write in bursts. Changing when it has not settled by the deadline.
-Reading readSettled(const QString &file, const QDeadlineTimer &deadline);
+// ours is the version that this process put in place last, settled at once;
+// byAge counts only the time since the last write, not how the file came.
+Reading readSettled(const QString &file, const QDeadlineTimer &deadline, const FileStatus &ours, bool byAge = false);
 
 // What keeps this process from putting a new version in the place of the file
 // it read: more than one name for it, or another owner.
 std::optional<Result> refusal(const Reading &reading);
 
-// Writes bytes beside replaced's file and puts them in its place, unless
-// beforeCommit finds a problem or the file changed since it was read (InUse).
-// like is the file whose owner, group, mode and extended attributes the new
-// version takes, if any. durable tells whether the directory was synced after
-// the new version took its place.
-Result write(const QByteArray &bytes, const Reading &replaced, const Reading *like,
-    const std::function<std::optional<Result>()> &beforeCommit, bool *durable);
+// Writes bytes beside replaced's file and puts them in its place, unless the
+// file changed since it was read (InUse; the file is then as the other
+// program left it). like is the file whose owner, group, mode and extended
+// attributes the new version takes, if any. written tells what the new version
+// is, and durable whether its directory was synced after it took its place.
+// InUse with missed set: the new version is in place, but a program that had
+// the file open wrote into it after that, and missed is what it holds once
+// that program is done, or at the deadline.
+Result write(const QByteArray &bytes, const Reading &replaced, const Reading *like, FileStatus *written, bool *durable,
+    const QDeadlineTimer &deadline, QByteArray *missed);
 
-// Removes the file, if it still is as read, and syncs its directory.
-bool remove(const Reading &reading);
+// Removes the name, if the file read through it is still as read, and syncs
+// its directory.
+bool remove(const Reading &reading, const QString &name);
 
 // The lock that Qt's own settings code takes to write the file, so that other
 // programs writing it through Qt keep out as well. Not locked when it is held
 // for longer than a change waits; problem says why.
 std::unique_ptr<QLockFile> lock(const QString &file, Result *problem);
+
+// The new versions and old versions that writers of this program left when
+// they were killed, found beside the file; every writer holds the lock, so
+// only the holder may take them away.
+void removeLeftovers(const QString &file);
 
 } // namespace CheckedFile
 

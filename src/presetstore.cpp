@@ -1,7 +1,75 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "presetstore.h"
 
-#include "presetfile.h"
+#include <QFileInfo>
+#include <QSettings>
+
+#include <cerrno>
+
+namespace {
+
+using CheckedFile::Reading;
+using PresetIni::Document;
+using Outcome = PresetStore::Outcome;
+using Result = PresetStore::Result;
+
+// How often a change is read and made anew when the file changes under it,
+// and how long in all it waits for a file that another program writes into
+// to settle; with the wait for the lock, a change ends within five seconds.
+constexpr int attempts = 4;
+constexpr int settleWait = 1500;
+
+QString directoryOf(const QString &file)
+{
+    return QFileInfo(file).absolutePath();
+}
+
+// A settings format that no file has: QSettings names where a file of its own
+// would be without opening anything there.
+QString placeOf(const QString &organization, const QString &application)
+{
+    static const QSettings::Format probe = QSettings::registerFormat(
+        QStringLiteral("radixia-place"), [](QIODevice &, QSettings::SettingsMap &) { return true; },
+        [](QIODevice &, const QSettings::SettingsMap &) { return false; });
+    const QString probed = QSettings(probe, QSettings::UserScope, organization, application).fileName();
+    return probed.left(probed.lastIndexOf(QLatin1Char('.'))) + QStringLiteral(".ini");
+}
+
+PresetIni::Entries entriesOf(const DrillSettings &settings)
+{
+    PresetIni::Entries entries;
+    for (const SettingKey &key : settingKeys())
+        entries.append({ key.name, key.text(settings).toLatin1() });
+    return entries;
+}
+
+// The new version as the reader takes it: it holds the change, and every
+// other preset and key as it was.
+bool holdsChange(const Document &before, const Document &after, const QString &name, const PresetIni::Entries *entries)
+{
+    if (after.presetNames().contains(name) != bool(entries) || !before.agreesExcept(after, name))
+        return false;
+    for (const auto &[key, value] : entries ? *entries : PresetIni::Entries()) {
+        if (after.value(name + QLatin1Char('/') + key) != QString::fromLatin1(value))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// The bytes a change starts from: the file's, or while a move from the
+// legacy location is pending and there is no file yet, the legacy file's, so
+// that the change completes the move.
+struct PresetStore::Base
+{
+    Reading file;
+    Reading legacy;
+    const Reading &start() const
+    {
+        return legacy.state == Reading::Read ? legacy : file;
+    }
+};
 
 PresetStore *PresetStore::instance()
 {
@@ -11,40 +79,61 @@ PresetStore *PresetStore::instance()
 
 QString PresetStore::path()
 {
-    return PresetFile::path();
+    return placeOf(QStringLiteral("digitrain"), QStringLiteral("config"));
 }
 
 QString PresetStore::legacyPath()
 {
-    return PresetFile::legacyPath();
+    return placeOf(QStringLiteral("Ormwick"), QStringLiteral("digitrain"));
+}
+
+const Document &PresetStore::parsed(const QByteArray &bytes)
+{
+    if (!lastParsed || lastBytes != bytes) {
+        lastParsed = std::make_unique<Document>(bytes);
+        lastBytes = bytes;
+    }
+    return *lastParsed;
+}
+
+CheckedFile::Reading PresetStore::presetsOnDisk() const
+{
+    Reading reading = CheckedFile::read(CheckedFile::linkTarget(path()));
+    if (reading.state == Reading::Missing && legacyPending)
+        reading = CheckedFile::read(CheckedFile::linkTarget(legacyPath()));
+    return reading;
 }
 
 PresetStore::Listing PresetStore::list()
 {
+    const Reading reading = presetsOnDisk();
     Listing listing;
-    listing.names = PresetFile::presetNames();
+    listing.unreadable = reading.state == Reading::Unreadable || reading.state == Reading::Changing;
+    if (reading.state == Reading::Read)
+        listing.names = parsed(reading.bytes).presetNames();
     return listing;
 }
 
 PresetStore::Listing PresetStore::listAtStart()
 {
-    Listing listing;
-    listing.names = PresetFile::presetNamesAtStart(&listing.moved, &listing.unreadable);
+    const Result moved = moveLegacy();
+    Listing listing = list();
+    listing.moved = moved;
     return listing;
 }
 
 std::optional<DrillSettings> PresetStore::load(const QString &name, const DrillSettings &base)
 {
-    const PresetFile::Presets presets = PresetFile::read();
-    if (!presets.settings || !presets.names.contains(name))
+    const Reading reading = presetsOnDisk();
+    if (reading.state != Reading::Read)
         return std::nullopt;
-    QSettings *settings = presets.settings.get();
-    settings->beginGroup(name);
+    const Document &document = parsed(reading.bytes);
+    if (!document.presetNames().contains(name))
+        return std::nullopt;
     DrillSettings loaded = base;
     for (const SettingKey &key : settingKeys()) {
-        const QVariant value = settings->value(key.name);
-        if (value.isValid())
-            key.read(loaded, value.toString());
+        if (const std::optional<QString> text = document.value(name + QLatin1Char('/') + key.name))
+            key.read(loaded, *text);
     }
     return loaded;
 }
@@ -60,21 +149,142 @@ PresetStore::NameProblem PresetStore::nameProblem(const QString &name)
     return NameProblem::None;
 }
 
-PresetStore::Result PresetStore::save(const QString &name, const DrillSettings &settings)
+Result PresetStore::save(const QString &name, const DrillSettings &settings)
 {
-    QStringList names;
-    const Result result = PresetFile::saveSection(
-        name, PresetFile::sectionValues(settings), [&names] { names = PresetFile::presetNames(); });
-    if (succeeded(result))
-        emit presetsChanged(names);
+    const PresetIni::Entries entries = entriesOf(settings);
+    return change(name, &entries);
+}
+
+Result PresetStore::remove(const QString &name)
+{
+    return change(name, nullptr);
+}
+
+PresetStore::Base PresetStore::readBase(const QString &target, const QDeadlineTimer &deadline, bool byAge)
+{
+    Base base { CheckedFile::readSettled(target, deadline, ours, byAge), Reading() };
+    if (base.file.state == Reading::Missing && legacyPending)
+        base.legacy = CheckedFile::read(CheckedFile::linkTarget(legacyPath()));
+    legacyPending = legacyPending && base.legacy.state != Reading::Missing;
+    return base;
+}
+
+std::optional<Result> PresetStore::unusable(const Base &base, bool saving)
+{
+    const Reading::State file = base.file.state;
+    const Reading::State legacy = base.legacy.state;
+    if (file == Reading::Changing || legacy == Reading::Changing)
+        return Result { Outcome::InUse, QString() };
+    if (file == Reading::Unreadable || legacy == Reading::Unreadable || legacy == Reading::NotAFile
+        || (saving && file == Reading::NotAFile))
+        return Result { Outcome::Unreadable, QString() };
+    return std::nullopt;
+}
+
+Result PresetStore::told(const Result &result, const QStringList &names)
+{
+    emit presetsChanged(names);
     return result;
 }
 
-PresetStore::Result PresetStore::remove(const QString &name)
+// entries is null for removing the preset.
+Result PresetStore::change(const QString &name, const PresetIni::Entries *entries)
 {
-    QStringList names;
-    const Result result = PresetFile::removeSection(name, [&names] { names = PresetFile::presetNames(); });
-    if (succeeded(result))
-        emit presetsChanged(names);
-    return result;
+    const QString file = path();
+    const QString target = CheckedFile::linkTarget(file);
+    if (name.isEmpty())
+        return { Outcome::NotWritten, QString() };
+    // A loop of links, or no directory for the file: there is no file, and
+    // nothing to take out of one.
+    const bool noFile = target.isEmpty() || !QFileInfo(directoryOf(target)).isDir();
+    if (!entries && noFile && !legacyPending)
+        return told({ Outcome::Unchanged, QString() }, QStringList());
+    if (target.isEmpty())
+        return { Outcome::Unreadable, QString() };
+    if (const int error = CheckedFile::makePath(directoryOf(target)); error != 0)
+        return CheckedFile::failure(error);
+    if (const int error = CheckedFile::makePath(directoryOf(file)); error != 0)
+        return CheckedFile::failure(error);
+    Result lockProblem;
+    const std::unique_ptr<QLockFile> lock = CheckedFile::lock(file, &lockProblem);
+    if (lock->isLocked())
+        CheckedFile::removeLeftovers(target);
+    const QDeadlineTimer settling(settleWait);
+    // What a write into the file that a change replaced left, to be made anew on.
+    QByteArray missed;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        // A file that was put back after another program changed it has to rest.
+        const Base base = readBase(target, settling, attempt > 0);
+        if (const std::optional<Result> problem = unusable(base, entries))
+            return *problem;
+        const bool rebased = !missed.isEmpty() && base.file.state == Reading::Read;
+        const QByteArray &bytes = rebased ? missed : base.start().bytes;
+        const Document &before = parsed(bytes);
+        const QByteArray edited = entries ? before.withEntries(name, *entries) : before.withoutPreset(name);
+        if (edited == bytes && !rebased) {
+            lock->unlock();
+            return told({ Outcome::Unchanged, QString() }, before.presetNames());
+        }
+        if (!lock->isLocked())
+            return lockProblem;
+        if (const std::optional<Result> refused = CheckedFile::refusal(base.file))
+            return *refused;
+        auto after = std::make_unique<Document>(edited);
+        if (!holdsChange(before, *after, name, entries))
+            return { Outcome::NotWritten, QString() };
+        const Reading &like = base.start();
+        bool durable = false;
+        const Result written = CheckedFile::write(
+            edited, base.file, like.state == Reading::Read ? &like : nullptr, &ours, &durable, settling, &missed);
+        // The file changed since it was read: the change is made anew.
+        if (written.outcome == Outcome::InUse)
+            continue;
+        if (!succeeded(written))
+            return written;
+        if (base.legacy.state == Reading::Read) {
+            legacyPending = false;
+            if (durable)
+                CheckedFile::remove(base.legacy, legacyPath());
+        }
+        lastParsed = std::move(after);
+        lastBytes = edited;
+        lock->unlock();
+        return told(written, lastParsed->presetNames());
+    }
+    return { Outcome::InUse, QString() };
+}
+
+// Anything in the file's place means there is nothing to move. The legacy
+// file goes once its copy is synced, and the directory after it.
+Result PresetStore::moveLegacy()
+{
+    const QString file = path();
+    const QString legacy = CheckedFile::linkTarget(legacyPath());
+    legacyPending = !CheckedFile::somethingAt(file) && CheckedFile::read(legacy).state != Reading::Missing;
+    if (!legacyPending)
+        return { Outcome::Unchanged, QString() };
+    if (const int error = CheckedFile::makePath(directoryOf(file)); error != 0)
+        return CheckedFile::failure(error);
+    Result problem;
+    const std::unique_ptr<QLockFile> lock = CheckedFile::lock(file, &problem);
+    if (!lock->isLocked())
+        return problem;
+    // Another start may have moved it meanwhile.
+    legacyPending = !CheckedFile::somethingAt(file);
+    if (!legacyPending)
+        return { Outcome::Unchanged, QString() };
+    CheckedFile::removeLeftovers(file);
+    const Reading copied = CheckedFile::read(legacy);
+    if (copied.state != Reading::Read)
+        return { copied.state == Reading::Changing ? Outcome::InUse : Outcome::Unreadable, QString() };
+    Reading nothing;
+    nothing.path = file;
+    bool durable = false;
+    QByteArray missed;
+    const Result written
+        = CheckedFile::write(copied.bytes, nothing, &copied, &ours, &durable, QDeadlineTimer(settleWait), &missed);
+    legacyPending = written.outcome != Outcome::Written;
+    if (!legacyPending && durable)
+        CheckedFile::remove(copied, legacyPath());
+    return written;
 }

@@ -4,15 +4,18 @@
 
 #include "checkedfile.h"
 #include "drillsettings.h"
+#include "presetini.h"
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 // The preset file, from its bytes on disk to the presets in it: one per
-// process, so that every window hears of every change.
+// process, so that every window hears of every change. QSettings only says
+// where the file lives; the bytes are read, parsed and written here.
 class PresetStore : public QObject
 {
     Q_OBJECT
@@ -73,7 +76,25 @@ signals:
     void presetsChanged(const QStringList &names);
 
 private:
+    struct Base;
+
     using QObject::QObject;
+    const PresetIni::Document &parsed(const QByteArray &bytes);
+    CheckedFile::Reading presetsOnDisk() const;
+    Base readBase(const QString &target, const QDeadlineTimer &deadline, bool byAge);
+    static std::optional<Result> unusable(const Base &base, bool saving);
+    Result told(const Result &result, const QStringList &names);
+    Result change(const QString &name, const PresetIni::Entries *entries);
+    Result moveLegacy();
+
+    // A move from the legacy location that the start could not complete:
+    // until one does, the presets are read from the legacy file.
+    bool legacyPending = false;
+    // The version this process put in place last.
+    CheckedFile::FileStatus ours {};
+    // The last bytes parsed, which the next change often starts from.
+    QByteArray lastBytes;
+    std::unique_ptr<PresetIni::Document> lastParsed;
 };
 
 #endif // PRESETSTORE_H

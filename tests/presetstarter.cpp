@@ -8,7 +8,7 @@
 //
 // presetstarter <config root>
 
-#include "presetfile.h"
+#include "presetstore.h"
 #include "processhelpers.h"
 
 #include <QCoreApplication>
@@ -31,8 +31,8 @@ int main(int argc, char **argv)
     if (!waitForGo())
         return 3;
 
-    PresetFile::Result moved;
-    const QStringList names = PresetFile::presetNamesAtStart(&moved);
-    std::printf("%lld%s\n", static_cast<long long>(names.size()), PresetFile::succeeded(moved) ? "" : " warned");
+    const PresetStore::Listing listing = PresetStore::instance()->listAtStart();
+    std::printf("%lld%s\n", static_cast<long long>(listing.names.size()),
+        PresetStore::succeeded(listing.moved) ? "" : " warned");
     return 0;
 }

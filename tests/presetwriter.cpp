@@ -12,7 +12,7 @@
 // Exit code 0 when the file holds the change, 1 when it could not be written,
 // 4 when the file stayed locked.
 
-#include "presetfile.h"
+#include "presetstore.h"
 #include "processhelpers.h"
 
 #include <QCoreApplication>
@@ -67,15 +67,16 @@ int main(int argc, char **argv)
     if (fileSizeLimit >= 0 && !limitFileSize(rlim_t(fileSizeLimit)))
         return 3;
 
-    PresetFile::Result result;
+    PresetStore *store = PresetStore::instance();
+    PresetStore::Result result;
     if (deleting) {
-        result = PresetFile::removeSection(name);
+        result = store->remove(name);
     } else {
         const DrillSettings settings { args[2].toInt(), args[3].toInt(), args[4].toInt(), args[5].toInt(),
             args[6] == QLatin1String("true"), args[7] == QLatin1String("true") };
-        result = PresetFile::saveSection(name, PresetFile::sectionValues(settings));
+        result = store->save(name, settings);
     }
-    if (result.outcome == PresetFile::Outcome::InUse)
+    if (result.outcome == PresetStore::Outcome::InUse)
         return 4;
-    return PresetFile::succeeded(result) ? 0 : 1;
+    return PresetStore::succeeded(result) ? 0 : 1;
 }

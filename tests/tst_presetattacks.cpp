@@ -10,6 +10,7 @@
 #include "mainwindow.h"
 #include "modalsupport.h"
 #include "presetconfdlg.h"
+#include "presetstore.h"
 #include "processhelpers.h"
 #include "testsupport.h"
 
@@ -29,11 +30,14 @@
 #include <QTest>
 #include <QThread>
 
+#include <atomic>
 #include <csignal>
 #include <memory>
+#include <numeric>
 #include <thread>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -201,12 +205,19 @@ private slots:
     void nothingBlocks();
     void nestedVariant();
     void inPlaceRewriterLosesNothing();
+    void othersWritesSurviveSaves_data();
+    void othersWritesSurviveSaves();
+    void killedSavesLeaveNothing();
     void failedMoveKeepsPresets_data();
     void failedMoveKeepsPresets();
     void identityKept_data();
     void identityKept();
     void notWrittenByOthers_data();
     void notWrittenByOthers();
+    void groupOfOthersGivesWay_data();
+    void groupOfOthersGivesWay();
+    void hugeFileIsNotRead_data();
+    void hugeFileIsNotRead();
     void coarseTimestamps();
     void headerAfterNulRun();
     void invalidUtf8NamesStayApart();
@@ -453,6 +464,111 @@ void TestPresetAttacks::inPlaceRewriterLosesNothing()
     QVERIFY2(lost == 0, qPrintable(losses.join(QLatin1Char('\n'))));
 }
 
+void TestPresetAttacks::othersWritesSurviveSaves_data()
+{
+    QTest::addColumn<bool>("renaming");
+    QTest::newRow("a program appending lines") << false;
+    QTest::newRow("an editor writing beside the file and renaming") << true;
+}
+
+// Another program writes into the file now and then while Save As follows
+// Save As, each one changing a preset: no line that program wrote may be
+// lost, and every preset stays. RADIXIA_ATTACK_ROUNDS runs more seconds.
+void TestPresetAttacks::othersWritesSurviveSaves()
+{
+    QFETCH(bool, renaming);
+    // A large file makes the time between a look at it and a new version in its place long.
+    constexpr int presetCount = 200;
+    const QString file = root->presetFile();
+    ConfigRoot::writeFile(file, presetsFile(presetCount));
+    QFile old(file);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QVERIFY(old.setFileTime(QDateTime::currentDateTime().addSecs(-10), QFileDevice::FileModificationTime));
+
+    std::atomic<bool> stop { false };
+    QList<QByteArray> written;
+    std::thread other([&] {
+        for (int n = 0; !stop; ++n) {
+            const QByteArray line = "; a note of the other program, " + QByteArray::number(n) + '\n';
+            if (renaming) {
+                QFile current(file);
+                QFile beside(file + QStringLiteral(".edited"));
+                if (current.open(QIODevice::ReadOnly) && beside.open(QIODevice::WriteOnly)
+                    && beside.write(current.readAll() + line) > 0 && beside.flush()
+                    && ::rename(encoded(beside.fileName()), encoded(file)) == 0)
+                    written.append(line);
+            } else if (const int fd = ::open(encoded(file), O_WRONLY | O_APPEND | O_CLOEXEC); fd >= 0) {
+                if (::write(fd, line.constData(), size_t(line.size())) == line.size())
+                    written.append(line);
+                ::close(fd);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(40 + QRandomGenerator::global()->bounded(40)));
+        }
+    });
+    PresetStore *store = PresetStore::instance();
+    QMap<PresetStore::Outcome, int> outcomes;
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; clock.elapsed() < 1000 * roundsOfAttack(4); ++i) {
+        const QString name = QStringLiteral("Preset %1").arg(i % 20, 2, 10, QLatin1Char('0'));
+        ++outcomes[store->save(name, record(2 + i % 30, 10, i % 20, 300 + i % 20)).outcome];
+    }
+    stop = true;
+    other.join();
+
+    const QByteArray after = ConfigRoot::readFile(file);
+    QStringList lost;
+    for (const QByteArray &line : std::as_const(written)) {
+        if (!after.contains(line))
+            lost << QString::fromUtf8(line.trimmed());
+    }
+    qInfo("%lld lines written by the other program; %d saves written, %d in use", qlonglong(written.size()),
+        outcomes.value(PresetStore::Outcome::Written), outcomes.value(PresetStore::Outcome::InUse));
+    QVERIFY2(lost.isEmpty(), qPrintable(QStringLiteral("lost: ") + lost.join(QStringLiteral(", "))));
+    QCOMPARE(DiskCopy(file)->childGroups().size(), presetCount);
+    // A save that gave up on the file said so; none failed otherwise.
+    QCOMPARE(outcomes.value(PresetStore::Outcome::Written) + outcomes.value(PresetStore::Outcome::Unchanged)
+            + outcomes.value(PresetStore::Outcome::InUse),
+        std::accumulate(outcomes.cbegin(), outcomes.cend(), 0));
+}
+
+// Saves killed at any moment leave the file whole, and whatever they left
+// beside it (a version under a name of its own, their lock) goes with the
+// next change. RADIXIA_ATTACK_ROUNDS kills more.
+void TestPresetAttacks::killedSavesLeaveNothing()
+{
+    constexpr int presetCount = 400;
+    const QString file = root->presetFile();
+    ConfigRoot::writeFile(file, presetsFile(presetCount));
+    QFile old(file);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QVERIFY(old.setFileTime(QDateTime::currentDateTime().addSecs(-10), QFileDevice::FileModificationTime));
+    const int kills = roundsOfAttack(80);
+    for (int round = 0; round < kills; ++round) {
+        QProcess writer;
+        writer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        writer.start(QStringLiteral(PRESETWRITER),
+            saveArguments(root->path(), QStringLiteral("Preset %1").arg(round % presetCount, 2, 10, QLatin1Char('0')),
+                record(2 + round % 30, 10, 0, 300 + round)));
+        QVERIFY(writer.waitForStarted(10000));
+        while (!writer.canReadLine())
+            QVERIFY(writer.waitForReadyRead(20000));
+        writer.write("go 0\n");
+        QVERIFY(writer.waitForBytesWritten(10000));
+        std::this_thread::sleep_for(std::chrono::microseconds(QRandomGenerator::global()->bounded(12000)));
+        writer.kill();
+        QVERIFY(writer.waitForFinished(10000));
+    }
+    const QStringList before = QDir(QFileInfo(file).absolutePath()).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(
+        PresetStore::instance()->save(QStringLiteral("Fresh"), record(16, 10)).outcome, PresetStore::Outcome::Written);
+    QCOMPARE(QDir(QFileInfo(file).absolutePath()).entryList(QDir::Files | QDir::Hidden).join(QLatin1Char(' ')),
+        QStringLiteral("config.ini"));
+    qInfo("%d saves killed, which left %lld files beside the preset file", kills, qlonglong(before.size() - 1));
+    const DiskCopy disk(file);
+    QCOMPARE(disk->childGroups().size(), presetCount + 1);
+}
+
 void TestPresetAttacks::failedMoveKeepsPresets_data()
 {
     QTest::addColumn<QString>("cause");
@@ -635,6 +751,83 @@ void TestPresetAttacks::notWrittenByOthers()
         QVERIFY(stat(encoded(second), &info) == 0);
         QCOMPARE(info.st_nlink, nlink_t(2));
     }
+}
+
+void TestPresetAttacks::groupOfOthersGivesWay_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("modeAfter");
+    QTest::newRow("read by everyone") << 0644 << 0644;
+    // The user's own group may do no more than everyone might with the file.
+    QTest::newRow("written by its group") << 0664 << 0644;
+    QTest::newRow("read by its group alone, setgid") << 02640 << 0600;
+}
+
+// A user's file whose group the user is not in (group root, as sudo or a
+// package can leave it) saves as a plain QSettings save would: the new
+// version cannot have that group, and takes the user's own.
+void TestPresetAttacks::groupOfOthersGivesWay()
+{
+    QFETCH(int, mode);
+    QFETCH(int, modeAfter);
+    if (geteuid() != 0)
+        QSKIP("needs root, to act as a user outside the file's group");
+    const QString file = root->presetFile();
+    ConfigRoot::writeFile(file, presetsFile(2));
+    const QString folder = QFileInfo(file).absolutePath();
+    QVERIFY(chmod(encoded(root->path()), 0755) == 0);
+    QVERIFY(chown(encoded(folder), 65534, 65534) == 0);
+    QVERIFY(chown(encoded(file), 65534, 0) == 0 && chmod(encoded(file), mode_t(mode)) == 0);
+    MainWindow *shown = startWindow();
+    QString said;
+    {
+        // A user of no group of root's: no supplementary groups either.
+        QList<gid_t> groups(getgroups(0, nullptr));
+        QVERIFY(getgroups(int(groups.size()), groups.data()) == groups.size());
+        QVERIFY(setgroups(0, nullptr) == 0 && setegid(65534) == 0 && seteuid(65534) == 0);
+        ::inPresetDialog(*shown, [&](PresetConfDlg *dialog) { said = saveAs(dialog, QStringLiteral("Fresh")); });
+        QVERIFY(seteuid(0) == 0 && setegid(0) == 0 && setgroups(size_t(groups.size()), groups.data()) == 0);
+    }
+    QCOMPARE(said, QString());
+    QCOMPARE(presetEntries(shown), (QStringList { "Fresh", "Preset 00", "Preset 01" }));
+    FileStatus after {};
+    QVERIFY(stat(encoded(file), &after) == 0);
+    QCOMPARE(after.st_uid, uid_t(65534));
+    QCOMPARE(after.st_gid, gid_t(65534));
+    QCOMPARE(int(after.st_mode & 07777), modeAfter);
+}
+
+void TestPresetAttacks::hugeFileIsNotRead_data()
+{
+    QTest::addColumn<bool>("legacy");
+    QTest::newRow("the preset file") << false;
+    QTest::newRow("the file of the old location") << true;
+}
+
+// A file of a hundred gigabytes (a sparse one) is no preset file: a start
+// says it could not be read instead of running out of memory, and no save
+// writes over it.
+void TestPresetAttacks::hugeFileIsNotRead()
+{
+    QFETCH(bool, legacy);
+    const QString file = legacy ? root->legacyFile() : root->presetFile();
+    ConfigRoot::writeFile(file, presetsFile(2));
+    QVERIFY(QFile::resize(file, qint64(100) << 30));
+    MainWindow *shown = nullptr;
+    {
+        const Warnings warnings;
+        shown = startWindow();
+        QTest::qWait(100);
+        QCOMPARE(warnings.texts.size(), 1);
+        QVERIFY2(
+            warnings.texts.value(0).contains(QLatin1String("could not be read")), qPrintable(warnings.texts.value(0)));
+    }
+    QCOMPARE(presetEntries(shown), QStringList());
+    QString said;
+    ::inPresetDialog(*shown, [&](PresetConfDlg *dialog) { said = saveAs(dialog, QStringLiteral("Fresh")); });
+    QVERIFY2(said.contains(QLatin1String("could not be read")), qPrintable(said));
+    QCOMPARE(QFileInfo(file).size(), qint64(100) << 30);
+    QVERIFY(!legacy || !QFileInfo::exists(root->presetFile()));
 }
 
 // On a file system whose timestamps are coarse (FAT keeps two seconds), a

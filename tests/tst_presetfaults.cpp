@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Save As, Delete and the move of the legacy file in a helper process whose C
 // library fails one call (faultinjection.c): each call of open, read, write,
-// fdatasync, fsync, close, rename, unlink and link fails once, in a run of
+// fdatasync, fsync, close, rename (the exchange of places too), unlink and link fails once, in a run of
 // its own, and each write once comes up short with the disk full after it. Every run either makes the change in full or
 // says it did not and leaves the file as it was, byte for byte; no run loses a preset.
 #include "processhelpers.h"
@@ -160,10 +160,24 @@ QString durabilityProblem(const QList<Call> &calls, const ConfigRoot &root, bool
         return QStringLiteral("no new version took the file's place");
     if (!placing.synced || !placing.closed)
         return QStringLiteral("the new version took the file's place without being synced and closed");
+    // The folder made for the file is synced into its parent, so that a crash
+    // cannot take it, and the presets with it, once the legacy file is gone.
+    qsizetype parentSynced = -1;
+    QString parent;
+    for (qsizetype i = 0; moving && i < calls.size() && parentSynced < 0; ++i) {
+        const Call &call = calls[i];
+        if (call.function == QLatin1String("open") && call.what == root.path() && call.succeeded())
+            parent = call.result;
+        else if (call.function == QLatin1String("fsync") && call.what == parent && call.succeeded())
+            parentSynced = i;
+    }
     for (qsizetype i = 0; moving && i < calls.size(); ++i) {
-        if (calls[i].function == QLatin1String("unlink") && calls[i].what == root.legacyFile() && calls[i].succeeded()
-            && (placing.directorySynced < 0 || i < placing.directorySynced))
+        if (calls[i].function != QLatin1String("unlink") || calls[i].what != root.legacyFile() || !calls[i].succeeded())
+            continue;
+        if (placing.directorySynced < 0 || i < placing.directorySynced)
             return QStringLiteral("the legacy file went before its copy and the directory were synced");
+        if (parentSynced < 0 || i < parentSynced)
+            return QStringLiteral("the legacy file went before the new folder was synced into its parent");
     }
     return QString();
 }
@@ -333,11 +347,11 @@ void TestPresetFaults::everyCallFailingOnce()
     }
     qInfo("%d runs: %d changed in full, %d refused and unchanged, %d starts listed fewer presets", tally.runs,
         tally.changed, tally.refused, tally.listedFewer);
-    // Every change calls each of them at least once, but a new file without a
-    // name is linked into place where nothing stands, and one with a name is
-    // only ever renamed.
-    const bool unused = (function == QLatin1String("rename") && operation == QLatin1String("move") && unnamed)
-        || (function == QLatin1String("link") && !unnamed);
+    // Every change calls each of them at least once, but the move links its
+    // new file into a place where nothing stands, and a new version with a
+    // name of its own exchanges places with the file without a link.
+    const bool unused = (function == QLatin1String("rename") && operation == QLatin1String("move"))
+        || (function == QLatin1String("link") && !unnamed && operation != QLatin1String("move"));
     if (!unused)
         QVERIFY2(tally.runs > 0, "the function was never called: is the library loaded?");
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));

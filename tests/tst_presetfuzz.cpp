@@ -2,6 +2,7 @@
 #include "drill.h"
 #include "mainwindow.h"
 #include "presetconfdlg.h"
+#include "randompresets.h"
 #include "testsupport.h"
 
 #include <QAction>
@@ -12,12 +13,10 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
-#include <iterator>
 
 namespace {
 
@@ -29,156 +28,6 @@ constexpr int fileCount = 2000;
 constexpr int loadsPerFile = 4;
 // The dialog and a drill are the slow part; every fourth file goes through them.
 constexpr int dialogEvery = 4;
-
-const char32_t scriptRanges[][2] = {
-    { 0x20, 0x7E }, // ASCII, brackets, "=", ";", "%", "&", "/" and "\" included
-    { 0xC0, 0x24F }, // Latin with diacritics
-    { 0x370, 0x3FF }, // Greek
-    { 0x400, 0x4FF }, // Cyrillic
-    { 0x531, 0x587 }, // Armenian
-    { 0x5D0, 0x5EA }, // Hebrew
-    { 0x620, 0x64A }, // Arabic
-    { 0x900, 0x97F }, // Devanagari
-    { 0xE01, 0xE5B }, // Thai
-    { 0x10A0, 0x10FF }, // Georgian
-    { 0x3041, 0x3096 }, // Hiragana
-    { 0x4E00, 0x9FFF }, // CJK ideographs
-    { 0xAC00, 0xD7A3 }, // Hangul
-    { 0x300, 0x36F }, // combining marks
-    { 0x1F600, 0x1F64F }, // emoji, outside the basic plane
-    { 0xFFF0, 0xFFFD }, // specials
-};
-
-const char *const keys[] = { "baseSource", "baseDestination", "rangeMin", "rangeMax", "binInverse", "endianBig" };
-
-class Generator
-{
-public:
-    explicit Generator(quint32 seed)
-        : rng(seed)
-    {
-    }
-
-    int below(int n)
-    {
-        return int(rng.bounded(quint32(n)));
-    }
-    bool chance(int percent)
-    {
-        return below(100) < percent;
-    }
-
-    QString name()
-    {
-        int length = 1 + below(16);
-        if (chance(5))
-            length = 0;
-        else if (chance(5))
-            length = 200 + below(3000);
-        QString text;
-        const auto &range = scriptRanges[below(int(std::size(scriptRanges)))];
-        for (int i = 0; i < length; ++i) {
-            const auto &r = chance(80) ? range : scriptRanges[below(int(std::size(scriptRanges)))];
-            const char32_t c = r[0] + char32_t(below(int(r[1] - r[0] + 1)));
-            text += QString::fromUcs4(&c, 1);
-        }
-        return text;
-    }
-
-    QByteArray number()
-    {
-        static const char *const odd[] = { "", "-1", "-2147483648", "2147483647", "2147483648", "-99999999",
-            "99999999999999999999999", "4294967296", "65535", "65536", "0x10", "1e9", "  7 ", "abc", "36", "37", "1",
-            "0", "+5", "nan", "true", "@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x1)" };
-        switch (below(4)) {
-        case 0:
-            return QByteArray::number(below(40));
-        case 1:
-            return QByteArray::number(below(70000));
-        case 2:
-            return odd[below(int(std::size(odd)))];
-        default:
-            return QByteArray::number(qint64(rng.generate64()));
-        }
-    }
-
-    QByteArray boolean()
-    {
-        static const char *const words[] = { "true", "false", "TRUE", "False", "1", "0", "", "yes", "no", "2", "-1" };
-        return words[below(int(std::size(words)))];
-    }
-
-    QByteArray section()
-    {
-        QByteArray text = "[" + name().toUtf8() + "]\n";
-        const int lines = below(9);
-        for (int i = 0; i < lines; ++i) {
-            const int key = below(int(std::size(keys)) + 1);
-            if (key == int(std::size(keys))) {
-                text += name().toUtf8() + "=" + number() + "\n";
-                continue;
-            }
-            text += keys[key];
-            text += "=";
-            text += key < 4 ? number() : boolean();
-            text += "\n";
-        }
-        return text;
-    }
-
-    QByteArray noise(int length)
-    {
-        QByteArray bytes(length, '\0');
-        for (char &b : bytes)
-            b = char(below(256));
-        return bytes;
-    }
-
-    QByteArray file()
-    {
-        if (chance(3))
-            return QByteArray();
-        if (chance(3))
-            return noise(below(4096));
-
-        QList<QByteArray> sections;
-        const int count = chance(10) ? 50 + below(200) : below(8);
-        for (int i = 0; i < count; ++i)
-            sections.append(section());
-        // The same section twice, once as it was and once changed.
-        if (!sections.isEmpty() && chance(20))
-            sections.append(sections[below(int(sections.size()))]);
-        if (chance(10))
-            sections.prepend("baseSource=" + number() + "\n");
-        QByteArray text = sections.join(chance(10) ? "\r\n" : "\n");
-
-        const int mutations = chance(50) ? 0 : 1 + below(6);
-        for (int i = 0; i < mutations && !text.isEmpty(); ++i) {
-            const int at = below(int(text.size()));
-            switch (below(5)) {
-            case 0:
-                text[at] = char(text[at] ^ (1 << below(8)));
-                break;
-            case 1:
-                text.insert(at, noise(1 + below(64)));
-                break;
-            case 2:
-                text.remove(at, 1 + below(64));
-                break;
-            case 3:
-                text.truncate(at);
-                break;
-            default:
-                text.insert(at, text.mid(below(int(text.size())), 1 + below(200)));
-                break;
-            }
-        }
-        return text;
-    }
-
-private:
-    QRandomGenerator rng;
-};
 
 template<typename T> T *child(QObject *parent, const QString &name)
 {
@@ -216,7 +65,7 @@ private:
     // Each returns what went wrong, or an empty text.
     static QString settingsProblem();
     static QString presetDialogProblem(MainWindow &window, bool pressDelete);
-    static QString drillProblem(MainWindow &window, Generator &generator);
+    static QString drillProblem(MainWindow &window, RandomPresets &generator);
 };
 
 QString TestPresetFuzz::settingsProblem()
@@ -277,7 +126,7 @@ QString TestPresetFuzz::presetDialogProblem(MainWindow &window, bool pressDelete
     return QString();
 }
 
-QString TestPresetFuzz::drillProblem(MainWindow &window, Generator &generator)
+QString TestPresetFuzz::drillProblem(MainWindow &window, RandomPresets &generator)
 {
     child<QPushButton>(&window, QStringLiteral("startButton"))->click();
     const int base = PresetConfDlg::getBaseSource();
@@ -306,7 +155,7 @@ QString TestPresetFuzz::drillProblem(MainWindow &window, Generator &generator)
 
 void TestPresetFuzz::anyFileKeepsTheDrillSound()
 {
-    Generator generator(seed);
+    RandomPresets generator(seed);
     int presetsLoaded = 0;
     previousHandler = qInstallMessageHandler(countComplaint);
     const auto restoreHandler = qScopeGuard([] { qInstallMessageHandler(previousHandler); });
@@ -317,7 +166,7 @@ void TestPresetFuzz::anyFileKeepsTheDrillSound()
         // A new root per file: the settings cache would take a rewrite of the
         // same size within the same millisecond for the file it has read.
         ConfigRoot root;
-        const QByteArray content = generator.file();
+        const QByteArray content = generator.contentFile();
         // Some files come in through the move from the old location.
         ConfigRoot::writeFile(generator.chance(10) ? root.legacyFile() : root.presetFile(), content);
 

@@ -4,7 +4,7 @@
 #include "mainwindow.h"
 #include "modalsupport.h"
 #include "presetconfdlg.h"
-#include "presetfile.h"
+#include "presetstore.h"
 #include "processhelpers.h"
 #include "testsupport.h"
 
@@ -147,11 +147,13 @@ private slots:
     void loadedValuesBounded_data();
     void loadedValuesBounded();
     void deleteRemovesPreset();
+    void deleteKeepsTheNextComment();
     void deleteWithoutSection();
     void rebuildsKeepMenuAndGroupAlike();
     void migration_data();
     void migration();
     void legacyFileLaterIsLeft();
+    void legacyLinkIsMoved();
     void failedSaveAs_data();
     void failedSaveAs();
     void failedDelete();
@@ -427,7 +429,7 @@ void TestPresetStore::namesRoundTrip_data()
     QTest::newRow("ampersand") << QStringLiteral("Tom & Jerry");
     QTest::newRow("blanks only") << QStringLiteral("   ");
     QTest::newRow("General") << QStringLiteral("General");
-    QTest::newRow("longest name") << QString(PresetFile::maxNameLength, QChar(0x436));
+    QTest::newRow("longest name") << QString(PresetStore::maxNameLength, QChar(0x436));
     QTest::newRow("General with a blank") << QStringLiteral("general ");
 }
 
@@ -534,6 +536,26 @@ void TestPresetStore::deleteRemovesPreset()
     });
     QCOMPARE(onDisk()->childGroups(), QStringList { QStringLiteral("Other") });
     QCOMPARE(describe(PresetConfDlg::drillSettings()), describe(DrillSettings()));
+}
+
+// A comment belongs to the section below it: Delete takes the preset's own
+// and leaves the next one's.
+void TestPresetStore::deleteKeepsTheNextComment()
+{
+    ConfigRoot::writeFile(root->presetFile(),
+        "; A: for Tuesday\n[A]\nbaseSource=3\n; B: for Monday\n[B]\nbaseSource=8\n\n; C\n[C]\nbaseSource=4\n");
+    startWindow();
+    choosePreset(QStringLiteral("A"));
+    inDialog([this](PresetConfDlg *shown) {
+        QCOMPARE(clickAndCatchWarning(shown->findChild<QPushButton *>(QStringLiteral("deleteButton"))), QString());
+    });
+    QCOMPARE(ConfigRoot::readFile(root->presetFile()),
+        QByteArray("; B: for Monday\n[B]\nbaseSource=8\n\n; C\n[C]\nbaseSource=4\n"));
+    choosePreset(QStringLiteral("B"));
+    inDialog([this](PresetConfDlg *shown) {
+        QCOMPARE(clickAndCatchWarning(shown->findChild<QPushButton *>(QStringLiteral("deleteButton"))), QString());
+    });
+    QCOMPARE(ConfigRoot::readFile(root->presetFile()), QByteArray("; C\n[C]\nbaseSource=4\n"));
 }
 
 void TestPresetStore::deleteWithoutSection()
@@ -676,6 +698,28 @@ void TestPresetStore::legacyFileLaterIsLeft()
     inDialog([](PresetConfDlg *shown) { QCOMPARE(saveAs(shown, QStringLiteral("Hex")), QString()); });
     QCOMPARE(presetEntries(), QStringList { QStringLiteral("Hex") });
     QCOMPARE(ConfigRoot::readFile(root->legacyFile()), legacy);
+}
+
+// A dotfile manager keeps the old file as a link: its presets move, the link
+// goes, and the file it named stays.
+void TestPresetStore::legacyLinkIsMoved()
+{
+    const QByteArray legacy = "[alpha]\nbaseSource=8\n\n[Zeta]\nbaseSource=16\n";
+    const QString kept = root->path() + QStringLiteral("/dotfiles/digitrain.ini");
+    ConfigRoot::writeFile(kept, legacy);
+    QVERIFY(QDir().mkpath(QFileInfo(root->legacyFile()).absolutePath()));
+    QVERIFY(QFile::link(kept, root->legacyFile()));
+    startWindow();
+    QCOMPARE(presetEntries(), (QStringList { QStringLiteral("Zeta"), QStringLiteral("alpha") }));
+    QCOMPARE(ConfigRoot::readFile(root->presetFile()), legacy);
+    QVERIFY(!QFileInfo(root->legacyFile()).isSymLink());
+    QVERIFY(!QFileInfo::exists(root->legacyFile()));
+    QCOMPARE(ConfigRoot::readFile(kept), legacy);
+    choosePreset(QStringLiteral("alpha"));
+    QCOMPARE(PresetConfDlg::getBaseSource(), 8);
+    inDialog([](PresetConfDlg *shown) { QCOMPARE(saveAs(shown, QStringLiteral("Fresh")), QString()); });
+    QCOMPARE(
+        presetEntries(), (QStringList { QStringLiteral("Fresh"), QStringLiteral("Zeta"), QStringLiteral("alpha") }));
 }
 
 void TestPresetStore::failedSaveAs_data()
@@ -1078,6 +1122,9 @@ void TestPresetStore::leftoverLock_data()
                                         << "saved";
     QTest::newRow("the lock of a process that is gone") << "dead"
                                                         << "saved";
+    // A process killed while it took a stale lock away left its own lock for that empty.
+    QTest::newRow("a stale lock and an empty lock of its removal") << "dead with removal"
+                                                                   << "saved";
     QTest::newRow("a directory in the lock's place") << "directory"
                                                      << "in use";
     QTest::newRow("the lock of a program that holds it") << "held"
@@ -1101,9 +1148,17 @@ void TestPresetStore::leftoverLock()
     std::unique_ptr<Immutable> stuck;
     if (leftover == QLatin1String("empty") || leftover == QLatin1String("immutable")) {
         ConfigRoot::writeFile(lockName, QByteArray());
-    } else if (leftover == QLatin1String("dead")) {
+    } else if (leftover.startsWith(QLatin1String("dead"))) {
         ConfigRoot::writeFile(lockName,
             QByteArray::number(pidOfEndedProcess()) + "\ndigitrain\n" + QSysInfo::machineHostName().toUtf8() + '\n');
+        if (leftover.endsWith(QLatin1String("removal"))) {
+            const QString removal = lockName + QStringLiteral(".rmlock");
+            ConfigRoot::writeFile(removal, QByteArray());
+            QFile removalLock(removal);
+            QVERIFY(removalLock.open(QIODevice::ReadOnly));
+            QVERIFY(
+                removalLock.setFileTime(QDateTime::currentDateTime().addSecs(-5), QFileDevice::FileModificationTime));
+        }
     } else if (leftover == QLatin1String("directory")) {
         QVERIFY(QDir().mkpath(lockName));
     } else {
@@ -1272,18 +1327,21 @@ void TestPresetStore::diskFillsInAnotherProcess()
     QVERIFY2(loss.isEmpty(), qPrintable(loss));
 }
 
-// A writer of an earlier version killed halfway left its files beside the
-// preset file. Every writer holds the lock, so the next Save As removes them
-// whatever process they name, and nothing else.
+// A writer killed halfway left its files beside the preset file: a new or an
+// old version under a name of its own, or an earlier version's scratch files.
+// Every writer holds the lock, so the next Save As removes them whatever
+// process they name, and nothing else.
 void TestPresetStore::leftoversOfKilledWriterGo()
 {
     ConfigRoot::writeFile(root->presetFile(), "[Hex]\nbaseSource=16\n");
     const QString gone = root->presetFile() + QStringLiteral(".%1-0123456789abcdef.new").arg(pidOfEndedProcess());
     const QString living
         = root->presetFile() + QStringLiteral(".%1-fedcba9876543210.new").arg(QCoreApplication::applicationPid());
-    const QStringList leftovers { gone, gone + QStringLiteral(".lock"), gone + QStringLiteral(".AbC123"), living };
+    const QStringList leftovers { gone, gone + QStringLiteral(".lock"), gone + QStringLiteral(".AbC123"), living,
+        root->presetFile() + QStringLiteral(".radixia-Xy9Zq0") };
     const QStringList others { root->presetFile() + QStringLiteral(".backup"),
-        root->presetFile() + QStringLiteral(".12-not-ours.new"), root->presetFile() + QStringLiteral(".AbC123") };
+        root->presetFile() + QStringLiteral(".12-not-ours.new"), root->presetFile() + QStringLiteral(".AbC123"),
+        root->presetFile() + QStringLiteral(".radixia-old.bak") };
     for (const QString &name : leftovers + others)
         ConfigRoot::writeFile(name, "left over");
     startWindow();
@@ -1343,8 +1401,8 @@ void TestPresetStore::everySaveIsReadAtOnce()
     for (int round = 0; round < 40; ++round) {
         const int source = round % 2 ? 16 : 15;
         const QDateTime before = QFileInfo(root->presetFile()).lastModified();
-        QCOMPARE(PresetFile::saveSection(QStringLiteral("Hex"), PresetFile::sectionValues(record(source, 10))).outcome,
-            PresetFile::Outcome::Written);
+        QCOMPARE(PresetStore::instance()->save(QStringLiteral("Hex"), record(source, 10)).outcome,
+            PresetStore::Outcome::Written);
         QVERIFY(QFileInfo(root->presetFile()).lastModified() > before);
         PresetConfDlg::onLoad(QStringLiteral("Hex"));
         QCOMPARE(PresetConfDlg::getBaseSource(), source);

@@ -1,0 +1,624 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "presetini.h"
+
+#include <QSet>
+#include <QStringDecoder>
+
+#include <algorithm>
+
+// The rules of Qt's INI reader, as this parser follows them:
+// - A line starts after any blanks and line breaks; a ";" there makes the rest
+//   of the line a comment. A line ends at a line break outside double quotes,
+//   or at a ";" outside them. A backslash takes the character after it along,
+//   and a line break with it (CR LF and LF CR count as one break).
+// - A line that starts with "[" is a header: its name runs to the first "]"
+//   (or to the end of the line), blanks around it trimmed. "General" in any
+//   case names the root, "%General" a group "General"; any other name is
+//   unescaped as a key is. A line with "=" is an entry; any other is ignored.
+// - A key is the text before the first "=" outside quotes, trimmed: "%XX" and
+//   "%UXXXX" stand for their character, other bytes are UTF-8, "\" is "/".
+//   A section's keys are its name, "/" and the key; the root's stand alone.
+// - A byte order mark is skipped when looking for headers, but the root's
+//   first line, when it shares the mark's line, keeps its leading blanks in
+//   its key (UTF-8 decoding drops the mark itself).
+// - A value is the text after the "=": leading blanks skipped; "\a \b \f \n
+//   \r \t \v \" \? \' \\" and "\x" hex and "\0" octal escapes (16 bits); any
+//   other escaped character is dropped; double quotes group text and keep its
+//   blanks; an unquoted comma makes a list; unquoted trailing blanks go.
+//   A value starting with "@" is a typed value for Qt.
+// - Sections of the same name are read as one. Where a key occurs more than
+//   once, the last one wins, the sections taken in the order of their names.
+// - This program reads a NUL byte as a line break, which Qt does not: a save
+//   cut short in place can leave a run of them before a header.
+namespace PresetIni {
+
+namespace {
+
+using Line = Document::Line;
+using Section = Document::Section;
+
+const QByteArray byteOrderMark = QByteArrayLiteral("\xef\xbb\xbf");
+
+bool isBreak(char c)
+{
+    return c == '\n' || c == '\r';
+}
+
+bool isSpace(char c)
+{
+    return isBreak(c) || c == ' ' || c == '\t';
+}
+
+// Printable ASCII without quotes, escapes or commas, as every value this
+// program writes is: it reads as it stands, blanks around it trimmed.
+bool isPlain(QByteArrayView text, bool keepsCommas)
+{
+    return std::all_of(text.cbegin(), text.cend(), [keepsCommas](char c) {
+        return c >= ' ' && c <= '~' && c != '\\' && c != '"' && c != '%' && (keepsCommas || c != ',');
+    });
+}
+
+// Reads one line from pos on; false at the end of the data.
+bool readLine(QByteArrayView data, qsizetype &pos, Line &line)
+{
+    const qsizetype size = data.size();
+    line = Line();
+    line.lead = pos;
+    qsizetype start = pos;
+    while (start < size && isSpace(data[start]))
+        ++start;
+    qsizetype i = start;
+    bool inQuotes = false;
+    bool ended = false;
+    while (i < size && !ended) {
+        const char ch = data[i++];
+        if (ch == '=') {
+            if (!inQuotes && line.equals < 0)
+                line.equals = i - 1;
+        } else if (isBreak(ch)) {
+            if (i == start + 1) {
+                ++start;
+            } else if (!inQuotes) {
+                --i;
+                ended = true;
+            }
+        } else if (ch == '\\') {
+            if (i == size) {
+                line.open = true;
+            } else if (const char escaped = data[i++];
+                       i < size && isBreak(escaped) && isBreak(data[i]) && data[i] != escaped) {
+                ++i;
+            } else if (i == size && escaped == '\r') {
+                // The line break that a change would add would pair with it.
+                line.open = true;
+            }
+        } else if (ch == '"') {
+            inQuotes = !inQuotes;
+        } else if (ch == ';') {
+            if (i == start + 1) {
+                while (i < size && !isBreak(data[i]))
+                    ++i;
+                while (i < size && isSpace(data[i]))
+                    ++i;
+                start = i;
+            } else if (!inQuotes) {
+                --i;
+                ended = true;
+            }
+        }
+    }
+    line.atEnd = !ended;
+    line.open = line.open || inQuotes;
+    line.start = start;
+    line.end = i;
+    pos = i;
+    return i > start;
+}
+
+Section sectionOf(QByteArrayView data, const Line &header)
+{
+    Section section;
+    section.header = header;
+    QByteArrayView text = data.sliced(header.start, header.end - header.start);
+    const qsizetype close = text.indexOf(']');
+    text = text.first(close < 0 ? text.size() : close).sliced(1).trimmed();
+    section.root = text.compare("general", Qt::CaseInsensitive) == 0;
+    if (section.root)
+        return section;
+    if (text.compare("%general", Qt::CaseInsensitive) == 0)
+        section.prefix = QString::fromLatin1(text.sliced(1));
+    else
+        section.prefix = unescapedKey(text);
+    section.prefix += QLatin1Char('/');
+    return section;
+}
+
+// Qt looks a key up with its slashes tidied: none at either end, none doubled.
+QString normalizedKey(const QString &key)
+{
+    QString result;
+    result.reserve(key.size());
+    for (const QChar ch : key) {
+        if (ch == QLatin1Char('/') && (result.isEmpty() || result.endsWith(QLatin1Char('/'))))
+            continue;
+        result += ch;
+    }
+    if (result.endsWith(QLatin1Char('/')))
+        result.chop(1);
+    return result;
+}
+
+QString groupOf(const QString &key)
+{
+    const qsizetype slash = key.indexOf(QLatin1Char('/'));
+    return slash < 0 ? QString() : key.left(slash);
+}
+
+struct Splice
+{
+    qsizetype start;
+    qsizetype end;
+    QByteArray text;
+};
+
+QByteArray applied(const QByteArray &file, QList<Splice> splices)
+{
+    std::stable_sort(
+        splices.begin(), splices.end(), [](const Splice &a, const Splice &b) { return a.start < b.start; });
+    QByteArray result;
+    result.reserve(file.size() + 256);
+    qsizetype copied = 0;
+    for (const Splice &splice : std::as_const(splices)) {
+        result += QByteArrayView(file).sliced(copied, splice.start - copied);
+        result += splice.text;
+        copied = splice.end;
+    }
+    result += QByteArrayView(file).sliced(copied);
+    return result;
+}
+
+QByteArray headerOf(const QString &preset)
+{
+    const QByteArray name = escapedKey(preset);
+    // A bare "general" in any case would name the file's root.
+    if (name.compare("general", Qt::CaseInsensitive) == 0)
+        return "[%" + name + "]\n";
+    return '[' + name + "]\n";
+}
+
+QByteArray linesOfEntries(const Entries &entries)
+{
+    QByteArray text;
+    for (const auto &[key, value] : entries)
+        text += escapedKey(key) + '=' + value + '\n';
+    return text;
+}
+
+// The end of a line together with the line break that ends it.
+qsizetype withBreak(QByteArrayView data, qsizetype end)
+{
+    if (end < data.size() && isBreak(data[end])) {
+        const char first = data[end++];
+        if (end < data.size() && isBreak(data[end]) && data[end] != first)
+            ++end;
+    }
+    return end;
+}
+
+// Where the comment lines right above a header begin: a comment belongs to
+// the section below it, unless a blank line parts them. What is left of the
+// line before (the comment after an entry) stays with that line.
+qsizetype commentStart(QByteArrayView data, const Line &header, bool firstLine)
+{
+    qsizetype blockStart = -1;
+    qsizetype at = header.lead;
+    bool restOfLineBefore = !firstLine;
+    while (at < header.start) {
+        qsizetype end = at;
+        while (end < header.start && !isBreak(data[end]))
+            ++end;
+        if (end == header.start)
+            break;
+        const QByteArrayView text = data.sliced(at, end - at).trimmed();
+        if (!restOfLineBefore) {
+            if (text.isEmpty())
+                blockStart = -1;
+            else if (blockStart < 0)
+                blockStart = at;
+        }
+        restOfLineBefore = false;
+        at = withBreak(data, end);
+    }
+    return blockStart < 0 ? header.start : blockStart;
+}
+
+} // namespace
+
+Document::Document(const QByteArray &file)
+    : file(file)
+    , view(file)
+{
+    if (view.contains('\0'))
+        view.replace('\0', '\n');
+    bodyStart = view.startsWith(byteOrderMark) ? byteOrderMark.size() : 0;
+    sections.append(Section());
+    const qsizetype lineCount = view.count('\n') + 1;
+    lines.reserve(lineCount);
+    values.reserve(lineCount);
+    qsizetype pos = bodyStart;
+    Line line;
+    while (readLine(view, pos, line)) {
+        if (view[line.start] == '[') {
+            sections.append(sectionOf(view, line));
+            sections.last().first = lines.size();
+        } else {
+            lines.append(line);
+            ++sections.last().count;
+        }
+    }
+
+    QList<const Section *> byName;
+    byName.reserve(sections.size());
+    for (const Section &section : std::as_const(sections))
+        byName.append(&section);
+    std::stable_sort(
+        byName.begin(), byName.end(), [](const Section *a, const Section *b) { return a->prefix < b->prefix; });
+    for (const Section *section : std::as_const(byName)) {
+        for (const Line &entry : linesOf(*section)) {
+            if (entry.equals < 0)
+                continue;
+            const ValueText value
+                = unescapedValue(QByteArrayView(view).sliced(entry.equals + 1, entry.end - entry.equals - 1));
+            const bool ours = !value.list && !value.text.startsWith(QLatin1Char('@'));
+            values.insert(keyOf(entry, section->prefix), ours ? std::optional<QString>(value.text) : std::nullopt);
+        }
+    }
+}
+
+// The root's first line, when it starts on the line of a byte order mark.
+Document::Lines Document::linesOf(const Section &section) const
+{
+    return { lines.constData() + section.first, lines.constData() + section.first + section.count };
+}
+
+bool Document::sharesMarkLine(const Line &line) const
+{
+    if (bodyStart == 0 || sections.first().count == 0 || &line != lines.constData())
+        return false;
+    const QByteArrayView before = QByteArrayView(view).sliced(bodyStart, line.start - bodyStart);
+    return std::none_of(before.cbegin(), before.cend(), isBreak);
+}
+
+QString Document::keyOf(const Line &line, const QString &prefix) const
+{
+    const qsizetype start = sharesMarkLine(line) ? 0 : line.start;
+    const QByteArrayView text = QByteArrayView(view).sliced(start, line.equals - start).trimmed();
+    if (!isPlain(text, true))
+        return prefix + unescapedKey(text);
+    QString key;
+    key.reserve(prefix.size() + text.size());
+    key += prefix;
+    key += QLatin1String(text);
+    return key;
+}
+
+const Line &Document::tailOf(const Section &section) const
+{
+    return section.count == 0 ? section.header : lines[section.first + section.count - 1];
+}
+
+QStringList Document::presetNames() const
+{
+    QSet<QString> names;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        if (it.key().contains(QLatin1Char('/')))
+            names.insert(groupOf(it.key()));
+    }
+    QStringList sorted(names.cbegin(), names.cend());
+    std::sort(sorted.begin(), sorted.end());
+    return sorted;
+}
+
+std::optional<QString> Document::value(const QString &key) const
+{
+    // Qt answers nothing for an empty key.
+    const QString normalized = normalizedKey(key);
+    const auto found = normalized.isEmpty() ? values.cend() : values.constFind(normalized);
+    return found == values.cend() ? std::nullopt : *found;
+}
+
+QHash<QString, qsizetype> Document::keysPerPreset() const
+{
+    QHash<QString, qsizetype> keys;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        if (it.key().contains(QLatin1Char('/')))
+            ++keys[groupOf(it.key())];
+    }
+    return keys;
+}
+
+bool Document::agreesExcept(const Document &other, const QString &preset) const
+{
+    const auto outside
+        = [&preset](const QString &key) { return !key.contains(QLatin1Char('/')) || groupOf(key) != preset; };
+    qsizetype count = 0;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        if (!outside(it.key()))
+            continue;
+        ++count;
+        const auto found = other.values.constFind(it.key());
+        if (found == other.values.cend() || *found != *it)
+            return false;
+    }
+    for (auto it = other.values.cbegin(); it != other.values.cend(); ++it)
+        count -= outside(it.key());
+    return count == 0;
+}
+
+QByteArray Document::withEntries(const QString &preset, const Entries &entries) const
+{
+    const QString prefix = preset + QLatin1Char('/');
+    QList<Splice> splices;
+    QList<bool> found(entries.size(), false);
+    const Section *takesMore = nullptr;
+    for (const Section &section : sections) {
+        if (section.root || section.prefix != prefix)
+            continue;
+        for (const Line &line : linesOf(section)) {
+            if (line.equals < 0)
+                continue;
+            const QString key = keyOf(line);
+            const auto entry
+                = std::find_if(entries.cbegin(), entries.cend(), [&key](const auto &e) { return e.first == key; });
+            if (entry == entries.cend())
+                continue;
+            splices.append({ line.start, line.end, escapedKey(entry->first) + '=' + entry->second });
+            found[entry - entries.cbegin()] = true;
+        }
+        if (!tailOf(section).open)
+            takesMore = &section;
+    }
+    Entries missing;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        if (!found[i])
+            missing.append(entries[i]);
+    }
+    if (missing.isEmpty())
+        return applied(file, splices);
+    if (takesMore) {
+        const qsizetype at = tailOf(*takesMore).end;
+        QByteArray text = '\n' + linesOfEntries(missing);
+        // A NUL that reads as a break here is none for other programs.
+        if (at < file.size() && isBreak(file[at]))
+            text.chop(1);
+        splices.append({ at, at, text });
+        return applied(file, splices);
+    }
+
+    // A new section: at the end of the file, or where the last line would
+    // take in whatever follows it, before the first header.
+    const QByteArray block = headerOf(preset) + linesOfEntries(missing);
+    const Section &last = sections.last();
+    const bool hasLines = sections.size() > 1 || last.count > 0;
+    if (!hasLines || !tailOf(last).open) {
+        QByteArray text;
+        if (hasLines || !file.isEmpty()) {
+            if ((hasLines && tailOf(last).atEnd) || !isBreak(file.back()))
+                text += '\n';
+            text += '\n';
+        }
+        splices.append({ file.size(), file.size(), text + block });
+    } else if (sections.size() == 1) {
+        // Before the open line, and after the root's first line if it can:
+        // that line's key depends on its place beside a byte order mark.
+        const Line &tail = tailOf(last);
+        const qsizetype at = sharesMarkLine(tail) ? bodyStart : tail.start;
+        splices.append({ at, at, (at > bodyStart && !isBreak(file[at - 1]) ? "\n" : "") + block + "\n[General]\n" });
+    } else {
+        const qsizetype at = sections[1].header.start;
+        splices.append({ at, at, (at > bodyStart && !isBreak(file[at - 1]) ? "\n" : "") + block + '\n' });
+    }
+    return applied(file, splices);
+}
+
+QByteArray Document::withoutPreset(const QString &preset) const
+{
+    const QString prefix = preset + QLatin1Char('/');
+    QList<Splice> splices;
+    for (qsizetype i = 0; i < sections.size(); ++i) {
+        const Section &section = sections[i];
+        if (!section.root) {
+            if (!section.prefix.startsWith(prefix))
+                continue;
+            const qsizetype end
+                = i + 1 < sections.size() ? commentStart(view, sections[i + 1].header, false) : file.size();
+            splices.append({ commentStart(view, section.header, section.header.lead == bodyStart), end, QByteArray() });
+            continue;
+        }
+        for (const Line &line : linesOf(section)) {
+            if (line.equals < 0 || !keyOf(line).startsWith(prefix))
+                continue;
+            // The root's first line keeps its break, so that the next line
+            // does not take its place beside a byte order mark.
+            if (sharesMarkLine(line))
+                splices.append({ bodyStart, line.end, QByteArray() });
+            else
+                splices.append({ line.start, withBreak(view, line.end), QByteArray() });
+        }
+    }
+    return applied(file, splices);
+}
+
+QString unescapedKey(QByteArrayView key)
+{
+    if (isPlain(key, true))
+        return QString::fromLatin1(key);
+    const QString decoded = QString::fromUtf8(key);
+    const qsizetype size = decoded.size();
+    QString result;
+    result.reserve(size);
+    qsizetype i = 0;
+    while (i < size) {
+        const QChar ch = decoded.at(i);
+        if (ch == QLatin1Char('\\')) {
+            result += QLatin1Char('/');
+            ++i;
+            continue;
+        }
+        if (ch != QLatin1Char('%') || i == size - 1) {
+            result += ch;
+            ++i;
+            continue;
+        }
+        const bool wide = decoded.at(i + 1) == QLatin1Char('U');
+        const qsizetype first = wide ? i + 2 : i + 1;
+        const qsizetype digits = wide ? 4 : 2;
+        bool ok = false;
+        const ushort code = first + digits > size ? 0 : QStringView(decoded).sliced(first, digits).toUShort(&ok, 16);
+        if (!ok) {
+            result += QLatin1Char('%');
+            ++i;
+            continue;
+        }
+        result += QChar(code);
+        i = first + digits;
+    }
+    return result;
+}
+
+QByteArray escapedKey(const QString &key)
+{
+    static const char hexDigits[] = "0123456789ABCDEF";
+    QByteArray result;
+    result.reserve(key.size() * 3 / 2);
+    for (const QChar qch : key) {
+        const uint ch = qch.unicode();
+        if (ch == '/') {
+            result += '\\';
+        } else if ((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_'
+            || ch == '-' || ch == '.') {
+            result += char(ch);
+        } else if (ch <= 0xFF) {
+            result += '%';
+            result += hexDigits[ch / 16];
+            result += hexDigits[ch % 16];
+        } else {
+            result += "%U";
+            for (int shift = 12; shift >= 0; shift -= 4)
+                result += hexDigits[(ch >> shift) & 0xF];
+        }
+    }
+    return result;
+}
+
+ValueText unescapedValue(QByteArrayView value)
+{
+    if (isPlain(value, false)) {
+        qsizetype start = 0;
+        qsizetype end = value.size();
+        while (start < end && value[start] == ' ')
+            ++start;
+        while (end > start && value[end - 1] == ' ')
+            --end;
+        return { QString::fromLatin1(value.sliced(start, end - start)), false };
+    }
+    static const char escapes[][2] = { { 'a', '\a' }, { 'b', '\b' }, { 'f', '\f' }, { 'n', '\n' }, { 'r', '\r' },
+        { 't', '\t' }, { 'v', '\v' }, { '"', '"' }, { '?', '?' }, { '\'', '\'' }, { '\\', '\\' } };
+    ValueText result;
+    QString &text = result.text;
+    // One decoder for the whole value, as Qt has: a character's bytes may
+    // be parted by an escape, and only the value's first bytes may be a
+    // byte order mark that goes.
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const qsizetype size = value.size();
+    qsizetype i = 0;
+    bool inQuotes = false;
+    bool quoted = false;
+    // Blanks before this length came from escapes or quotes and stay.
+    qsizetype keep = 0;
+    const auto chopBlanks = [&] {
+        while (text.size() > keep && (text.back() == QLatin1Char(' ') || text.back() == QLatin1Char('\t')))
+            text.chop(1);
+    };
+    const auto skipBlanks = [&] {
+        while (i < size && (value[i] == ' ' || value[i] == '\t'))
+            ++i;
+        keep = text.size();
+    };
+    // Hex or octal digits after a backslash, as one 16-bit character.
+    const auto number = [&](int radix) {
+        uint code = 0;
+        while (i < size) {
+            const char c = value[i];
+            const int digit = c >= '0' && c <= '9' ? c - '0'
+                : c >= 'a' && c <= 'f'             ? c - 'a' + 10
+                : c >= 'A' && c <= 'F'             ? c - 'A' + 10
+                                                   : 99;
+            if (digit >= radix)
+                break;
+            code = code * uint(radix) + uint(digit);
+            ++i;
+        }
+        text += QChar(ushort(code & 0xFFFF));
+        keep = text.size();
+    };
+
+    skipBlanks();
+    while (i < size) {
+        const char ch = value[i];
+        if (ch == '\\') {
+            if (++i >= size)
+                break;
+            const char escaped = value[i++];
+            const auto code = std::find_if(
+                std::begin(escapes), std::end(escapes), [escaped](const char *e) { return e[0] == escaped; });
+            if (code != std::end(escapes)) {
+                text += QLatin1Char(code[0][1]);
+            } else if (escaped == 'x') {
+                if (i >= size)
+                    break;
+                const char c = value[i];
+                if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')) {
+                    number(16);
+                    if (i >= size)
+                        break;
+                    continue;
+                }
+            } else if (escaped >= '0' && escaped <= '7') {
+                --i;
+                number(8);
+                if (i >= size)
+                    break;
+                continue;
+            } else if (isBreak(escaped) && i < size && isBreak(value[i]) && value[i] != escaped) {
+                ++i;
+            }
+            keep = text.size();
+        } else if (ch == '"') {
+            ++i;
+            quoted = true;
+            inQuotes = !inQuotes;
+            if (!inQuotes)
+                skipBlanks();
+        } else if (ch == ',' && !inQuotes) {
+            if (!quoted)
+                chopBlanks();
+            result.list = true;
+            text.clear();
+            quoted = false;
+            ++i;
+            skipBlanks();
+        } else {
+            qsizetype j = i + 1;
+            while (j < size && value[j] != '\\' && value[j] != '"' && value[j] != ',')
+                ++j;
+            text += decoder(value.sliced(i, j - i));
+            i = j;
+        }
+        if (i >= size && !quoted)
+            chopBlanks();
+    }
+    return result;
+}
+
+} // namespace PresetIni
