@@ -409,9 +409,8 @@ bool lockPlaceIsClear(const QString &lock)
 // QLockFile takes a stale lock away under a lock of its own, and that one, if
 // stale, under one more, and so on; each is held for a moment only. One that
 // has stood for longer was left by a killed process, and would count as held
-// for half a minute. Once the lock is held, whoever takes one of them finds
-// the lock alive and leaves it: they may all go.
-void removeOldRemovalLocks(const QString &lock, bool held = false)
+// for half a minute.
+void removeOldRemovalLocks(const QString &lock)
 {
     const QFileInfo info(lock);
     const QDir directory = info.absoluteDir();
@@ -420,8 +419,7 @@ void removeOldRemovalLocks(const QString &lock, bool held = false)
         const QByteArray path = encoded(directory.filePath(name));
         FileStatus status {};
         if (name.mid(info.fileName().size()).remove(QStringLiteral(".rmlock")).isEmpty() && ::lstat(path, &status) == 0
-            && S_ISREG(status.st_mode)
-            && (held || now() - nanoseconds(status.st_mtim) > qint64(staleLockAge) * 1'000'000))
+            && S_ISREG(status.st_mode) && now() - nanoseconds(status.st_mtim) > qint64(staleLockAge) * 1'000'000)
             ::unlink(path);
     }
 }
@@ -574,7 +572,7 @@ std::unique_ptr<QLockFile> lock(const QString &file, Result *problem)
     // tries, which writers that hold the lock for a few milliseconds each
     // would turn into seconds.
     const QDeadlineTimer deadline(lockWait);
-    while (lockPlaceIsClear(name) && (removeOldRemovalLocks(name), !lock->tryLock(0))) {
+    while (lockPlaceIsClear(name) && !lock->tryLock(0)) {
         if (lock->error() != QLockFile::LockFailedError) {
             const bool denied = lock->error() == QLockFile::PermissionError;
             *problem = { denied ? Outcome::NoPermission : Outcome::NotWritten, QString() };
@@ -582,28 +580,40 @@ std::unique_ptr<QLockFile> lock(const QString &file, Result *problem)
         }
         if (deadline.hasExpired())
             break;
+        removeOldRemovalLocks(name);
         QThread::msleep(1 + QRandomGenerator::global()->bounded(lockRetry));
     }
-    if (lock->isLocked())
-        removeOldRemovalLocks(name, true);
-    else
+    if (!lock->isLocked())
         *problem = { Outcome::InUse, QString() };
     return lock;
 }
 
-void removeLeftovers(const QString &file)
+void removeLeftovers(const QString &file, const QString &target)
 {
-    const QFileInfo info(file);
-    const QString name = QRegularExpression::escape(info.fileName());
     // Earlier versions named theirs after the process and a random number.
-    const QRegularExpression leftover(QStringLiteral("^%1(\\.\\d+-[0-9a-f]{16}\\.new(\\..+)?|%2[A-Za-z0-9]{6})$")
-                                          .arg(name, QRegularExpression::escape(QString::fromLatin1(newVersionMark))));
-    const QDir directory = info.absoluteDir();
-    const QStringList names
-        = directory.entryList({ info.fileName() + QStringLiteral(".*") }, QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &entry : names) {
-        if (leftover.match(entry).hasMatch())
-            QFile::remove(directory.filePath(entry));
+    // Once the lock is held, whoever takes one of QLockFile's locks for
+    // taking it away finds it alive and leaves it: they may all go too.
+    const auto remove = [](const QString &beside, const QString &pattern) {
+        const QFileInfo info(beside);
+        const QRegularExpression leftover(
+            QStringLiteral("^%1(%2)$").arg(QRegularExpression::escape(info.fileName()), pattern));
+        const QDir directory = info.absoluteDir();
+        const QStringList names = directory.entryList(
+            { info.fileName() + QStringLiteral(".*") }, QDir::Files | QDir::Hidden | QDir::System);
+        for (const QString &name : names) {
+            if (leftover.match(name).hasMatch())
+                QFile::remove(directory.filePath(name));
+        }
+    };
+    const QString versions = QStringLiteral("\\.\\d+-[0-9a-f]{16}\\.new(\\..+)?|%1[A-Za-z0-9]{6}")
+                                 .arg(QRegularExpression::escape(QString::fromLatin1(newVersionMark)));
+    const QString removalLocks = QStringLiteral("\\.lock(\\.rmlock)+");
+    if (QFileInfo(file).absoluteDir() == QFileInfo(target).absoluteDir()
+        && QFileInfo(file).fileName() == QFileInfo(target).fileName()) {
+        remove(file, versions + QLatin1Char('|') + removalLocks);
+    } else {
+        remove(target, versions);
+        remove(file, removalLocks);
     }
 }
 

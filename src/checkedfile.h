@@ -114,10 +114,11 @@ bool remove(const Reading &reading, const QString &name);
 // for longer than a change waits; problem says why.
 std::unique_ptr<QLockFile> lock(const QString &file, Result *problem);
 
-// The new versions and old versions that writers of this program left when
-// they were killed, found beside the file; every writer holds the lock, so
-// only the holder may take them away.
-void removeLeftovers(const QString &file);
+// What writers of this program left when they were killed: new and old
+// versions beside the target the file's name links to, and the locks for
+// taking a stale lock of the file away. Every writer holds the lock, so only
+// the holder may take them away.
+void removeLeftovers(const QString &file, const QString &target);
 
 } // namespace CheckedFile
 

@@ -208,7 +208,7 @@ Result PresetStore::change(const QString &name, const PresetIni::Entries *entrie
     Result lockProblem;
     const std::unique_ptr<QLockFile> lock = CheckedFile::lock(file, &lockProblem);
     if (lock->isLocked())
-        CheckedFile::removeLeftovers(target);
+        CheckedFile::removeLeftovers(file, target);
     const QDeadlineTimer settling(settleWait);
     // What a write into the file that a change replaced left, to be made anew on.
     QByteArray missed;
@@ -273,7 +273,7 @@ Result PresetStore::moveLegacy()
     legacyPending = !CheckedFile::somethingAt(file);
     if (!legacyPending)
         return { Outcome::Unchanged, QString() };
-    CheckedFile::removeLeftovers(file);
+    CheckedFile::removeLeftovers(file, file);
     const Reading copied = CheckedFile::read(legacy);
     if (copied.state != Reading::Read)
         return { copied.state == Reading::Changing ? Outcome::InUse : Outcome::Unreadable, QString() };
