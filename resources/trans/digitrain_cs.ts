@@ -583,6 +583,101 @@ Cvičení pokračuje jako obvykle, ale kola se zatím neukládají. Nic z toho, 
     </message>
 </context>
 <context>
+    <name>WorksheetDialog</name>
+    <message>
+        <source>Worksheet</source>
+        <translation>Pracovní list</translation>
+    </message>
+    <message>
+        <source>Tasks from the settings in force, %1: %2.</source>
+        <translation>Úlohy podle platného nastavení, %1: %2.</translation>
+    </message>
+    <message>
+        <source>Number of &amp;tasks:</source>
+        <translation>Počet ú&amp;loh:</translation>
+    </message>
+    <message>
+        <source>S&amp;eed:</source>
+        <translation>&amp;Semínko:</translation>
+    </message>
+    <message>
+        <source>&amp;New Seed</source>
+        <translation>&amp;Nové semínko</translation>
+    </message>
+    <message>
+        <source>T&amp;itle:</source>
+        <translation>N&amp;ázev:</translation>
+    </message>
+    <message>
+        <source>&amp;Key:</source>
+        <translation>&amp;Klíč:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Žádný</translation>
+    </message>
+    <message>
+        <source>Right answers</source>
+        <translation>Správné odpovědi</translation>
+    </message>
+    <message>
+        <source>Right answers with worked steps</source>
+        <translation>Správné odpovědi s postupem řešení</translation>
+    </message>
+    <message>
+        <source>&amp;Paper:</source>
+        <translation>&amp;Papír:</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>&amp;Open in the PDF viewer after saving, to print it</source>
+        <translation>Po uložení &amp;otevřít v prohlížeči PDF k vytištění</translation>
+    </message>
+    <message>
+        <source>&amp;Save PDF...</source>
+        <translation>&amp;Uložit PDF...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>worksheet</source>
+        <translation>pracovni-list</translation>
+    </message>
+    <message>
+        <source>Save Worksheet</source>
+        <translation>Uložit pracovní list</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Soubory PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be written to %1: %2. Nothing has been changed there.</source>
+        <translation>Pracovní list se nepodařilo zapsat do %1: %2. Nic se tam nezměnilo.</translation>
+    </message>
+    <message>
+        <source>Saved to %1. Pages: %2 of tasks, %3 of the key.</source>
+        <translation>Uloženo do %1. Stran: %2 s úlohami, %3 s klíčem.</translation>
+    </message>
+    <message>
+        <source>Saved to %1. Pages of tasks: %2.</source>
+        <translation>Uloženo do %1. Stran s úlohami: %2.</translation>
+    </message>
+    <message>
+        <source>No PDF viewer could be started; open the file to print it.</source>
+        <translation>Prohlížeč PDF se nepodařilo spustit; otevřete soubor a vytiskněte ho.</translation>
+    </message>
+</context>
+<context>
     <name>WorksheetPdf</name>
     <message>
         <source>/ %1</source>

@@ -583,6 +583,101 @@ The drill goes on as usual, but rounds are not kept while this lasts. Nothing th
     </message>
 </context>
 <context>
+    <name>WorksheetDialog</name>
+    <message>
+        <source>Worksheet</source>
+        <translation>Рабочий лист</translation>
+    </message>
+    <message>
+        <source>Tasks from the settings in force, %1: %2.</source>
+        <translation>Задачи по текущим настройкам, %1: %2.</translation>
+    </message>
+    <message>
+        <source>Number of &amp;tasks:</source>
+        <translation>Число &amp;задач:</translation>
+    </message>
+    <message>
+        <source>S&amp;eed:</source>
+        <translation>З&amp;ерно:</translation>
+    </message>
+    <message>
+        <source>&amp;New Seed</source>
+        <translation>&amp;Новое зерно</translation>
+    </message>
+    <message>
+        <source>T&amp;itle:</source>
+        <translation>З&amp;аголовок:</translation>
+    </message>
+    <message>
+        <source>&amp;Key:</source>
+        <translation>&amp;Ключ:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Right answers</source>
+        <translation>Правильные ответы</translation>
+    </message>
+    <message>
+        <source>Right answers with worked steps</source>
+        <translation>Правильные ответы с ходом решения</translation>
+    </message>
+    <message>
+        <source>&amp;Paper:</source>
+        <translation>&amp;Бумага:</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>&amp;Open in the PDF viewer after saving, to print it</source>
+        <translation>&amp;Открыть после сохранения в просмотрщике PDF для печати</translation>
+    </message>
+    <message>
+        <source>&amp;Save PDF...</source>
+        <translation>&amp;Сохранить PDF...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>worksheet</source>
+        <translation>рабочий-лист</translation>
+    </message>
+    <message>
+        <source>Save Worksheet</source>
+        <translation>Сохранить рабочий лист</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Файлы PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be written to %1: %2. Nothing has been changed there.</source>
+        <translation>Не удалось записать рабочий лист в %1: %2. Там ничего не изменилось.</translation>
+    </message>
+    <message>
+        <source>Saved to %1. Pages: %2 of tasks, %3 of the key.</source>
+        <translation>Сохранено в %1. Страниц: %2 с задачами, %3 с ключом.</translation>
+    </message>
+    <message>
+        <source>Saved to %1. Pages of tasks: %2.</source>
+        <translation>Сохранено в %1. Страниц с задачами: %2.</translation>
+    </message>
+    <message>
+        <source>No PDF viewer could be started; open the file to print it.</source>
+        <translation>Не удалось запустить просмотрщик PDF; откройте файл, чтобы напечатать его.</translation>
+    </message>
+</context>
+<context>
     <name>WorksheetPdf</name>
     <message>
         <source>/ %1</source>
