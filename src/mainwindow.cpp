@@ -13,6 +13,7 @@
 #include "radixiaversion.h"
 #include "returnkeyfilter.h"
 #include "screenplacement.h"
+#include "worksheetdialog.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -334,8 +335,13 @@ void MainWindow::createPracticeMenu()
     historyAction->setObjectName(QStringLiteral("historyAction"));
     historyAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     connect(historyAction, &QAction::triggered, this, &MainWindow::onHistory);
+    worksheetAction = new QAction(this);
+    worksheetAction->setObjectName(QStringLiteral("worksheetAction"));
+    worksheetAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    connect(worksheetAction, &QAction::triggered, this, &MainWindow::onWorksheet);
     practiceMenu->addAction(retryAction);
     practiceMenu->addAction(historyAction);
+    practiceMenu->addAction(worksheetAction);
 }
 
 void MainWindow::fillLanguageMenu(const QString &systemCode)
@@ -646,6 +652,14 @@ void MainWindow::onHistory()
     history.exec();
 }
 
+// A worksheet of the settings in force, in the window's language.
+void MainWindow::onWorksheet()
+{
+    const DrillSettings settings = Drill::bounded(PresetConfDlg::drillSettings(), PresetConfDlg::getMaxRangeValue());
+    WorksheetDialog worksheet(settings, PresetConfDlg::getName(), localeInForce(), this);
+    worksheet.exec();
+}
+
 // The focus goes to the first missed answer, or the first answer when none
 // was missed, and a screen reader hears the score there first.
 void MainWindow::beginReview(const QList<CheckedRow> &rows)
@@ -940,6 +954,7 @@ void MainWindow::retranslateUi()
     practiceMenu->setTitle(tr("Practice"));
     retryAction->setText(tr("Retry Mistakes"));
     historyAction->setText(tr("History..."));
+    worksheetAction->setText(tr("Worksheet..."));
     stopButton->setText(tr("Stop"));
     checkButton->setText(tr("Check"));
     resultCaptionLabel->setText(tr("Result:"));

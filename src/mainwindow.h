@@ -53,6 +53,7 @@ private slots:
     void onLoadPreset(QAction *action);
     void switchLanguage(QAction *action);
     void onHistory();
+    void onWorksheet();
 
 private:
     struct CheckedRow
@@ -134,6 +135,7 @@ private:
     QMenu *practiceMenu;
     QAction *retryAction;
     QAction *historyAction;
+    QAction *worksheetAction;
 
     // The values of the rows missed at the last Check, while the drill settings
     // are still those of that round.

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -101,6 +102,9 @@ private slots:
     void palettes();
     void translated_data();
     void translated();
+    void fromThePracticeMenu_data();
+    void fromThePracticeMenu();
+    void inTheWindowsLanguage();
 
 private:
     std::unique_ptr<WorksheetDialog> dialog(
@@ -409,6 +413,65 @@ void TestWorksheetDialog::translated()
     QCOMPARE(child<QLineEdit>(*shown, "titleEdit")->text(),
         catalog.translate("Worksheet", "%1: base %2 to base %3").arg(QStringLiteral("Bytes")).arg(16).arg(2));
     QVERIFY(!child<QLabel>(*shown, "summaryLabel")->text().contains(QLatin1String("settings")));
+}
+
+void TestWorksheetDialog::fromThePracticeMenu_data()
+{
+    QTest::addColumn<QByteArray>("preset");
+    QTest::addColumn<DrillSettings>("dealt");
+    QTest::newRow("a preset") << QByteArray("baseSource=8\nbaseDestination=16\nrangeMin=0\nrangeMax=65535\n"
+                                            "binInverse=false\nendianBig=true\n")
+                              << record(8, 16, 0, 65535, false, true);
+    // Dealt within the drill's limits, as the window deals its rounds.
+    QTest::newRow("a hand-made preset") << QByteArray("baseSource=1\nbaseDestination=40\nrangeMin=-7\nrangeMax=70000\n")
+                                        << record(2, 36, 0, 65535);
+}
+
+// Ctrl+P in the window: the dialog of the settings in force and their preset.
+void TestWorksheetDialog::fromThePracticeMenu()
+{
+    QFETCH(QByteArray, preset);
+    QFETCH(DrillSettings, dealt);
+    ConfigRoot::writeFile(root->presetFile(), "[Class 4b]\n" + preset);
+    newWindow();
+    choosePreset(QStringLiteral("Class 4b"));
+    const QList<QAction *> practice = widget<QMenu>("practiceMenu")->actions();
+    QCOMPARE(practice.indexOf(action("worksheetAction")), practice.indexOf(action("historyAction")) + 1);
+
+    Worksheet sheet;
+    ModalAnswer<WorksheetDialog> answer([&sheet](WorksheetDialog *shown) {
+        sheet = shown->worksheet();
+        shown->reject();
+    });
+    activate();
+    QTest::keySequence(window.get(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    QVERIFY(answer.shown());
+    QCOMPARE(sheet.settings, dealt);
+    QCOMPARE(sheet.presetName, QStringLiteral("Class 4b"));
+    QCOMPARE(sheet.shownTitle(),
+        QStringLiteral("Class 4b: base %1 to base %2").arg(dealt.baseSource).arg(dealt.baseDestination));
+}
+
+void TestWorksheetDialog::inTheWindowsLanguage()
+{
+    newWindow();
+    chooseLanguage(QStringLiteral("ru"));
+    QTranslator russian;
+    QVERIFY(russian.load(QStringLiteral("digitrain_ru"), QStringLiteral(":/trans")));
+    QCOMPARE(action("worksheetAction")->text(), russian.translate("MainWindow", "Worksheet..."));
+    QString title;
+    QLocale locale;
+    ModalAnswer<WorksheetDialog> answer([&](WorksheetDialog *shown) {
+        title = shown->windowTitle();
+        locale = shown->locale();
+        shown->reject();
+    });
+    action("worksheetAction")->trigger();
+    QVERIFY(answer.shown());
+    QCOMPARE(title, russian.translate("WorksheetDialog", "Worksheet"));
+    QCOMPARE(locale.language(), QLocale::Russian);
+    chooseLanguage(QStringLiteral("en"));
+    QCOMPARE(action("worksheetAction")->text(), QStringLiteral("Worksheet..."));
 }
 
 GUI_TEST_MAIN(TestWorksheetDialog)

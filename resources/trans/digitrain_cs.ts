@@ -427,6 +427,10 @@ Cvičení pokračuje jako obvykle, ale kola se zatím neukládají. Nic z toho, 
         <source>The preset file %1 could not be read, so the Preset menu lists none of its presets. Radixia leaves the file as it is and does not write over it.</source>
         <translation>Soubor předvoleb %1 se nepodařilo přečíst, proto nabídka Předvolby nezobrazuje žádnou z jeho předvoleb. Radixia soubor ponechá, jak je, a nebude ho přepisovat.</translation>
     </message>
+    <message>
+        <source>Worksheet...</source>
+        <translation>Pracovní list...</translation>
+    </message>
 </context>
 <context>
     <name>PresetConfDlg</name>

@@ -427,6 +427,10 @@ The drill goes on as usual, but rounds are not kept while this lasts. Nothing th
         <source>The preset file %1 could not be read, so the Preset menu lists none of its presets. Radixia leaves the file as it is and does not write over it.</source>
         <translation>Не удалось прочитать файл предустановок %1, поэтому в меню «Предустановки» нет ни одной из его предустановок. Radixia оставляет файл как есть и не перезаписывает его.</translation>
     </message>
+    <message>
+        <source>Worksheet...</source>
+        <translation>Рабочий лист...</translation>
+    </message>
 </context>
 <context>
     <name>PresetConfDlg</name>
