@@ -70,11 +70,20 @@ struct StepBlock
     int task = 0;
     QStringList lines;
     qreal height = 0;
+    qreal x = 0;
+    qreal top = 0;
 };
 
 struct StepPage
 {
     QList<StepBlock> blocks;
+};
+
+// The blocks in one column, or in two where every line fits in half the width.
+struct StepLayout
+{
+    qreal columnWidth = 0;
+    QList<StepPage> pages;
 };
 
 class Drawing
@@ -109,12 +118,14 @@ private:
         return metrics(font).boundingRect(QRectF(0, 0, width, 1e9), Qt::TextWordWrap, text).height();
     }
 
-    Cell cellFor(bool forKey) const;
+    Cell cellFor(bool forKey, int columns = 0) const;
+    Cell fittedCell(bool forKey, qreal firstTop, qreal pitch) const;
     qreal firstHeaderHeight() const;
     qreal runningHeaderHeight() const;
     qreal footerHeight() const;
     QList<GridPage> gridPages(int columns, qreal firstTop, qreal minPitch, qreal maxPitch) const;
-    QList<StepPage> stepPages(qreal firstTop) const;
+    qreal stepHeadWidth(const Worksheet::Task &task) const;
+    StepLayout stepPages(qreal firstTop, qreal laterTop) const;
 
     void newPage();
     qreal drawTitle(const QString &text);
@@ -122,7 +133,7 @@ private:
     qreal drawFields(qreal top);
     qreal drawInstructions(qreal top);
     void drawGrid(const GridPage &page, const Cell &cell, bool forKey);
-    void drawSteps(const StepPage &page, qreal top);
+    void drawSteps(const StepPage &page, qreal columnWidth);
     void drawFooter(const QString &pageText);
 
     QPdfWriter &writer;
@@ -142,7 +153,8 @@ private:
     const QFont footerFont = sansFont(9);
 };
 
-Cell Drawing::cellFor(bool forKey) const
+// The grid's cell, in as many columns as the page holds, or in the given number.
+Cell Drawing::cellFor(bool forKey, int columns) const
 {
     const QFontMetricsF numbers = metrics(bodyFont);
     const QFontMetricsF digits = metrics(taskFont);
@@ -166,10 +178,25 @@ Cell Drawing::cellFor(bool forKey) const
     const qreal largestBox = forKey ? answerWidth : qMax(answerWidth * 1.5, fewest * 1.5) + padding;
     const qreal columnGap = pt(14);
     cell.columns = qBound(1, int((area.width() + columnGap) / (cell.boxX + smallestBox + columnGap)), 4);
+    if (columns > 0)
+        cell.columns = qMin(cell.columns, columns);
     cell.columnWidth = (area.width() + columnGap) / cell.columns - columnGap;
     cell.boxWidth = qMin(largestBox, cell.columnWidth - cell.boxX);
     cell.boxHeight = digits.lineSpacing() * (forKey ? 1.0 : 1.55);
     return cell;
+}
+
+// The fewest columns that take the tasks on as few pages as the most columns
+// do, so that the rows fill the pages instead of a strip at their top.
+Cell Drawing::fittedCell(bool forKey, qreal firstTop, qreal pitch) const
+{
+    const Cell widest = cellFor(forKey);
+    const qsizetype fewestPages = gridPages(widest.columns, firstTop, pitch, pitch).size();
+    for (int columns = 1; columns < widest.columns; ++columns) {
+        if (gridPages(columns, firstTop, pitch, pitch).size() == fewestPages)
+            return cellFor(forKey, columns);
+    }
+    return widest;
 }
 
 qreal Drawing::firstHeaderHeight() const
@@ -212,28 +239,58 @@ QList<GridPage> Drawing::gridPages(int columns, qreal firstTop, qreal minPitch, 
     return pages;
 }
 
-QList<StepPage> Drawing::stepPages(qreal firstTop) const
+// The number, the task, an arrow and the answer.
+qreal Drawing::stepHeadWidth(const Worksheet::Task &task) const
+{
+    return pt(24) + metrics(taskFont).horizontalAdvance(task.text) + pt(16)
+        + metrics(bodyFont).horizontalAdvance(QStringLiteral("→")) + metrics(answerFont).horizontalAdvance(task.answer);
+}
+
+StepLayout Drawing::stepPages(qreal firstTop, qreal laterTop) const
 {
     const qreal indent = pt(24);
+    const qreal columnGap = pt(18);
     const qreal bottom = area.height() - footerHeight();
     const qreal headLine = metrics(answerFont).lineSpacing();
-    QList<StepPage> pages { StepPage() };
-    qreal top = firstTop;
+    const QFontMetricsF stepMetrics = metrics(stepFont);
+
+    QList<StepBlock> blocks;
+    qreal widest = 0;
     for (const Worksheet::Task &task : tasks) {
         StepBlock block;
         block.task = task.number - 1;
         block.lines = Worksheet::stepLines(task.value, sheet.boundedSettings());
+        widest = qMax(widest, stepHeadWidth(task));
+        for (const QString &line : std::as_const(block.lines))
+            widest = qMax(widest, indent + stepMetrics.horizontalAdvance(line));
+        blocks.append(block);
+    }
+    const qreal halfWidth = (area.width() - columnGap) / 2;
+    const int columns = widest <= halfWidth ? 2 : 1;
+
+    StepLayout layout;
+    layout.columnWidth = columns == 2 ? halfWidth : area.width();
+    layout.pages.append(StepPage());
+    int column = 0;
+    qreal top = firstTop;
+    for (StepBlock &block : blocks) {
         block.height = headLine + pt(8);
         for (const QString &line : std::as_const(block.lines))
-            block.height += wrappedHeight(stepFont, line, area.width() - indent);
-        if (top + block.height > bottom && !pages.last().blocks.isEmpty()) {
-            pages.append(StepPage());
-            top = runningHeaderHeight();
+            block.height += wrappedHeight(stepFont, line, layout.columnWidth - indent);
+        const bool columnStarted = top > (layout.pages.size() == 1 ? firstTop : laterTop);
+        if (top + block.height > bottom && columnStarted) {
+            if (++column == columns) {
+                layout.pages.append(StepPage());
+                column = 0;
+            }
+            top = layout.pages.size() == 1 ? firstTop : laterTop;
         }
+        block.x = column * (halfWidth + columnGap);
+        block.top = top;
         top += block.height;
-        pages.last().blocks.append(block);
+        layout.pages.last().blocks.append(block);
     }
-    return pages;
+    return layout;
 }
 
 void Drawing::newPage()
@@ -340,7 +397,7 @@ void Drawing::drawGrid(const GridPage &page, const Cell &cell, bool forKey)
     }
 }
 
-void Drawing::drawSteps(const StepPage &page, qreal top)
+void Drawing::drawSteps(const StepPage &page, qreal columnWidth)
 {
     const qreal indent = pt(24);
     const QFontMetricsF head = metrics(answerFont);
@@ -349,25 +406,25 @@ void Drawing::drawSteps(const StepPage &page, qreal top)
     painter.setPen(Qt::black);
     for (const StepBlock &block : page.blocks) {
         const Worksheet::Task &task = tasks[block.task];
-        const qreal baseline = top + head.ascent();
+        const qreal x = block.x;
+        const qreal baseline = block.top + head.ascent();
         painter.setFont(bodyFont);
-        painter.drawText(QPointF(0, baseline), QStringLiteral("%1.").arg(task.number));
+        painter.drawText(QPointF(x, baseline), QStringLiteral("%1.").arg(task.number));
         painter.setFont(taskFont);
-        painter.drawText(QPointF(indent, baseline), task.text);
-        const qreal arrowX = indent + digits.horizontalAdvance(task.text) + pt(8);
+        painter.drawText(QPointF(x + indent, baseline), task.text);
+        const qreal arrowX = x + indent + digits.horizontalAdvance(task.text) + pt(8);
         painter.setFont(bodyFont);
         const QString arrow = QStringLiteral("→");
         painter.drawText(QPointF(arrowX, baseline), arrow);
         painter.setFont(answerFont);
         painter.drawText(QPointF(arrowX + numbers.horizontalAdvance(arrow) + pt(8), baseline), task.answer);
-        qreal y = top + head.lineSpacing() + pt(2);
+        qreal y = block.top + head.lineSpacing() + pt(2);
         painter.setFont(stepFont);
         for (const QString &line : block.lines) {
-            const qreal height = wrappedHeight(stepFont, line, area.width() - indent);
-            painter.drawText(QRectF(indent, y, area.width() - indent, height), Qt::TextWordWrap, line);
+            const qreal height = wrappedHeight(stepFont, line, columnWidth - indent);
+            painter.drawText(QRectF(x + indent, y, columnWidth - indent, height), Qt::TextWordWrap, line);
             y += height;
         }
-        top += block.height;
     }
 }
 
@@ -391,8 +448,8 @@ WorksheetPdf::Pages Drawing::draw()
     if (!painter.begin(&writer))
         return counts;
 
-    const Cell sheetCell = cellFor(false);
-    const qreal sheetPitch = sheetCell.boxHeight + pt(5);
+    const qreal sheetPitch = cellFor(false).boxHeight + pt(5);
+    const Cell sheetCell = fittedCell(false, firstHeaderHeight(), sheetPitch);
     const QList<GridPage> sheetPages = gridPages(sheetCell.columns, firstHeaderHeight(), sheetPitch, sheetPitch * 1.4);
     counts.sheet = int(sheetPages.size());
     for (qsizetype i = 0; i < sheetPages.size(); ++i) {
@@ -412,8 +469,8 @@ WorksheetPdf::Pages Drawing::draw()
     const QString keyTitle = tr("Key: %1").arg(title);
     const qreal keyTop = wrappedHeight(titleFont, keyTitle, area.width()) + pt(14);
     if (sheet.key == Worksheet::Key::Answers) {
-        const Cell keyCell = cellFor(true);
-        const qreal keyPitch = keyCell.boxHeight * 1.5;
+        const qreal keyPitch = cellFor(true).boxHeight * 1.5;
+        const Cell keyCell = fittedCell(true, keyTop, keyPitch);
         const QList<GridPage> keyPages = gridPages(keyCell.columns, keyTop, keyPitch, keyPitch);
         counts.key = int(keyPages.size());
         for (qsizetype i = 0; i < keyPages.size(); ++i) {
@@ -426,12 +483,15 @@ WorksheetPdf::Pages Drawing::draw()
             drawFooter(tr("Key, page %1 of %2").arg(i + 1).arg(counts.key));
         }
     } else if (sheet.key == Worksheet::Key::Steps) {
-        const QList<StepPage> keyPages = stepPages(keyTop);
-        counts.key = int(keyPages.size());
-        for (qsizetype i = 0; i < keyPages.size(); ++i) {
+        const StepLayout key = stepPages(keyTop + pt(4), runningHeaderHeight());
+        counts.key = int(key.pages.size());
+        for (qsizetype i = 0; i < key.pages.size(); ++i) {
             newPage();
-            const qreal top = i == 0 ? drawTitle(keyTitle) + pt(4) : drawRunningHeader(keyTitle);
-            drawSteps(keyPages[i], top);
+            if (i == 0)
+                drawTitle(keyTitle);
+            else
+                drawRunningHeader(keyTitle);
+            drawSteps(key.pages[i], key.columnWidth);
             drawFooter(tr("Key, page %1 of %2").arg(i + 1).arg(counts.key));
         }
     }
