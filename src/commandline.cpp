@@ -87,9 +87,10 @@ bool CommandLine::isWanted(const QStringList &arguments)
         const QString option = optionOf(arguments[i]);
         if (option.isEmpty())
             continue;
-        if (option == QLatin1String("h") || option == QLatin1String("help") || option == QLatin1String("v")
-            || option == QLatin1String("version"))
-            return true;
+        for (const char *asked : { "h", "help", "help-all", "v", "version" }) {
+            if (option == QLatin1String(asked))
+                return true;
+        }
         for (const OptionName &known : sheetOptions) {
             if (option == QLatin1String(known.name))
                 return true;
@@ -139,6 +140,9 @@ CommandLine::Parsed CommandLine::parse(const QStringList &arguments, const QStri
 
     if (!parser.parse(arguments))
         return Error { parser.errorText() };
+    // Only Qt itself knows its own options, and prints them as it exits.
+    if (parser.isSet(QStringLiteral("help-all")))
+        parser.process(arguments);
     if (parser.isSet(help))
         return Help { parser.helpText() };
     if (parser.isSet(version))

@@ -275,6 +275,10 @@ void TestCommandLine::helpAndVersion()
                  "--key <none|answers|steps>", "--paper <a4|letter>", "--language <en|cs|ru>", "--version" })
             QVERIFY2(help.out.contains(QLatin1String(text)), text);
     }
+    const Run all = run({ QStringLiteral("--help-all") });
+    QCOMPARE(all.status, 0);
+    QVERIFY(all.out.contains(QLatin1String("--worksheet <FILE.pdf>")));
+    QVERIFY(all.out.contains(QLatin1String("--platform")));
     const Run czech = run({ QStringLiteral("--help") }, QStringLiteral("cs_CZ.UTF-8"));
     QVERIFY(czech.out.contains(QStringLiteral("Zapsat pracovní list do tohoto souboru PDF.")));
     for (const char *option : { "--version", "-v" }) {
