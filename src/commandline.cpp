@@ -45,24 +45,38 @@ QString optionOf(const QString &argument)
 }
 
 // Our catalog of a language and Qt's own, the one for Qt's texts of the
-// option parser; English stays without either.
+// option parser; English is the texts as they stand.
 class Language
 {
 public:
     explicit Language(const QString &code)
     {
+        use(code);
+    }
+    Language(const Language &) = delete;
+    Language &operator=(const Language &) = delete;
+
+    // In place of the language used before.
+    void use(const QString &code)
+    {
+        QCoreApplication::removeTranslator(&program);
+        QCoreApplication::removeTranslator(&toolkit);
+        inUse = code;
         if (code == QLatin1String("en") || !program.load(QStringLiteral("digitrain_") + code, catalogDirectory))
             return;
         QCoreApplication::installTranslator(&program);
         if (toolkit.load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             QCoreApplication::installTranslator(&toolkit);
     }
-    Language(const Language &) = delete;
-    Language &operator=(const Language &) = delete;
+    QString code() const
+    {
+        return inUse;
+    }
 
 private:
     QTranslator program;
     QTranslator toolkit;
+    QString inUse;
 };
 
 // Started from cron or a bare console, Qt notes on its way that the session
@@ -77,6 +91,32 @@ void dropRuntimeDirectoryNotice(QtMsgType type, const QMessageLogContext &contex
 void printLine(std::FILE *stream, const QString &text)
 {
     std::fprintf(stream, "%s\n", text.toLocal8Bit().constData());
+}
+
+// Loads the preset and writes the sheet in its language; an empty text when it was written.
+QString writeSheet(CommandLine::Request request, Language &language)
+{
+    if (!request.preset.isEmpty()) {
+        PresetStore *store = PresetStore::instance();
+        const std::optional<DrillSettings> loaded = store->load(request.preset, DrillSettings());
+        if (!loaded) {
+            const QString file = QDir::toNativeSeparators(PresetStore::path());
+            if (store->list().unreadable)
+                return CommandLine::tr("the preset file %1 cannot be read").arg(file);
+            return CommandLine::tr("there is no preset \"%1\" in %2").arg(request.preset, file);
+        }
+        request.sheet.settings = *loaded;
+        request.sheet.presetName = request.preset;
+    }
+    // The sheet in its language, what is said about it in the system's.
+    const QString said = language.code();
+    language.use(request.language);
+    const QByteArray pdf = WorksheetPdf::render(request.sheet);
+    language.use(said);
+    const WorksheetPdf::Saved saved = WorksheetPdf::write(pdf, request.file);
+    if (!saved.written)
+        return CommandLine::tr("cannot write %1: %2").arg(QDir::toNativeSeparators(request.file), saved.reason);
+    return QString();
 }
 
 } // namespace
@@ -227,31 +267,6 @@ CommandLine::Parsed CommandLine::parse(const QStringList &arguments, const QStri
     return request;
 }
 
-QString CommandLine::write(Request request)
-{
-    if (!request.preset.isEmpty()) {
-        PresetStore *store = PresetStore::instance();
-        const std::optional<DrillSettings> loaded = store->load(request.preset, DrillSettings());
-        if (!loaded) {
-            const QString file = QDir::toNativeSeparators(PresetStore::path());
-            if (store->list().unreadable)
-                return tr("the preset file %1 cannot be read").arg(file);
-            return tr("there is no preset \"%1\" in %2").arg(request.preset, file);
-        }
-        request.sheet.settings = *loaded;
-        request.sheet.presetName = request.preset;
-    }
-    QByteArray pdf;
-    {
-        const Language sheetLanguage(request.language);
-        pdf = WorksheetPdf::render(request.sheet);
-    }
-    const WorksheetPdf::Saved saved = WorksheetPdf::write(pdf, request.file);
-    if (!saved.written)
-        return tr("cannot write %1: %2").arg(QDir::toNativeSeparators(request.file), saved.reason);
-    return QString();
-}
-
 int CommandLine::run(int argc, char **argv)
 {
     BaseDirectories::ignoreRelative();
@@ -263,7 +278,7 @@ int CommandLine::run(int argc, char **argv)
     QCoreApplication::setApplicationVersion(QStringLiteral(RADIXIA_VERSION));
     // Help and errors speak the system's language, as the window does at start.
     const QString systemLanguage = QLocale::system().name().left(2);
-    const Language language(systemLanguage);
+    Language language(systemLanguage);
 
     const Parsed parsed = parse(QCoreApplication::arguments(), systemLanguage);
     if (const auto *help = std::get_if<Help>(&parsed)) {
@@ -278,7 +293,7 @@ int CommandLine::run(int argc, char **argv)
     if (const auto *failure = std::get_if<Error>(&parsed))
         error = failure->line;
     else
-        error = write(std::get<Request>(parsed));
+        error = writeSheet(std::get<Request>(parsed), language);
     if (error.isEmpty())
         return 0;
     printLine(stderr, QStringLiteral("digitrain: ") + error);

@@ -51,8 +51,6 @@ public:
     // Reads the arguments, the program's name first, as Qt left them; the
     // language and the paper default to those of the system.
     static Parsed parse(const QStringList &arguments, const QString &systemLanguage);
-    // Loads the preset and writes the sheet; an empty text when it was written.
-    static QString write(Request request);
 
     // The languages that a sheet can be written in.
     static QStringList languages();

@@ -48,6 +48,7 @@ private slots:
     void init();
     void errors_data();
     void errors();
+    void errorsInTheSystemLanguage();
     void unwritableFileLeftAsItWas();
     void writesWithoutDisplay_data();
     void writesWithoutDisplay();
@@ -175,6 +176,22 @@ void TestCommandLine::errors()
     QVERIFY(QDir(path(QStringLiteral("folder.pdf"))).isEmpty());
 }
 
+// What is said, is said in the system's language, whatever the sheet's.
+void TestCommandLine::errorsInTheSystemLanguage()
+{
+    const Run range = run({ QStringLiteral("--worksheet"), QStringLiteral("x.pdf"), QStringLiteral("--tasks=0") },
+        QStringLiteral("cs_CZ.UTF-8"));
+    QCOMPARE(range.status, 2);
+    QCOMPARE(range.err, QStringLiteral("digitrain: --tasks bere celé číslo od 1 do 200, ne „0“\n"));
+    const Run unwritten
+        = run({ QStringLiteral("--worksheet"), QStringLiteral("plain/x.pdf"), QStringLiteral("--language=ru") },
+            QStringLiteral("cs_CZ.UTF-8"));
+    QCOMPARE(unwritten.status, 2);
+    QVERIFY2(
+        unwritten.err.startsWith(QStringLiteral("digitrain: nelze zapsat plain/x.pdf: ")), qPrintable(unwritten.err));
+    QCOMPARE(unwritten.err.count(QLatin1Char('\n')), 1);
+}
+
 // A full disk: the sheet there before stays as it was, byte for byte.
 void TestCommandLine::unwritableFileLeftAsItWas()
 {
@@ -214,6 +231,9 @@ void TestCommandLine::writesWithoutDisplay_data()
         QStringLiteral("steps"), QStringLiteral("--paper"), QStringLiteral("a4") }
                            << QStringLiteral("en_US.UTF-8") << QStringLiteral("Noname: ze základu 2 do základu 10")
                            << QStringLiteral("(A4)") << 40 << QStringLiteral("Správná odpověď:");
+    QTest::newRow("English under a Czech locale")
+        << QStringList { QStringLiteral("--language"), QStringLiteral("en") } << QStringLiteral("cs_CZ.UTF-8")
+        << QStringLiteral("Noname: base 2 to base 10") << QStringLiteral("(A4)") << 40 << QStringLiteral("Key: Noname");
     QTest::newRow("Russian from the locale")
         << QStringList() << QStringLiteral("ru_RU.UTF-8") << QStringLiteral("Noname: с основания 2 на основание 10")
         << QStringLiteral("(A4)") << 40 << QStringLiteral("Ключ: Noname");
