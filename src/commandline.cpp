@@ -80,10 +80,15 @@ private:
 };
 
 // Started from cron or a bare console, Qt notes on its way that the session
-// has no runtime directory, which a worksheet does not need.
-void dropRuntimeDirectoryNotice(QtMsgType type, const QMessageLogContext &context, const QString &message)
+// has no runtime directory, or (Qt 6.8) that the C locale is not UTF-8 and
+// it takes C.UTF-8 instead: neither matters to a worksheet, and a script
+// reads standard error for the one line of an error.
+void dropEnvironmentNotices(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+    if (type == QtWarningMsg
+        && (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))
+            || (message.startsWith(QLatin1String("Detected locale \""))
+                && message.contains(QLatin1String("which is not UTF-8")))))
         return;
     qt_message_output(type, context, message);
 }
@@ -272,7 +277,7 @@ int CommandLine::run(int argc, char **argv)
     BaseDirectories::ignoreRelative();
     // A worksheet needs fonts, not a screen.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(dropRuntimeDirectoryNotice);
+    qInstallMessageHandler(dropEnvironmentNotices);
     QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("digitrain"));
     QCoreApplication::setApplicationVersion(QStringLiteral(RADIXIA_VERSION));
