@@ -71,6 +71,7 @@ void addMenus(QMainWindow &window)
     QMenu *practice = window.menuBar()->addMenu(QStringLiteral("Practice"));
     practice->addAction(QStringLiteral("Retry Mistakes"))->setEnabled(false);
     practice->addAction(QStringLiteral("History..."));
+    practice->addAction(QStringLiteral("Worksheet..."));
     QMenu *about = window.menuBar()->addMenu(QStringLiteral("About"));
     about->addAction(QStringLiteral("About..."));
     about->addAction(QStringLiteral("About &Qt..."));

@@ -43,12 +43,26 @@ depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 [[ $depends == *libqt6widgets6* ]] || fail "Depends does not name libqt6widgets6"
 [[ $depends == *qt6-translations-l10n* ]] || fail "Depends does not name qt6-translations-l10n"
+# Worksheets are written without a display, on Qt's offscreen platform plugin, which nothing links.
+offscreen=$(dpkg-query -S '*/qt6/plugins/platforms/libqoffscreen.so' 2>/dev/null | head -n 1 | sed 's/:.*//')
+if [ -n "$offscreen" ]; then
+    named="(^|[ ,])$offscreen([ ,(]|\$)"
+    [[ $depends =~ $named ]] ||
+        fail "Depends does not name $offscreen, which ships the offscreen platform plugin"
+fi
 
 dpkg-deb -x "$deb" "$scratch/root"
 root=$scratch/root/usr
 
 [ -x "$root/bin/digitrain" ] || fail "usr/bin/digitrain missing or not executable"
 file -b "$root/bin/digitrain" | grep -q ELF || fail "usr/bin/digitrain is not an ELF executable"
+
+# The packaged program writes a worksheet with no display at all.
+mkdir -p "$scratch/home"
+env -i HOME="$scratch/home" PATH=/usr/bin:/bin "$root/bin/digitrain" --worksheet "$scratch/home/sheet.pdf" --seed 1 \
+    >"$scratch/worksheet.out" 2>&1 || { cat "$scratch/worksheet.out"; fail "the packaged program wrote no worksheet"; }
+[ ! -s "$scratch/worksheet.out" ] || { cat "$scratch/worksheet.out"; fail "the packaged program said something"; }
+[ "$(head -c 5 "$scratch/home/sheet.pdf")" = "%PDF-" ] || fail "the packaged program's worksheet is no PDF"
 
 desktop=$root/share/applications/$app_id.desktop
 [ -f "$desktop" ] || fail "desktop entry missing"

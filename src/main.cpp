@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "applicationicon.h"
 #include "basedirectories.h"
+#include "commandline.h"
 #include "displaycheck.h"
 #include "mainwindow.h"
 
@@ -8,6 +9,13 @@
 
 int main(int argc, char **argv)
 {
+    // The program's own options write a worksheet or say how it is used,
+    // with no window and so with no display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    if (CommandLine::isWanted(arguments))
+        return CommandLine::run(argc, argv);
     if (DisplayCheck::reportMissingDisplay(argc, argv))
         return 1;
     BaseDirectories::ignoreRelative();

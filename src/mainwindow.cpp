@@ -13,6 +13,7 @@
 #include "presetstore.h"
 #include "radixiaversion.h"
 #include "screenplacement.h"
+#include "worksheetdialog.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -201,8 +202,13 @@ void MainWindow::createPracticeMenu()
     historyAction->setObjectName(QStringLiteral("historyAction"));
     historyAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     connect(historyAction, &QAction::triggered, this, &MainWindow::onHistory);
+    worksheetAction = new QAction(this);
+    worksheetAction->setObjectName(QStringLiteral("worksheetAction"));
+    worksheetAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    connect(worksheetAction, &QAction::triggered, this, &MainWindow::onWorksheet);
     practiceMenu->addAction(retryAction);
     practiceMenu->addAction(historyAction);
+    practiceMenu->addAction(worksheetAction);
 }
 
 void MainWindow::fillLanguageMenu(const QString &systemCode)
@@ -276,6 +282,14 @@ void MainWindow::onHistory()
 {
     HistoryWindow history(localeInForce(), this);
     history.exec();
+}
+
+// A worksheet of the settings in force, in the window's language.
+void MainWindow::onWorksheet()
+{
+    const DrillSettings settings = Drill::bounded(PresetConfDlg::drillSettings(), PresetConfDlg::getMaxRangeValue());
+    WorksheetDialog worksheet(settings, PresetConfDlg::getName(), localeInForce(), this);
+    worksheet.exec();
 }
 
 void MainWindow::onAbout()
@@ -355,6 +369,7 @@ void MainWindow::retranslateUi()
     practiceMenu->setTitle(tr("Practice"));
     retryAction->setText(tr("Retry Mistakes"));
     historyAction->setText(tr("History..."));
+    worksheetAction->setText(tr("Worksheet..."));
     testGroup->retranslate();
     retranslateSummary();
     setWindowTitle(tr("Radixia"));

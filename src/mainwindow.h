@@ -49,6 +49,7 @@ private slots:
     void onLoadPreset(const QString &presetName);
     void switchLanguage(QAction *action);
     void onHistory();
+    void onWorksheet();
 
 private:
     void createMenus();
@@ -83,6 +84,7 @@ private:
     QMenu *practiceMenu;
     QAction *retryAction;
     QAction *historyAction;
+    QAction *worksheetAction;
 
     DrillSession *session;
     PresetMenu *presetEntries;

@@ -61,10 +61,15 @@ Catalog readCatalog(const QString &fileName)
             message.source = xml.readElementText();
         } else if (element == QLatin1String("translation")) {
             message.unfinished = xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
-            message.translation = xml.readElementText();
+            // A plural message holds its forms as elements of their own;
+            // reading it as plain text would stop the reader there for good.
+            message.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
             catalog.messages.append(message);
         }
     }
+    // A catalog read only in part would pass for one that lacks the rest.
+    if (xml.hasError())
+        catalog.messages.clear();
     return catalog;
 }
 

@@ -13,6 +13,7 @@ packages=(
     desktop-file-utils appstream
     dpkg-dev file lintian
     acl
+    poppler-utils
 )
 
 missing=()

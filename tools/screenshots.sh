@@ -2,14 +2,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the README's pictures of the window in English, Czech and Russian, each
 # after a checked drill, and of the History window over four weeks of made-up
-# rounds, under a virtual X server and with a throw-away home.
+# rounds, under a virtual X server and with a throw-away home; and of a
+# worksheet and its key, rendered from the PDF with pdftoppm.
 # Usage: tools/screenshots.sh [build directory]   (default: build)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build}"
 
 missing=()
-for package in xvfb xauth fonts-dejavu-core; do
+for package in xvfb xauth fonts-dejavu-core poppler-utils; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
 done
 if ((${#missing[@]})); then
@@ -20,7 +21,7 @@ if ((${#missing[@]})); then
 fi
 
 cmake -S "$root" -B "$build" >/dev/null
-cmake --build "$build" --parallel --target screenshots
+cmake --build "$build" --parallel --target screenshots digitrain
 
 home="$(mktemp -d)"
 trap 'rm -rf "$home"' EXIT
@@ -36,3 +37,13 @@ for language in en:en_US.UTF-8 cs:cs_CZ.UTF-8 ru:ru_RU.UTF-8; do
         "$build/screenshots" "$root/doc/window-$code.png" "$root/doc/history-$code.png"
     echo "doc/window-$code.png doc/history-$code.png"
 done
+
+# The first page of a worksheet and the first of its key, as a teacher prints them.
+mkdir -p "$home/.config/digitrain"
+printf '[Hex]\nbaseSource=16\nbaseDestination=10\nrangeMin=0\nrangeMax=255\nbinInverse=false\nendianBig=false\n' \
+    >"$home/.config/digitrain/config.ini"
+env -i HOME="$home" PATH="$PATH" LC_ALL=C.UTF-8 "$build/digitrain" --worksheet "$home/worksheet.pdf" \
+    --preset Hex --seed 2026 --key steps --paper a4 --language en
+pdftoppm -png -r 60 -f 1 -l 1 -singlefile "$home/worksheet.pdf" "$root/doc/worksheet"
+pdftoppm -png -r 60 -f 2 -l 2 -singlefile "$home/worksheet.pdf" "$root/doc/worksheet-key"
+echo "doc/worksheet.png doc/worksheet-key.png"

@@ -2,6 +2,89 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Radixia, a drill for converting whole numbers between bases 2 to 36. Without options it opens its window; with --worksheet it writes a worksheet of tasks and its key as PDF, and needs no display.</source>
+        <translation>Radixia, cvičení v převodu celých čísel mezi soustavami o základech 2 až 36. Bez voleb otevře své okno; s volbou --worksheet zapíše pracovní list s úlohami a jeho klíč jako PDF a nepotřebuje k tomu displej.</translation>
+    </message>
+    <message>
+        <source>Write a worksheet to this PDF file.</source>
+        <translation>Zapsat pracovní list do tohoto souboru PDF.</translation>
+    </message>
+    <message>
+        <source>Deal the tasks from this preset instead of the start-up settings.</source>
+        <translation>Rozdat úlohy podle této předvolby místo výchozího nastavení.</translation>
+    </message>
+    <message>
+        <source>The number of tasks, %1 to %2 (default %3).</source>
+        <translation>Počet úloh, %1 až %2 (výchozí %3).</translation>
+    </message>
+    <message>
+        <source>The seed that deals the tasks, 0 to %1 (default: a new one, printed on the sheet).</source>
+        <translation>Semínko, podle kterého se úlohy rozdají, 0 až %1 (výchozí: nové, vytištěné na listu).</translation>
+    </message>
+    <message>
+        <source>What the key after the tasks shows: nothing, the right answers, or the answers with their worked steps (default answers).</source>
+        <translation>Co ukáže klíč za úlohami: nic, správné odpovědi, nebo odpovědi s postupem řešení (výchozí answers).</translation>
+    </message>
+    <message>
+        <source>The paper size (default: the one of the locale).</source>
+        <translation>Formát papíru (výchozí: podle národního prostředí).</translation>
+    </message>
+    <message>
+        <source>The language of the sheet (default: the one of the locale).</source>
+        <translation>Jazyk listu (výchozí: podle národního prostředí).</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>nečekaný argument „%1“</translation>
+    </message>
+    <message>
+        <source>%1 goes with --worksheet FILE.pdf, which is missing</source>
+        <translation>%1 patří k volbě --worksheet SOUBOR.pdf, která chybí</translation>
+    </message>
+    <message>
+        <source>--worksheet needs the name of the PDF file to write</source>
+        <translation>--worksheet potřebuje název souboru PDF, který se má zapsat</translation>
+    </message>
+    <message>
+        <source>--preset needs the name of a preset</source>
+        <translation>--preset potřebuje název předvolby</translation>
+    </message>
+    <message>
+        <source>--tasks takes a whole number from %1 to %2, not &quot;%3&quot;</source>
+        <translation>--tasks bere celé číslo od %1 do %2, ne „%3“</translation>
+    </message>
+    <message>
+        <source>--seed takes a whole number from 0 to %1, not &quot;%2&quot;</source>
+        <translation>--seed bere celé číslo od 0 do %1, ne „%2“</translation>
+    </message>
+    <message>
+        <source>--key takes none, answers or steps, not &quot;%1&quot;</source>
+        <translation>--key bere none, answers nebo steps, ne „%1“</translation>
+    </message>
+    <message>
+        <source>--paper takes a4 or letter, not &quot;%1&quot;</source>
+        <translation>--paper bere a4 nebo letter, ne „%1“</translation>
+    </message>
+    <message>
+        <source>--language takes %1, not &quot;%2&quot;</source>
+        <translation>--language bere %1, ne „%2“</translation>
+    </message>
+    <message>
+        <source>the preset file %1 cannot be read</source>
+        <translation>soubor předvoleb %1 nelze přečíst</translation>
+    </message>
+    <message>
+        <source>there is no preset &quot;%1&quot; in %2</source>
+        <translation>v %2 není předvolba „%1“</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>nelze zapsat %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>HistoryModel</name>
     <message>
         <source>%1 → %2</source>
@@ -375,6 +458,8 @@ Cvičení pokračuje jako obvykle, ale kola se zatím neukládají. Nic z toho, 
     <message>
         <source>Your answer has one digit wrong.</source>
         <translation>Vaše odpověď má jednu číslici špatně.</translation>
+        <source>Worksheet...</source>
+        <translation>Pracovní list...</translation>
     </message>
 </context>
 <context>
@@ -514,6 +599,179 @@ Cvičení pokračuje jako obvykle, ale kola se zatím neukládají. Nic z toho, 
     <message>
         <source>Numbers are written as usual: the two bytes of a 16-bit value keep their order, the high byte first (500 is 01f4 in base 16).</source>
         <translation>Čísla se píší obvyklým způsobem: dva bajty 16bitové hodnoty zůstávají v původním pořadí, vyšší bajt první (500 je šestnáctkově 01f4).</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Write each number of base %1 in base %2.</source>
+        <translation>Zapište každé číslo o základu %1 v soustavě o základu %2.</translation>
+    </message>
+    <message>
+        <source>Numbers in base 2 are written least significant digit first.</source>
+        <translation>Čísla ve dvojkové soustavě se píší od nejnižší číslice.</translation>
+    </message>
+    <message>
+        <source>Numbers in base %1 and base %2 are written with the two bytes of their 16-bit value exchanged.</source>
+        <translation>Čísla o základu %1 a %2 se píší s prohozenými dvěma bajty své 16bitové hodnoty.</translation>
+    </message>
+    <message>
+        <source>Numbers in base %1 are written with the two bytes of their 16-bit value exchanged.</source>
+        <translation>Čísla o základu %1 se píší s prohozenými dvěma bajty své 16bitové hodnoty.</translation>
+    </message>
+    <message>
+        <source>base %1 to base %2</source>
+        <translation>ze základu %1 do základu %2</translation>
+    </message>
+    <message>
+        <source>numbers %1 to %2</source>
+        <translation>čísla %1 až %2</translation>
+    </message>
+    <message>
+        <source>binary least significant digit first</source>
+        <translation>dvojková čísla od nejnižší číslice</translation>
+    </message>
+    <message>
+        <source>bytes exchanged</source>
+        <translation>prohozené bajty</translation>
+    </message>
+    <message>
+        <source>seed %1</source>
+        <translation>semínko %1</translation>
+    </message>
+    <message>
+        <source>%1: base %2 to base %3</source>
+        <translation>%1: ze základu %2 do základu %3</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetDialog</name>
+    <message>
+        <source>Worksheet</source>
+        <translation>Pracovní list</translation>
+    </message>
+    <message>
+        <source>Tasks from the settings in force, %1: %2.</source>
+        <translation>Úlohy podle platného nastavení, %1: %2.</translation>
+    </message>
+    <message>
+        <source>Number of &amp;tasks:</source>
+        <translation>Počet ú&amp;loh:</translation>
+    </message>
+    <message>
+        <source>S&amp;eed:</source>
+        <translation>&amp;Semínko:</translation>
+    </message>
+    <message>
+        <source>&amp;New Seed</source>
+        <translation>&amp;Nové semínko</translation>
+    </message>
+    <message>
+        <source>T&amp;itle:</source>
+        <translation>N&amp;ázev:</translation>
+    </message>
+    <message>
+        <source>&amp;Key:</source>
+        <translation>&amp;Klíč:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Žádný</translation>
+    </message>
+    <message>
+        <source>Right answers</source>
+        <translation>Správné odpovědi</translation>
+    </message>
+    <message>
+        <source>Right answers with worked steps</source>
+        <translation>Správné odpovědi s postupem řešení</translation>
+    </message>
+    <message>
+        <source>&amp;Paper:</source>
+        <translation>&amp;Papír:</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>&amp;Open in the PDF viewer after saving, to print it</source>
+        <translation>Po uložení &amp;otevřít v prohlížeči PDF k vytištění</translation>
+    </message>
+    <message>
+        <source>&amp;Save PDF...</source>
+        <translation>&amp;Uložit PDF...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>worksheet</source>
+        <translation>pracovni-list</translation>
+    </message>
+    <message>
+        <source>Save Worksheet</source>
+        <translation>Uložit pracovní list</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Soubory PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be written to %1: %2. Nothing has been changed there.</source>
+        <translation>Pracovní list se nepodařilo zapsat do %1: %2. Nic se tam nezměnilo.</translation>
+    </message>
+    <message>
+        <source>Saved to %1. Pages: %2 of tasks, %3 of the key.</source>
+        <translation>Uloženo do %1. Stran: %2 s úlohami, %3 s klíčem.</translation>
+    </message>
+    <message>
+        <source>Saved to %1. Pages of tasks: %2.</source>
+        <translation>Uloženo do %1. Stran s úlohami: %2.</translation>
+    </message>
+    <message>
+        <source>No PDF viewer could be started; open the file to print it.</source>
+        <translation>Prohlížeč PDF se nepodařilo spustit; otevřete soubor a vytiskněte ho.</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetPdf</name>
+    <message>
+        <source>/ %1</source>
+        <translation>/ %1</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Jméno:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <translation>Body:</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Strana %1 z %2</translation>
+    </message>
+    <message>
+        <source>Key: %1</source>
+        <translation>Klíč: %1</translation>
+    </message>
+    <message>
+        <source>Key, page %1 of %2</source>
+        <translation>Klíč, strana %1 z %2</translation>
+    </message>
+    <message>
+        <source>the PDF could not be drawn</source>
+        <translation>PDF se nepodařilo vykreslit</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,89 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Radixia, a drill for converting whole numbers between bases 2 to 36. Without options it opens its window; with --worksheet it writes a worksheet of tasks and its key as PDF, and needs no display.</source>
+        <translation>Radixia — тренажёр перевода целых чисел между системами счисления с основаниями от 2 до 36. Без параметров открывает своё окно; с параметром --worksheet записывает в PDF рабочий лист с задачами и ключ к нему, и дисплей для этого не нужен.</translation>
+    </message>
+    <message>
+        <source>Write a worksheet to this PDF file.</source>
+        <translation>Записать рабочий лист в этот файл PDF.</translation>
+    </message>
+    <message>
+        <source>Deal the tasks from this preset instead of the start-up settings.</source>
+        <translation>Составить задачи по этой предустановке, а не по начальным настройкам.</translation>
+    </message>
+    <message>
+        <source>The number of tasks, %1 to %2 (default %3).</source>
+        <translation>Число задач, от %1 до %2 (по умолчанию %3).</translation>
+    </message>
+    <message>
+        <source>The seed that deals the tasks, 0 to %1 (default: a new one, printed on the sheet).</source>
+        <translation>Зерно, по которому составляются задачи, от 0 до %1 (по умолчанию новое, оно печатается на листе).</translation>
+    </message>
+    <message>
+        <source>What the key after the tasks shows: nothing, the right answers, or the answers with their worked steps (default answers).</source>
+        <translation>Что показывает ключ после задач: ничего, правильные ответы или ответы с ходом решения (по умолчанию answers).</translation>
+    </message>
+    <message>
+        <source>The paper size (default: the one of the locale).</source>
+        <translation>Формат бумаги (по умолчанию — по региональным настройкам).</translation>
+    </message>
+    <message>
+        <source>The language of the sheet (default: the one of the locale).</source>
+        <translation>Язык листа (по умолчанию — по региональным настройкам).</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>неожиданный аргумент «%1»</translation>
+    </message>
+    <message>
+        <source>%1 goes with --worksheet FILE.pdf, which is missing</source>
+        <translation>%1 задаётся вместе с --worksheet ФАЙЛ.pdf, а его нет</translation>
+    </message>
+    <message>
+        <source>--worksheet needs the name of the PDF file to write</source>
+        <translation>для --worksheet нужно имя записываемого файла PDF</translation>
+    </message>
+    <message>
+        <source>--preset needs the name of a preset</source>
+        <translation>для --preset нужно имя предустановки</translation>
+    </message>
+    <message>
+        <source>--tasks takes a whole number from %1 to %2, not &quot;%3&quot;</source>
+        <translation>--tasks принимает целое число от %1 до %2, а не «%3»</translation>
+    </message>
+    <message>
+        <source>--seed takes a whole number from 0 to %1, not &quot;%2&quot;</source>
+        <translation>--seed принимает целое число от 0 до %1, а не «%2»</translation>
+    </message>
+    <message>
+        <source>--key takes none, answers or steps, not &quot;%1&quot;</source>
+        <translation>--key принимает none, answers или steps, а не «%1»</translation>
+    </message>
+    <message>
+        <source>--paper takes a4 or letter, not &quot;%1&quot;</source>
+        <translation>--paper принимает a4 или letter, а не «%1»</translation>
+    </message>
+    <message>
+        <source>--language takes %1, not &quot;%2&quot;</source>
+        <translation>--language принимает %1, а не «%2»</translation>
+    </message>
+    <message>
+        <source>the preset file %1 cannot be read</source>
+        <translation>не удаётся прочитать файл предустановок %1</translation>
+    </message>
+    <message>
+        <source>there is no preset &quot;%1&quot; in %2</source>
+        <translation>в %2 нет предустановки «%1»</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>не удаётся записать %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>HistoryModel</name>
     <message>
         <source>%1 → %2</source>
@@ -375,6 +458,8 @@ The drill goes on as usual, but rounds are not kept while this lasts. Nothing th
     <message>
         <source>Your answer has one digit wrong.</source>
         <translation>В вашем ответе одна цифра неверна.</translation>
+        <source>Worksheet...</source>
+        <translation>Рабочий лист...</translation>
     </message>
 </context>
 <context>
@@ -514,6 +599,179 @@ The drill goes on as usual, but rounds are not kept while this lasts. Nothing th
     <message>
         <source>Numbers are written as usual: the two bytes of a 16-bit value keep their order, the high byte first (500 is 01f4 in base 16).</source>
         <translation>Числа записываются как обычно: два байта 16-битного значения остаются в своём порядке, старший байт первым (500 в шестнадцатеричной системе — 01f4).</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Write each number of base %1 in base %2.</source>
+        <translation>Запишите каждое число из системы с основанием %1 в системе с основанием %2.</translation>
+    </message>
+    <message>
+        <source>Numbers in base 2 are written least significant digit first.</source>
+        <translation>Числа в двоичной системе записываются начиная с младшей цифры.</translation>
+    </message>
+    <message>
+        <source>Numbers in base %1 and base %2 are written with the two bytes of their 16-bit value exchanged.</source>
+        <translation>Числа с основаниями %1 и %2 записываются с переставленными байтами своего 16-битного значения.</translation>
+    </message>
+    <message>
+        <source>Numbers in base %1 are written with the two bytes of their 16-bit value exchanged.</source>
+        <translation>Числа с основанием %1 записываются с переставленными байтами своего 16-битного значения.</translation>
+    </message>
+    <message>
+        <source>base %1 to base %2</source>
+        <translation>с основания %1 на основание %2</translation>
+    </message>
+    <message>
+        <source>numbers %1 to %2</source>
+        <translation>числа от %1 до %2</translation>
+    </message>
+    <message>
+        <source>binary least significant digit first</source>
+        <translation>двоичные числа с младшей цифры</translation>
+    </message>
+    <message>
+        <source>bytes exchanged</source>
+        <translation>байты переставлены</translation>
+    </message>
+    <message>
+        <source>seed %1</source>
+        <translation>зерно %1</translation>
+    </message>
+    <message>
+        <source>%1: base %2 to base %3</source>
+        <translation>%1: с основания %2 на основание %3</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetDialog</name>
+    <message>
+        <source>Worksheet</source>
+        <translation>Рабочий лист</translation>
+    </message>
+    <message>
+        <source>Tasks from the settings in force, %1: %2.</source>
+        <translation>Задачи по текущим настройкам, %1: %2.</translation>
+    </message>
+    <message>
+        <source>Number of &amp;tasks:</source>
+        <translation>Число &amp;задач:</translation>
+    </message>
+    <message>
+        <source>S&amp;eed:</source>
+        <translation>З&amp;ерно:</translation>
+    </message>
+    <message>
+        <source>&amp;New Seed</source>
+        <translation>&amp;Новое зерно</translation>
+    </message>
+    <message>
+        <source>T&amp;itle:</source>
+        <translation>З&amp;аголовок:</translation>
+    </message>
+    <message>
+        <source>&amp;Key:</source>
+        <translation>&amp;Ключ:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Right answers</source>
+        <translation>Правильные ответы</translation>
+    </message>
+    <message>
+        <source>Right answers with worked steps</source>
+        <translation>Правильные ответы с ходом решения</translation>
+    </message>
+    <message>
+        <source>&amp;Paper:</source>
+        <translation>&amp;Бумага:</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>&amp;Open in the PDF viewer after saving, to print it</source>
+        <translation>&amp;Открыть после сохранения в просмотрщике PDF для печати</translation>
+    </message>
+    <message>
+        <source>&amp;Save PDF...</source>
+        <translation>&amp;Сохранить PDF...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>worksheet</source>
+        <translation>рабочий-лист</translation>
+    </message>
+    <message>
+        <source>Save Worksheet</source>
+        <translation>Сохранить рабочий лист</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Файлы PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be written to %1: %2. Nothing has been changed there.</source>
+        <translation>Не удалось записать рабочий лист в %1: %2. Там ничего не изменилось.</translation>
+    </message>
+    <message>
+        <source>Saved to %1. Pages: %2 of tasks, %3 of the key.</source>
+        <translation>Сохранено в %1. Страниц: %2 с задачами, %3 с ключом.</translation>
+    </message>
+    <message>
+        <source>Saved to %1. Pages of tasks: %2.</source>
+        <translation>Сохранено в %1. Страниц с задачами: %2.</translation>
+    </message>
+    <message>
+        <source>No PDF viewer could be started; open the file to print it.</source>
+        <translation>Не удалось запустить просмотрщик PDF; откройте файл, чтобы напечатать его.</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetPdf</name>
+    <message>
+        <source>/ %1</source>
+        <translation>/ %1</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Имя:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Дата:</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <translation>Баллы:</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Страница %1 из %2</translation>
+    </message>
+    <message>
+        <source>Key: %1</source>
+        <translation>Ключ: %1</translation>
+    </message>
+    <message>
+        <source>Key, page %1 of %2</source>
+        <translation>Ключ, страница %1 из %2</translation>
+    </message>
+    <message>
+        <source>the PDF could not be drawn</source>
+        <translation>не удалось построить PDF</translation>
     </message>
 </context>
 </TS>

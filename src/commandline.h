@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#ifndef COMMANDLINE_H
+#define COMMANDLINE_H
+
+#include "worksheet.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+#include <variant>
+
+// What the program does from the command line without a window, and so
+// without a display: write a worksheet, say how it is used, say its version.
+class CommandLine
+{
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+
+public:
+    // True when an argument is one of the program's own options; without
+    // one, the arguments are Qt's and the window opens.
+    static bool isWanted(const QStringList &arguments);
+    // Runs the command line in place of the window; the exit status.
+    static int run(int argc, char **argv);
+
+    static constexpr int failed = 2;
+
+    // A worksheet to write; the preset, if any, is loaded when it is written.
+    struct Request
+    {
+        QString file;
+        QString preset;
+        Worksheet sheet;
+        // The language of the sheet's texts: "en" or a catalog's code.
+        QString language;
+    };
+    struct Help
+    {
+        QString text;
+    };
+    struct Version
+    {
+        QString text;
+    };
+    // One line that names the cause, without the program's name.
+    struct Error
+    {
+        QString line;
+    };
+    using Parsed = std::variant<Request, Help, Version, Error>;
+    // Reads the arguments, the program's name first, as Qt left them; the
+    // language and the paper default to those of the system.
+    static Parsed parse(const QStringList &arguments, const QString &systemLanguage);
+
+    // The languages that a sheet can be written in.
+    static QStringList languages();
+};
+
+#endif // COMMANDLINE_H

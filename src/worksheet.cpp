@@ -1,0 +1,168 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "worksheet.h"
+
+#include "correction.h"
+#include "drill.h"
+#include "radixiaversion.h"
+
+#include <QRandomGenerator>
+#include <QTextDocumentFragment>
+
+#include <algorithm>
+
+DrillSettings Worksheet::boundedSettings() const
+{
+    return Drill::bounded(settings);
+}
+
+QList<Worksheet::Task> Worksheet::tasks() const
+{
+    const DrillSettings dealt = boundedSettings();
+    const QList<int> values = dealValues(seed, qBound(minTasks, taskCount, maxTasks), dealt);
+    QList<Task> result;
+    result.reserve(values.size());
+    for (int i = 0; i < values.size(); ++i)
+        result.append({ i + 1, values[i], Drill::taskText(values[i], dealt), Drill::rightAnswer(values[i], dealt) });
+    return result;
+}
+
+QString Worksheet::shownTitle() const
+{
+    const QString typed = title.simplified();
+    return typed.isEmpty() ? defaultTitle(presetName, boundedSettings()) : typed;
+}
+
+QStringList Worksheet::instructions() const
+{
+    const DrillSettings dealt = boundedSettings();
+    const int source = dealt.baseSource;
+    const int destination = dealt.baseDestination;
+    QStringList lines { tr("Write each number of base %1 in base %2.").arg(source).arg(destination) };
+    if (Drill::reversesDigits(source, dealt) || Drill::reversesDigits(destination, dealt))
+        lines.append(tr("Numbers in base 2 are written least significant digit first."));
+    const bool sourceSwapped = Drill::swapsBytes(source, dealt);
+    const bool destinationSwapped = Drill::swapsBytes(destination, dealt);
+    if (sourceSwapped && destinationSwapped) {
+        lines.append(
+            tr("Numbers in base %1 and base %2 are written with the two bytes of their 16-bit value exchanged.")
+                .arg(source)
+                .arg(destination));
+    } else if (sourceSwapped || destinationSwapped) {
+        lines.append(tr("Numbers in base %1 are written with the two bytes of their 16-bit value exchanged.")
+                         .arg(sourceSwapped ? source : destination));
+    }
+    return lines;
+}
+
+QString Worksheet::settingsText() const
+{
+    const DrillSettings dealt = boundedSettings();
+    QStringList parts {
+        tr("base %1 to base %2").arg(dealt.baseSource).arg(dealt.baseDestination),
+        tr("numbers %1 to %2").arg(dealt.rangeMin).arg(dealt.rangeMax),
+    };
+    if (dealt.binInverse)
+        parts.append(tr("binary least significant digit first"));
+    if (dealt.endianBig)
+        parts.append(tr("bytes exchanged"));
+    return parts.join(QStringLiteral(" · "));
+}
+
+QString Worksheet::footer() const
+{
+    return QStringList { presetName, settingsText(), tr("seed %1").arg(seed),
+        QStringLiteral("Radixia %1").arg(QStringLiteral(RADIXIA_VERSION)) }
+        .join(QStringLiteral(" · "));
+}
+
+QString Worksheet::defaultTitle(const QString &presetName, const DrillSettings &settings)
+{
+    return tr("%1: base %2 to base %3").arg(presetName).arg(settings.baseSource).arg(settings.baseDestination);
+}
+
+QList<int> Worksheet::dealValues(quint32 seed, int count, const DrillSettings &settings)
+{
+    QRandomGenerator generator(seed);
+    const quint32 span = quint32(settings.rangeMax - settings.rangeMin) + 1;
+    QList<int> values;
+    values.reserve(count);
+    // The values dealt since the range was last used up, in order.
+    QList<int> used;
+    for (int i = 0; i < count; ++i) {
+        if (quint32(used.size()) >= span)
+            used.clear();
+        // The n-th value of the range that is not used yet, n from the drill's draw.
+        DrillSettings rest = settings;
+        rest.rangeMax = settings.rangeMin + int(span - quint32(used.size())) - 1;
+        int value = Drill::drawValue(generator.generate(), rest);
+        for (const int skipped : std::as_const(used)) {
+            if (skipped <= value)
+                ++value;
+        }
+        used.insert(std::lower_bound(used.begin(), used.end(), value), value);
+        values.append(value);
+    }
+    return values;
+}
+
+QStringList Worksheet::stepLines(int value, const DrillSettings &settings)
+{
+    // The rich text keeps each number whole, where the spoken one spells it
+    // out digit by digit; its line breaks are for a tooltip, and a page wraps
+    // the lines at its own width.
+    const QString rich = Correction::richText(Drill::workedSteps(value, settings), QStringLiteral("monospace"));
+    const QStringList broken = QTextDocumentFragment::fromHtml(rich).toPlainText().split(QLatin1Char('\n'));
+    QStringList lines;
+    for (const QString &line : broken) {
+        if (line.trimmed().isEmpty())
+            continue;
+        if (line.front().isSpace() && !lines.isEmpty())
+            lines.last() = (lines.last() + QLatin1Char(' ') + line).simplified();
+        else
+            lines.append(line.simplified());
+    }
+    return lines;
+}
+
+Worksheet::Paper Worksheet::paperFor(const QLocale &locale)
+{
+    // The countries whose C library locales print on Letter.
+    static const QList<QLocale::Territory> letter {
+        QLocale::UnitedStates,
+        QLocale::Canada,
+        QLocale::Mexico,
+        QLocale::Chile,
+        QLocale::Colombia,
+        QLocale::CostaRica,
+        QLocale::DominicanRepublic,
+        QLocale::ElSalvador,
+        QLocale::Guatemala,
+        QLocale::Nicaragua,
+        QLocale::Panama,
+        QLocale::Philippines,
+        QLocale::PuertoRico,
+        QLocale::Venezuela,
+        QLocale::UnitedStatesVirginIslands,
+    };
+    return letter.contains(locale.territory()) ? Paper::Letter : Paper::A4;
+}
+
+Worksheet::Paper Worksheet::defaultPaper()
+{
+    for (const char *variable : { "LC_ALL", "LC_PAPER", "LANG" }) {
+        const QString name = qEnvironmentVariable(variable);
+        if (name.isEmpty())
+            continue;
+        // The C locale prints on A4, where QLocale would read it as the United States.
+        if (name == QLatin1String("C") || name.startsWith(QLatin1String("C.")) || name == QLatin1String("POSIX"))
+            return Paper::A4;
+        return paperFor(QLocale(name));
+    }
+    return Paper::A4;
+}
+
+quint32 Worksheet::newSeed()
+{
+    // Short enough to read off the footer and type in again.
+    return QRandomGenerator::global()->bounded(1U, 1000000U);
+}

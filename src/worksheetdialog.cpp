@@ -1,0 +1,213 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "worksheetdialog.h"
+
+#include "messagebox.h"
+#include "worksheetpdf.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+// Where the last worksheet of this run went, for the next one.
+QString &lastDirectory()
+{
+    static QString directory;
+    return directory;
+}
+
+// The label goes with its control for the keyboard and, as its name, for a
+// screen reader, which would otherwise say a list's current entry instead.
+void label(QLabel *caption, QWidget *control)
+{
+    caption->setBuddy(control);
+    QString name = caption->text().remove(QLatin1Char('&')).trimmed();
+    if (name.endsWith(QLatin1Char(':')))
+        name.chop(1);
+    control->setAccessibleName(name);
+}
+
+} // namespace
+
+WorksheetDialog::WorksheetDialog(
+    const DrillSettings &settings, const QString &presetName, const QLocale &locale, QWidget *parent)
+    : QDialog(parent)
+    , settings(settings)
+    , presetName(presetName)
+{
+    setObjectName(QStringLiteral("worksheetDialog"));
+    setLocale(locale);
+    setWindowTitle(tr("Worksheet"));
+
+    Worksheet sheet;
+    sheet.settings = settings;
+    sheet.presetName = presetName;
+    summaryLabel = new QLabel(tr("Tasks from the settings in force, %1: %2.").arg(presetName, sheet.settingsText()));
+    summaryLabel->setObjectName(QStringLiteral("summaryLabel"));
+    summaryLabel->setWordWrap(true);
+
+    tasksLabel = new QLabel(tr("Number of &tasks:"));
+    tasksLabel->setObjectName(QStringLiteral("tasksLabel"));
+    tasksSpin = new QSpinBox;
+    tasksSpin->setObjectName(QStringLiteral("tasksSpin"));
+    tasksSpin->setRange(Worksheet::minTasks, Worksheet::maxTasks);
+    tasksSpin->setValue(Worksheet::defaultTasks);
+    label(tasksLabel, tasksSpin);
+
+    seedLabel = new QLabel(tr("S&eed:"));
+    seedLabel->setObjectName(QStringLiteral("seedLabel"));
+    seedSpin = new QSpinBox;
+    seedSpin->setObjectName(QStringLiteral("seedSpin"));
+    seedSpin->setRange(0, int(Worksheet::maxSeed));
+    // The seed is read off the sheet and typed in again: no group separators.
+    seedSpin->setGroupSeparatorShown(false);
+    seedSpin->setValue(int(Worksheet::newSeed()));
+    label(seedLabel, seedSpin);
+    newSeedButton = new QPushButton(tr("&New Seed"));
+    newSeedButton->setObjectName(QStringLiteral("newSeedButton"));
+    newSeedButton->setAutoDefault(false);
+    connect(newSeedButton, &QPushButton::clicked, this, &WorksheetDialog::onNewSeed);
+    auto *seedLayout = new QHBoxLayout;
+    seedLayout->addWidget(seedSpin, 1);
+    seedLayout->addWidget(newSeedButton);
+
+    titleLabel = new QLabel(tr("T&itle:"));
+    titleLabel->setObjectName(QStringLiteral("titleLabel"));
+    titleEdit = new QLineEdit(Worksheet::defaultTitle(presetName, sheet.boundedSettings()));
+    titleEdit->setObjectName(QStringLiteral("titleEdit"));
+    titleEdit->setPlaceholderText(titleEdit->text());
+    label(titleLabel, titleEdit);
+
+    keyLabel = new QLabel(tr("&Key:"));
+    keyLabel->setObjectName(QStringLiteral("keyLabel"));
+    keyCombo = new QComboBox;
+    keyCombo->setObjectName(QStringLiteral("keyCombo"));
+    keyCombo->addItem(tr("None"), int(Worksheet::Key::None));
+    keyCombo->addItem(tr("Right answers"), int(Worksheet::Key::Answers));
+    keyCombo->addItem(tr("Right answers with worked steps"), int(Worksheet::Key::Steps));
+    keyCombo->setCurrentIndex(keyCombo->findData(int(Worksheet::Key::Answers)));
+    label(keyLabel, keyCombo);
+
+    paperLabel = new QLabel(tr("&Paper:"));
+    paperLabel->setObjectName(QStringLiteral("paperLabel"));
+    paperCombo = new QComboBox;
+    paperCombo->setObjectName(QStringLiteral("paperCombo"));
+    paperCombo->addItem(tr("A4"), int(Worksheet::Paper::A4));
+    paperCombo->addItem(tr("Letter"), int(Worksheet::Paper::Letter));
+    paperCombo->setCurrentIndex(paperCombo->findData(int(Worksheet::defaultPaper())));
+    label(paperLabel, paperCombo);
+
+    openCheck = new QCheckBox(tr("&Open in the PDF viewer after saving, to print it"));
+    openCheck->setObjectName(QStringLiteral("openCheck"));
+    openCheck->setChecked(true);
+
+    noteLabel = new QLabel;
+    noteLabel->setObjectName(QStringLiteral("noteLabel"));
+    noteLabel->setWordWrap(true);
+    noteLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    saveButton = new QPushButton(tr("&Save PDF..."));
+    saveButton->setObjectName(QStringLiteral("saveButton"));
+    saveButton->setDefault(true);
+    connect(saveButton, &QPushButton::clicked, this, &WorksheetDialog::onSave);
+    closeButton = new QPushButton(tr("Close"));
+    closeButton->setObjectName(QStringLiteral("closeButton"));
+    closeButton->setAutoDefault(false);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
+    auto *buttonLayout = new QHBoxLayout;
+    buttonLayout->addStretch(1);
+    buttonLayout->addWidget(saveButton);
+    buttonLayout->addWidget(closeButton);
+
+    auto *form = new QFormLayout;
+    form->addRow(tasksLabel, tasksSpin);
+    form->addRow(seedLabel, seedLayout);
+    form->addRow(titleLabel, titleEdit);
+    form->addRow(keyLabel, keyCombo);
+    form->addRow(paperLabel, paperCombo);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(summaryLabel);
+    layout->addLayout(form);
+    layout->addWidget(openCheck);
+    layout->addWidget(noteLabel);
+    layout->addStretch(1);
+    layout->addLayout(buttonLayout);
+
+    setTabOrder(tasksSpin, seedSpin);
+    setTabOrder(seedSpin, newSeedButton);
+    setTabOrder(newSeedButton, titleEdit);
+    setTabOrder(titleEdit, keyCombo);
+    setTabOrder(keyCombo, paperCombo);
+    setTabOrder(paperCombo, openCheck);
+    setTabOrder(openCheck, saveButton);
+    setTabOrder(saveButton, closeButton);
+    tasksSpin->setFocus();
+
+    // Room for the longest title of a preset name without scrolling it.
+    titleEdit->setMinimumWidth(fontMetrics().averageCharWidth() * 40);
+}
+
+Worksheet WorksheetDialog::worksheet() const
+{
+    Worksheet sheet;
+    sheet.settings = settings;
+    sheet.presetName = presetName;
+    sheet.title = titleEdit->text();
+    sheet.taskCount = tasksSpin->value();
+    sheet.seed = quint32(seedSpin->value());
+    sheet.key = Worksheet::Key(keyCombo->currentData().toInt());
+    sheet.paper = Worksheet::Paper(paperCombo->currentData().toInt());
+    return sheet;
+}
+
+void WorksheetDialog::onNewSeed()
+{
+    seedSpin->setValue(int(Worksheet::newSeed()));
+}
+
+void WorksheetDialog::onSave()
+{
+    QString directory = lastDirectory();
+    if (directory.isEmpty() || !QFileInfo(directory).isDir())
+        directory = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString start = QDir(directory).filePath(tr("worksheet") + QStringLiteral(".pdf"));
+    const QString file = MessageBox::getSaveFileName(this, tr("Save Worksheet"), start, tr("PDF files (*.pdf)"));
+    if (!file.isEmpty())
+        saveTo(file);
+}
+
+bool WorksheetDialog::saveTo(const QString &file)
+{
+    const WorksheetPdf::Saved saved = WorksheetPdf::save(worksheet(), file);
+    const QString shown = QDir::toNativeSeparators(file);
+    if (!saved.written) {
+        noteLabel->clear();
+        MessageBox::warning(this, tr("Save Worksheet"),
+            tr("The worksheet could not be written to %1: %2. Nothing has been changed there.")
+                .arg(shown, saved.reason));
+        return false;
+    }
+    lastDirectory() = QFileInfo(file).absolutePath();
+    const QLocale language = locale();
+    QString note = saved.pages.key > 0
+        ? tr("Saved to %1. Pages: %2 of tasks, %3 of the key.")
+              .arg(shown, language.toString(saved.pages.sheet), language.toString(saved.pages.key))
+        : tr("Saved to %1. Pages of tasks: %2.").arg(shown, language.toString(saved.pages.sheet));
+    if (openCheck->isChecked() && !QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath())))
+        note += QLatin1Char(' ') + tr("No PDF viewer could be started; open the file to print it.");
+    noteLabel->setText(note);
+    return true;
+}

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#ifndef WORKSHEETPDF_H
+#define WORKSHEETPDF_H
+
+#include "worksheet.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QString>
+
+// Draws a worksheet as PDF: the tasks with a box for each answer on the
+// first pages, then, on pages of their own, the key. Its fonts are embedded,
+// so that every glyph of every language shows wherever the file is opened.
+class WorksheetPdf
+{
+    Q_DECLARE_TR_FUNCTIONS(WorksheetPdf)
+
+public:
+    struct Pages
+    {
+        int sheet = 0;
+        int key = 0;
+    };
+
+    static QByteArray render(const Worksheet &sheet, Pages *pages = nullptr);
+
+    struct Saved
+    {
+        bool written = false;
+        // Why not, in the system's words.
+        QString reason;
+        Pages pages;
+    };
+    // Puts the file in place only once the whole PDF is written; a failure
+    // leaves whatever was there as it was.
+    static Saved save(const Worksheet &sheet, const QString &file);
+    // The same for a PDF already rendered.
+    static Saved write(const QByteArray &pdf, const QString &file);
+};
+
+#endif // WORKSHEETPDF_H

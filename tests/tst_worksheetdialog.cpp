@@ -1,0 +1,479 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "fulldisk.h"
+#include "guitestbase.h"
+#include "markcolours.h"
+#include "messagebox.h"
+#include "palettes.h"
+#include "pdftools.h"
+#include "worksheetdialog.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTranslator>
+#include <QUrl>
+
+#include <memory>
+
+namespace {
+
+const DrillSettings bytes = record(16, 2, 0, 65535, false, true);
+
+// What the desktop is asked to open.
+class Opener : public QObject
+{
+    Q_OBJECT
+
+public:
+    Opener()
+    {
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open");
+    }
+    ~Opener() override
+    {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    }
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl &url)
+    {
+        opened.append(url);
+    }
+};
+
+// The environment's paper for as long as it lives.
+class PaperLocale
+{
+public:
+    explicit PaperLocale(const char *locale)
+        : saved(qgetenv("LC_ALL"))
+    {
+        qputenv("LC_ALL", locale);
+    }
+    ~PaperLocale()
+    {
+        qputenv("LC_ALL", saved);
+    }
+
+private:
+    const QByteArray saved;
+};
+
+// A label as a screen reader says it: no mnemonic, no colon.
+QString plain(QString text)
+{
+    text.remove(QLatin1Char('&'));
+    return text.endsWith(QLatin1Char(':')) ? text.chopped(1) : text;
+}
+
+} // namespace
+
+class TestWorksheetDialog : public GuiTestBase
+{
+    Q_OBJECT
+
+public:
+    TestWorksheetDialog()
+        : GuiTestBase(Window::None)
+    {
+    }
+
+private slots:
+    void initTestCase() override;
+    void defaults();
+    void freshSeedEachTime();
+    void paperFromLocale_data();
+    void paperFromLocale();
+    void savesWhatTheControlsSay();
+    void savesThroughTheFileDialog();
+    void failedSaveWarnsAndKeepsTheFile();
+    void keyboard();
+    void accessibleNames();
+    void palettes_data();
+    void palettes();
+    void translated_data();
+    void translated();
+    void fromThePracticeMenu_data();
+    void fromThePracticeMenu();
+    void inTheWindowsLanguage();
+
+private:
+    std::unique_ptr<WorksheetDialog> dialog(
+        const DrillSettings &settings = bytes, const QString &preset = QStringLiteral("Bytes"))
+    {
+        return std::make_unique<WorksheetDialog>(settings, preset, QLocale(QLocale::English));
+    }
+    template<class T> static T *child(const WorksheetDialog &shown, const char *name)
+    {
+        T *found = shown.findChild<T *>(QLatin1String(name));
+        if (!found)
+            qFatal("The dialog has no %s named %s", T::staticMetaObject.className(), name);
+        return found;
+    }
+};
+
+void TestWorksheetDialog::initTestCase()
+{
+    GuiTestBase::initTestCase();
+    const QString missing = PdfTools::missing();
+    if (!missing.isEmpty())
+        QFAIL(qPrintable(missing));
+}
+
+void TestWorksheetDialog::defaults()
+{
+    const auto shown = dialog();
+    const Worksheet sheet = shown->worksheet();
+    QCOMPARE(sheet.settings, bytes);
+    QCOMPARE(sheet.presetName, QStringLiteral("Bytes"));
+    QCOMPARE(sheet.taskCount, 40);
+    QCOMPARE(sheet.key, Worksheet::Key::Answers);
+    QCOMPARE(sheet.shownTitle(), QStringLiteral("Bytes: base 16 to base 2"));
+    const auto *tasks = child<QSpinBox>(*shown, "tasksSpin");
+    QCOMPARE(tasks->minimum(), 1);
+    QCOMPARE(tasks->maximum(), 200);
+    const auto *seed = child<QSpinBox>(*shown, "seedSpin");
+    QCOMPARE(seed->value(), int(sheet.seed));
+    QVERIFY(seed->value() >= 1 && seed->value() < 1000000);
+    QCOMPARE(seed->maximum(), int(Worksheet::maxSeed));
+    QCOMPARE(child<QLineEdit>(*shown, "titleEdit")->text(), QStringLiteral("Bytes: base 16 to base 2"));
+    QCOMPARE(child<QComboBox>(*shown, "keyCombo")->count(), 3);
+    QVERIFY(child<QCheckBox>(*shown, "openCheck")->isChecked());
+    const QString summary = child<QLabel>(*shown, "summaryLabel")->text();
+    for (const char *part : { "Bytes", "base 16 to base 2", "numbers 0 to 65535", "bytes exchanged" })
+        QVERIFY2(summary.contains(QLatin1String(part)), qPrintable(summary));
+}
+
+// A new seed each time the dialog opens, and on New Seed.
+void TestWorksheetDialog::freshSeedEachTime()
+{
+    QSet<int> seeds;
+    for (int i = 0; i < 4; ++i)
+        seeds.insert(child<QSpinBox>(*dialog(), "seedSpin")->value());
+    QVERIFY(seeds.size() > 1);
+    const auto shown = dialog();
+    auto *seed = child<QSpinBox>(*shown, "seedSpin");
+    QSet<int> renewed { seed->value() };
+    for (int i = 0; i < 4; ++i) {
+        child<QPushButton>(*shown, "newSeedButton")->click();
+        renewed.insert(seed->value());
+    }
+    QVERIFY(renewed.size() > 1);
+}
+
+void TestWorksheetDialog::paperFromLocale_data()
+{
+    QTest::addColumn<QByteArray>("locale");
+    QTest::addColumn<QString>("paper");
+    QTest::newRow("United States") << QByteArray("en_US.UTF-8") << QStringLiteral("Letter");
+    QTest::newRow("Canada") << QByteArray("fr_CA.UTF-8") << QStringLiteral("Letter");
+    QTest::newRow("Czechia") << QByteArray("cs_CZ.UTF-8") << QStringLiteral("A4");
+    QTest::newRow("United Kingdom") << QByteArray("en_GB.UTF-8") << QStringLiteral("A4");
+    QTest::newRow("C") << QByteArray("C") << QStringLiteral("A4");
+}
+
+void TestWorksheetDialog::paperFromLocale()
+{
+    QFETCH(QByteArray, locale);
+    QFETCH(QString, paper);
+    const PaperLocale in(locale.constData());
+    QCOMPARE(child<QComboBox>(*dialog(), "paperCombo")->currentText(), paper);
+}
+
+void TestWorksheetDialog::savesWhatTheControlsSay()
+{
+    const auto shown = dialog();
+    child<QSpinBox>(*shown, "tasksSpin")->setValue(12);
+    child<QSpinBox>(*shown, "seedSpin")->setValue(4711);
+    child<QLineEdit>(*shown, "titleEdit")->setText(QStringLiteral("Quiz 3"));
+    auto *key = child<QComboBox>(*shown, "keyCombo");
+    key->setCurrentIndex(key->findData(int(Worksheet::Key::Steps)));
+    auto *paper = child<QComboBox>(*shown, "paperCombo");
+    paper->setCurrentIndex(paper->findData(int(Worksheet::Paper::Letter)));
+
+    const Opener opener;
+    const QString file = scratch().filePath(QStringLiteral("quiz.pdf"));
+    QVERIFY(shown->saveTo(file));
+    QCOMPARE(opener.opened, QList<QUrl> { QUrl::fromLocalFile(file) });
+    QVERIFY(child<QLabel>(*shown, "noteLabel")->text().contains(file));
+
+    QVERIFY(PdfTools::pageSize(file).endsWith(QLatin1String("(letter)")));
+    const QString text = PdfTools::layoutText(file);
+    QVERIFY(text.contains(QLatin1String("Quiz 3")));
+    QVERIFY(text.contains(QLatin1String("seed 4711")));
+    QVERIFY(text.contains(QLatin1String("Right answer:")));
+    QVERIFY(text.contains(QLatin1String("12. ")));
+    QVERIFY(!text.contains(QLatin1String("13. ")));
+
+    // Nothing is opened when the teacher does not ask for it.
+    child<QCheckBox>(*shown, "openCheck")->setChecked(false);
+    QVERIFY(shown->saveTo(file));
+    QCOMPARE(opener.opened.size(), 1);
+}
+
+void TestWorksheetDialog::savesThroughTheFileDialog()
+{
+    const auto shown = dialog();
+    child<QCheckBox>(*shown, "openCheck")->setChecked(false);
+    const QString file = scratch().filePath(QStringLiteral("sheet.pdf"));
+    {
+        MessageBox::Script script;
+        child<QPushButton>(*shown, "saveButton")->click();
+        QCOMPARE(script.questions, QStringList { QStringLiteral("Save Worksheet") });
+        QCOMPARE(script.unanswered, 1);
+        QVERIFY(!QFile::exists(file));
+        QVERIFY(script.warnings.isEmpty());
+    }
+    MessageBox::Script script;
+    script.answer(file);
+    child<QPushButton>(*shown, "saveButton")->click();
+    QVERIFY(script.warnings.isEmpty());
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QVERIFY(written.readAll().startsWith("%PDF-"));
+}
+
+void TestWorksheetDialog::failedSaveWarnsAndKeepsTheFile()
+{
+    const auto shown = dialog();
+    const QString file = scratch().filePath(QStringLiteral("sheet.pdf"));
+    {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("last week's\n");
+    }
+    for (const QString &target : { file, file + QStringLiteral("/inside.pdf") }) {
+        MessageBox::Script script;
+        {
+            const FullDisk full(1024);
+            QVERIFY(!shown->saveTo(target));
+        }
+        QCOMPARE(script.warnings.size(), 1);
+        QCOMPARE(script.warnings[0].title, QStringLiteral("Save Worksheet"));
+        QVERIFY2(script.warnings[0].text.contains(target), qPrintable(script.warnings[0].text));
+        QVERIFY(script.warnings[0].text.contains(QLatin1String("Nothing has been changed there.")));
+        QVERIFY(child<QLabel>(*shown, "noteLabel")->text().isEmpty());
+    }
+    QFile in(file);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    QCOMPARE(in.readAll(), QByteArray("last week's\n"));
+}
+
+// Tab walks the controls in the order they are read; each label's mnemonic
+// takes the focus to its control; Return saves and Escape closes.
+void TestWorksheetDialog::keyboard()
+{
+    const auto shown = dialog();
+    shown->show();
+    shown->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(shown.get()));
+    const char *order[] = { "tasksSpin", "seedSpin", "newSeedButton", "titleEdit", "keyCombo", "paperCombo",
+        "openCheck", "saveButton", "closeButton" };
+    QCOMPARE(QApplication::focusWidget()->objectName(), QLatin1String(order[0]));
+    for (size_t i = 1; i < std::size(order); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QLatin1String(order[i]));
+    }
+
+    const struct
+    {
+        Qt::Key key;
+        const char *target;
+    } mnemonics[] = { { Qt::Key_T, "tasksSpin" }, { Qt::Key_E, "seedSpin" }, { Qt::Key_I, "titleEdit" },
+        { Qt::Key_K, "keyCombo" }, { Qt::Key_P, "paperCombo" } };
+    for (const auto &mnemonic : mnemonics) {
+        QTest::keyClick(QApplication::focusWidget(), mnemonic.key, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QLatin1String(mnemonic.target));
+    }
+
+    MessageBox::Script script;
+    child<QLineEdit>(*shown, "titleEdit")->setFocus();
+    QTest::keyClick(child<QLineEdit>(*shown, "titleEdit"), Qt::Key_Return);
+    QCOMPARE(script.questions, QStringList { QStringLiteral("Save Worksheet") });
+    QVERIFY(shown->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!shown->isVisible());
+}
+
+// A screen reader names every control by its label.
+void TestWorksheetDialog::accessibleNames()
+{
+    const auto shown = dialog();
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+    const struct
+    {
+        const char *control;
+        const char *label;
+    } pairs[] = { { "tasksSpin", "tasksLabel" }, { "seedSpin", "seedLabel" }, { "titleEdit", "titleLabel" },
+        { "keyCombo", "keyLabel" }, { "paperCombo", "paperLabel" } };
+    for (const auto &pair : pairs) {
+        QWidget *control = shown->findChild<QWidget *>(QLatin1String(pair.control));
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+        QVERIFY(accessible);
+        QLabel *caption = child<QLabel>(*shown, pair.label);
+        // Said with the control, through the relation that AT-SPI hands on.
+        bool labelled = false;
+        for (const auto &relation : accessible->relations(QAccessible::Label))
+            labelled = labelled || relation.first->object() == caption;
+        QVERIFY2(labelled, pair.control);
+        // On Linux a list's name is its current entry, which Qt says instead.
+        if (!qobject_cast<QComboBox *>(control))
+            QCOMPARE(accessible->text(QAccessible::Name), plain(caption->text()));
+    }
+    for (const char *name : { "newSeedButton", "saveButton", "closeButton", "openCheck" }) {
+        QAbstractButton *control = shown->findChild<QAbstractButton *>(QLatin1String(name));
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), plain(control->text()));
+    }
+    // The summary is read as it stands.
+    const QLabel *summary = child<QLabel>(*shown, "summaryLabel");
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(const_cast<QLabel *>(summary))->text(QAccessible::Name), summary->text());
+}
+
+void TestWorksheetDialog::palettes_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("light") << fusionLightPalette();
+    QTest::newRow("dark") << darkPalette();
+}
+
+// No colour of its own: every text takes the palette's, readable on its background.
+void TestWorksheetDialog::palettes()
+{
+    QFETCH(QPalette, palette);
+    const auto shown = dialog();
+    shown->setPalette(palette);
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+    for (const QLabel *label : shown->findChildren<QLabel *>()) {
+        const QColor text = label->palette().color(label->foregroundRole());
+        const QColor background = label->palette().color(QPalette::Window);
+        QCOMPARE(text, palette.color(QPalette::WindowText));
+        QVERIFY2(MarkColours::contrastRatio(text, background) >= MarkColours::minimumContrast,
+            qPrintable(label->objectName()));
+    }
+    const QLineEdit *title = child<QLineEdit>(*shown, "titleEdit");
+    QCOMPARE(title->palette().color(QPalette::Base), palette.color(QPalette::Base));
+    QVERIFY(MarkColours::contrastRatio(title->palette().color(QPalette::Text), title->palette().color(QPalette::Base))
+        >= MarkColours::minimumContrast);
+    // What is drawn follows the palette: the dialog's background is the palette's.
+    const QImage picture = shown->grab().toImage();
+    QCOMPARE(picture.pixelColor(2, picture.height() - 2), palette.color(QPalette::Window));
+}
+
+void TestWorksheetDialog::translated_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Czech") << QStringLiteral("cs");
+    QTest::newRow("Russian") << QStringLiteral("ru");
+}
+
+// Every text of the dialog in the catalog's words, none left in English.
+void TestWorksheetDialog::translated()
+{
+    QFETCH(QString, language);
+    QTranslator catalog;
+    QVERIFY(catalog.load(QStringLiteral("digitrain_") + language, QStringLiteral(":/trans")));
+    QCoreApplication::installTranslator(&catalog);
+    const auto shown = dialog();
+    QCoreApplication::removeTranslator(&catalog);
+
+    const auto expect = [&catalog](const QString &shownText, const char *source) {
+        const QString translated = catalog.translate("WorksheetDialog", source);
+        QVERIFY2(!translated.isEmpty(), source);
+        QCOMPARE(shownText, translated);
+    };
+    expect(shown->windowTitle(), "Worksheet");
+    expect(child<QLabel>(*shown, "tasksLabel")->text(), "Number of &tasks:");
+    expect(child<QLabel>(*shown, "seedLabel")->text(), "S&eed:");
+    expect(child<QLabel>(*shown, "titleLabel")->text(), "T&itle:");
+    expect(child<QLabel>(*shown, "keyLabel")->text(), "&Key:");
+    expect(child<QLabel>(*shown, "paperLabel")->text(), "&Paper:");
+    expect(child<QPushButton>(*shown, "newSeedButton")->text(), "&New Seed");
+    expect(child<QPushButton>(*shown, "saveButton")->text(), "&Save PDF...");
+    expect(child<QPushButton>(*shown, "closeButton")->text(), "Close");
+    expect(child<QCheckBox>(*shown, "openCheck")->text(), "&Open in the PDF viewer after saving, to print it");
+    const auto *key = child<QComboBox>(*shown, "keyCombo");
+    expect(key->itemText(0), "None");
+    expect(key->itemText(1), "Right answers");
+    expect(key->itemText(2), "Right answers with worked steps");
+    // The title is the sheet's, in the sheet's language too.
+    QCOMPARE(child<QLineEdit>(*shown, "titleEdit")->text(),
+        catalog.translate("Worksheet", "%1: base %2 to base %3").arg(QStringLiteral("Bytes")).arg(16).arg(2));
+    QVERIFY(!child<QLabel>(*shown, "summaryLabel")->text().contains(QLatin1String("settings")));
+}
+
+void TestWorksheetDialog::fromThePracticeMenu_data()
+{
+    QTest::addColumn<QByteArray>("preset");
+    QTest::addColumn<DrillSettings>("dealt");
+    QTest::newRow("a preset") << QByteArray("baseSource=8\nbaseDestination=16\nrangeMin=0\nrangeMax=65535\n"
+                                            "binInverse=false\nendianBig=true\n")
+                              << record(8, 16, 0, 65535, false, true);
+    // Dealt within the drill's limits, as the window deals its rounds.
+    QTest::newRow("a hand-made preset") << QByteArray("baseSource=1\nbaseDestination=40\nrangeMin=-7\nrangeMax=70000\n")
+                                        << record(2, 36, 0, 65535);
+}
+
+// Ctrl+P in the window: the dialog of the settings in force and their preset.
+void TestWorksheetDialog::fromThePracticeMenu()
+{
+    QFETCH(QByteArray, preset);
+    QFETCH(DrillSettings, dealt);
+    ConfigRoot::writeFile(root->presetFile(), "[Class 4b]\n" + preset);
+    newWindow();
+    choosePreset(QStringLiteral("Class 4b"));
+    const QList<QAction *> practice = widget<QMenu>("practiceMenu")->actions();
+    QCOMPARE(practice.indexOf(action("worksheetAction")), practice.indexOf(action("historyAction")) + 1);
+
+    Worksheet sheet;
+    ModalAnswer<WorksheetDialog> answer([&sheet](WorksheetDialog *shown) {
+        sheet = shown->worksheet();
+        shown->reject();
+    });
+    activate();
+    QTest::keySequence(window.get(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    QVERIFY(answer.shown());
+    QCOMPARE(sheet.settings, dealt);
+    QCOMPARE(sheet.presetName, QStringLiteral("Class 4b"));
+    QCOMPARE(sheet.shownTitle(),
+        QStringLiteral("Class 4b: base %1 to base %2").arg(dealt.baseSource).arg(dealt.baseDestination));
+}
+
+void TestWorksheetDialog::inTheWindowsLanguage()
+{
+    newWindow();
+    chooseLanguage(QStringLiteral("ru"));
+    QTranslator russian;
+    QVERIFY(russian.load(QStringLiteral("digitrain_ru"), QStringLiteral(":/trans")));
+    QCOMPARE(action("worksheetAction")->text(), russian.translate("MainWindow", "Worksheet..."));
+    QString title;
+    QLocale locale;
+    ModalAnswer<WorksheetDialog> answer([&](WorksheetDialog *shown) {
+        title = shown->windowTitle();
+        locale = shown->locale();
+        shown->reject();
+    });
+    action("worksheetAction")->trigger();
+    QVERIFY(answer.shown());
+    QCOMPARE(title, russian.translate("WorksheetDialog", "Worksheet"));
+    QCOMPARE(locale.language(), QLocale::Russian);
+    chooseLanguage(QStringLiteral("en"));
+    QCOMPARE(action("worksheetAction")->text(), QStringLiteral("Worksheet..."));
+}
+
+GUI_TEST_MAIN(TestWorksheetDialog)
+
+#include "tst_worksheetdialog.moc"
