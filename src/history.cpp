@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "history.h"
 
+#include "checkedfile.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -30,6 +32,8 @@ constexpr int maxDigits = 9;
 constexpr int maxOffset = 14 * 3600;
 // Milliseconds; a process that has just created the file writes at once.
 constexpr int creatorWait = 100;
+// How often a history that shrinks while it is read is read again.
+constexpr int readAttempts = 4;
 
 // What one line holds, in the order of the header.
 enum Field {
@@ -307,6 +311,76 @@ off_t sizeOnceCreated(int descriptor)
     }
 }
 
+Loaded failed(Problem problem, int error = 0)
+{
+    Loaded loaded;
+    loaded.problem = problem;
+    loaded.error = error;
+    return loaded;
+}
+
+// Every byte of a file of the given size, checked against it.
+Loaded readRegular(int descriptor, off_t size)
+{
+    Loaded loaded;
+    loaded.content = QByteArray(qsizetype(size), Qt::Uninitialized);
+    qsizetype total = 0;
+    while (total < size) {
+        const ssize_t got = ::read(descriptor, loaded.content.data() + total, size_t(size - total));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return failed(Problem::Unreadable, errno);
+        // Shorter than it was a moment ago: replaced or cut, and read again.
+        if (got == 0)
+            return failed(Problem::Unreadable, EAGAIN);
+        total += got;
+    }
+    // A round that another process is appending right now may be in part
+    // only; it is read whole the next time.
+    struct stat after
+    {
+    };
+    if (!loaded.content.isEmpty() && !loaded.content.endsWith('\n') && ::fstat(descriptor, &after) == 0
+        && after.st_size > size)
+        loaded.content.truncate(loaded.content.lastIndexOf('\n') + 1);
+    return loaded;
+}
+
+Loaded loadOnce(const QString &file)
+{
+    if (file.isEmpty())
+        return Loaded();
+    const QString target = CheckedFile::linkTarget(file);
+    if (target.isEmpty())
+        return failed(Problem::NotAFile);
+    const QByteArray name = QFile::encodeName(target);
+    struct stat status
+    {
+    };
+    if (::lstat(name.constData(), &status) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? Loaded() : failed(Problem::Unreadable, errno);
+    if (!S_ISREG(status.st_mode))
+        return failed(Problem::NotAFile);
+    if (status.st_size > maxFileSize)
+        return failed(Problem::TooLarge);
+    // Nothing put in its place meanwhile can make the open or the reads wait.
+    const int descriptor = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0)
+        return failed(errno == ELOOP ? Problem::NotAFile : Problem::Unreadable, errno);
+    Loaded loaded;
+    if (::fstat(descriptor, &status) != 0)
+        loaded = failed(Problem::Unreadable, errno);
+    else if (!S_ISREG(status.st_mode))
+        loaded = failed(Problem::NotAFile);
+    else if (status.st_size > maxFileSize)
+        loaded = failed(Problem::TooLarge);
+    else
+        loaded = readRegular(descriptor, status.st_size);
+    ::close(descriptor);
+    return loaded;
+}
+
 } // namespace
 
 bool operator==(const Round &a, const Round &b)
@@ -384,22 +458,25 @@ QString path()
     return data + QStringLiteral("/digitrain/history.csv");
 }
 
+Loaded load(const QString &file)
+{
+    Loaded loaded;
+    for (int attempt = 0; attempt < readAttempts; ++attempt) {
+        loaded = loadOnce(file);
+        if (loaded.problem != Problem::Unreadable || loaded.error != EAGAIN)
+            break;
+    }
+    return loaded;
+}
+
 Reading read(const QString &file)
 {
+    Loaded loaded = load(file);
     Reading reading;
-    QFile history(file);
-    if (file.isEmpty() || !history.exists())
-        return reading;
-    if (!history.open(QIODevice::ReadOnly)) {
-        reading.error = history.errorString();
-        return reading;
-    }
-    const QByteArray content = history.readAll();
-    if (history.error() != QFileDevice::NoError) {
-        reading.error = history.errorString();
-        return reading;
-    }
-    reading.parsed = parse(content);
+    reading.problem = loaded.problem;
+    reading.error = loaded.error;
+    if (loaded.problem == Problem::None)
+        reading.parsed = parse(loaded.content);
     return reading;
 }
 

@@ -53,11 +53,39 @@ Parsed parse(const QByteArray &content);
 // The environment is read at each call.
 QString path();
 
+// The largest history that is read: far more than a lifetime of rounds, and
+// little enough to hold in memory at once.
+constexpr qint64 maxFileSize = 256 * 1024 * 1024;
+
+// Why the history could not be read.
+enum class Problem {
+    None,
+    // A folder, a device, a named pipe or a socket in its place, or a loop of links.
+    NotAFile,
+    // Larger than maxFileSize.
+    TooLarge,
+    // The system refused; error says why.
+    Unreadable,
+};
+
+struct Loaded
+{
+    // Empty when the file is not there yet.
+    QByteArray content;
+    Problem problem = Problem::None;
+    // An errno value, for Unreadable.
+    int error = 0;
+};
+// The bytes of the history, read without ever blocking: links are followed
+// to where they end, and only a regular file of at most maxFileSize is opened.
+// A last line that another process is still writing is left out.
+Loaded load(const QString &file = path());
+
 struct Reading
 {
     Parsed parsed;
-    // Empty when the file was read or is not there yet.
-    QString error;
+    Problem problem = Problem::None;
+    int error = 0;
 };
 Reading read(const QString &file = path());
 

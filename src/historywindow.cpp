@@ -18,6 +18,7 @@
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cerrno>
@@ -39,7 +40,7 @@ HistoryWindow::HistoryWindow(const QLocale &locale, QWidget *parent)
 
     History::Reading reading = History::read();
     skippedLines = reading.parsed.skipped;
-    readError = reading.error;
+    readProblem = problemText(reading);
     model = new HistoryModel(std::move(reading.parsed.rounds), locale, this);
 
     sourceLabel = new QLabel(tr("&Source base:"));
@@ -119,6 +120,28 @@ HistoryWindow::HistoryWindow(const QLocale &locale, QWidget *parent)
 
     showCounts();
     fitToTable();
+    // Once the window is up, so that the warning stands in front of it.
+    if (!readProblem.isEmpty())
+        QTimer::singleShot(0, this, [this] { MessageBox::warning(this, windowTitle(), readProblem); });
+}
+
+// What kept the history from being read, for the user; empty when it was read.
+QString HistoryWindow::problemText(const History::Reading &reading) const
+{
+    const QString file = QDir::toNativeSeparators(History::path());
+    switch (reading.problem) {
+    case History::Problem::None:
+        break;
+    case History::Problem::NotAFile:
+        return tr("The history file %1 could not be read: it is not a regular file.").arg(file);
+    case History::Problem::TooLarge:
+        return tr("The history file %1 could not be read: it is larger than %2 MiB.")
+            .arg(file, locale().toString(History::maxFileSize / (1024 * 1024)));
+    case History::Problem::Unreadable:
+        return tr("The history file %1 could not be read: %2.")
+            .arg(file, QString::fromLocal8Bit(std::strerror(reading.error)));
+    }
+    return QString();
 }
 
 // Wide enough for every column of the table, where the screen has the room.
@@ -156,9 +179,8 @@ void HistoryWindow::showCounts()
 {
     const QLocale language = locale();
     QStringList notes;
-    if (!readError.isEmpty()) {
-        notes.append(
-            tr("The history file %1 could not be read: %2.").arg(QDir::toNativeSeparators(History::path()), readError));
+    if (!readProblem.isEmpty()) {
+        notes.append(readProblem);
     } else {
         notes.append(tr("Rounds shown: %1 of %2.")
                          .arg(language.toString(model->rowCount()), language.toString(model->roundCount())));

@@ -2,6 +2,8 @@
 #ifndef HISTORYWINDOW_H
 #define HISTORYWINDOW_H
 
+#include "history.h"
+
 #include <QDialog>
 #include <QList>
 #include <QLocale>
@@ -31,6 +33,7 @@ private slots:
     void onExport();
 
 private:
+    QString problemText(const History::Reading &reading) const;
     void fillBaseFilter(QComboBox *filter, const QList<int> &bases);
     void showCounts();
     void fitToTable();
@@ -46,7 +49,7 @@ private:
     QPushButton *exportButton;
     QPushButton *closeButton;
     int skippedLines = 0;
-    QString readError;
+    QString readProblem;
     QString exportNote;
 };
 

@@ -5,6 +5,7 @@
 #include "historyplot.h"
 #include "historywindow.h"
 #include "markcolours.h"
+#include "messagebox.h"
 #include "palettes.h"
 #include "processhelpers.h"
 
@@ -25,13 +26,16 @@
 
 #include <csignal>
 #include <cstring>
+#include <future>
 #include <memory>
 #include <set>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(History::Round)
+Q_DECLARE_METATYPE(History::Problem)
 
 namespace {
 
@@ -150,7 +154,9 @@ private slots:
     void windowListsNewestFirst();
     void windowFollowsLanguage();
     void windowWithoutHistory();
+    void unreadableHistory_data();
     void unreadableHistory();
+    void historyBehindALink();
     void filter_data();
     void filter();
     void exportAsksForAFile();
@@ -341,7 +347,7 @@ void TestHistory::appendAfterTornLine()
     QCOMPARE(readAll(historyFile()), before + '\n' + fixtureLines[2] + '\n');
 
     const History::Reading reading = History::read();
-    QVERIFY(reading.error.isEmpty());
+    QCOMPARE(reading.problem, History::Problem::None);
     QCOMPARE(reading.parsed.rounds.size(), fixtureLines.size() + 1);
     QVERIFY(reading.parsed.rounds.last() == round);
     QCOMPARE(reading.parsed.skipped, 2);
@@ -526,13 +532,99 @@ void TestHistory::windowWithoutHistory()
     QVERIFY(!QFileInfo::exists(root->dataHome()));
 }
 
+void TestHistory::unreadableHistory_data()
+{
+    QTest::addColumn<QString>("obstacle");
+    QTest::addColumn<History::Problem>("problem");
+    QTest::addColumn<QString>("cause");
+    const QString notAFile = QStringLiteral("it is not a regular file");
+    QTest::newRow("a folder") << "folder" << History::Problem::NotAFile << notAFile;
+    QTest::newRow("a named pipe") << "fifo" << History::Problem::NotAFile << notAFile;
+    QTest::newRow("a link to /dev/zero") << "zero" << History::Problem::NotAFile << notAFile;
+    QTest::newRow("a loop of links") << "loop" << History::Problem::NotAFile << notAFile;
+    const QString tooLarge = QStringLiteral("it is larger than 256 MiB");
+    QTest::newRow("a byte beyond the limit") << "above limit" << History::Problem::TooLarge << tooLarge;
+    QTest::newRow("a sparse file of 100 GiB") << "100 GiB" << History::Problem::TooLarge << tooLarge;
+}
+
+// Nothing in the history's place can make the window wait or run out of
+// memory: it says what is wrong, and leaves it there.
 void TestHistory::unreadableHistory()
 {
-    QVERIFY(QDir().mkpath(historyFile()));
+    QFETCH(QString, obstacle);
+    QFETCH(History::Problem, problem);
+    QFETCH(QString, cause);
+
+    const QByteArray name = QFile::encodeName(historyFile());
+    QVERIFY(QDir().mkpath(QFileInfo(historyFile()).absolutePath()));
+    if (obstacle == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(historyFile()));
+    } else if (obstacle == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(name.constData(), 0666), 0);
+    } else if (obstacle == QLatin1String("zero")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), historyFile()));
+    } else if (obstacle == QLatin1String("loop")) {
+        QVERIFY(QFile::link(historyFile() + QStringLiteral(".other"), historyFile()));
+        QVERIFY(QFile::link(historyFile(), historyFile() + QStringLiteral(".other")));
+    } else {
+        QVERIFY(writeAll(historyFile(), headerLine + '\n'));
+        const off_t size = obstacle == QLatin1String("100 GiB") ? off_t(100) << 30 : History::maxFileSize + 1;
+        QCOMPARE(::truncate(name.constData(), size), 0);
+    }
+    struct stat before
+    {
+    };
+    QCOMPARE(::lstat(name.constData(), &before), 0);
+
+    // On a thread, so that a read that waits fails the test instead of hanging it.
+    auto reading = std::async(std::launch::async, [] { return History::read(); });
+    if (reading.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        // A reader that waits for a writer on the pipe is let go.
+        const int writer = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0)
+            ::close(writer);
+        QFAIL("reading the history waits");
+    }
+    const History::Reading read = reading.get();
+    QCOMPARE(read.problem, problem);
+    QVERIFY(read.parsed.rounds.isEmpty());
+
+    MessageBox::Script script;
     const auto window = openWindow();
+    QTRY_COMPARE(script.warnings.size(), 1);
+    const QString warning = script.warnings.first().text;
+    QVERIFY2(warning.contains(cause) && warning.contains(QDir::toNativeSeparators(historyFile())), qPrintable(warning));
     const QString note = window->findChild<QLabel *>(QStringLiteral("noteLabel"))->text();
-    QVERIFY2(note.contains(QStringLiteral("could not be read")), qPrintable(note));
-    QVERIFY(QFileInfo(historyFile()).isDir());
+    QVERIFY2(note.contains(cause), qPrintable(note));
+    QVERIFY(!window->findChild<QPushButton *>(QStringLiteral("exportButton"))->isEnabled());
+
+    struct stat after
+    {
+    };
+    QCOMPARE(::lstat(name.constData(), &after), 0);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_size, before.st_size);
+}
+
+// A history that a link points to elsewhere, as dotfile managers keep it, is
+// read and grown where it lies; the link stays.
+void TestHistory::historyBehindALink()
+{
+    const QString elsewhere = scratch().filePath(QStringLiteral("kept/history.csv"));
+    QVERIFY(writeAll(elsewhere, fixtureFile()));
+    QVERIFY(QDir().mkpath(QFileInfo(historyFile()).absolutePath()));
+    QVERIFY(QFile::link(elsewhere, historyFile()));
+    QCOMPARE(History::read().parsed.rounds.size(), fixtureLines.size());
+
+    QVERIFY(History::append(*History::parseLine(fixtureLines[0])).written);
+    QVERIFY(QFileInfo(historyFile()).isSymLink());
+    QCOMPARE(History::read(elsewhere).parsed.rounds.size(), fixtureLines.size() + 1);
+
+    // A link to nothing yet is a history to come.
+    QVERIFY(QFile::remove(elsewhere));
+    const History::Reading none = History::read();
+    QCOMPARE(none.problem, History::Problem::None);
+    QVERIFY(none.parsed.rounds.isEmpty());
 }
 
 void TestHistory::filter_data()

@@ -129,6 +129,14 @@
         <source>Exported to %1.</source>
         <translation>Exportováno do %1.</translation>
     </message>
+    <message>
+        <source>The history file %1 could not be read: it is not a regular file.</source>
+        <translation>Soubor historie %1 nelze přečíst: není to běžný soubor.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read: it is larger than %2 MiB.</source>
+        <translation>Soubor historie %1 nelze přečíst: je větší než %2 MiB.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

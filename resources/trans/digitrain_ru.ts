@@ -129,6 +129,14 @@
         <source>Exported to %1.</source>
         <translation>Экспортировано в %1.</translation>
     </message>
+    <message>
+        <source>The history file %1 could not be read: it is not a regular file.</source>
+        <translation>Не удалось прочитать файл истории %1: это не обычный файл.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read: it is larger than %2 MiB.</source>
+        <translation>Не удалось прочитать файл истории %1: он больше %2 МиБ.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
