@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QThread>
@@ -18,6 +19,7 @@
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,8 +32,8 @@ constexpr int fieldCount = 11;
 constexpr int maxDigits = 9;
 // The widest offsets from UTC that time zones use.
 constexpr int maxOffset = 14 * 3600;
-// Milliseconds; a process that has just created the file writes at once.
-constexpr int creatorWait = 100;
+// Milliseconds that an append waits for the others at most.
+constexpr int lockWait = 2000;
 // How often a history that shrinks while it is read is read again.
 constexpr int readAttempts = 4;
 
@@ -245,14 +247,6 @@ std::optional<Round> parseLine(QByteArrayView line, Zones *zones)
     return round;
 }
 
-bool isRegularFile(int descriptor)
-{
-    struct stat status
-    {
-    };
-    return ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
-}
-
 // Like QDir::mkpath, but never steps over what stands in the way, and says
 // what stopped it.
 int makeFolder(const QString &folder)
@@ -280,35 +274,55 @@ int makeFolder(const QString &folder)
     return ::stat(QFile::encodeName(folder).constData(), &status) == 0 ? 0 : errno;
 }
 
-// Opens the file for appending and reading its last byte; created says
-// whether this call made it.
-int openForAppend(const QByteArray &name, bool *created)
+// The error number for something other than a file in the history's place.
+int notAFile(const struct stat &status)
 {
-    *created = false;
-    int descriptor = ::open(name.constData(), O_RDWR | O_APPEND | O_CLOEXEC);
-    if (descriptor >= 0 || errno != ENOENT)
-        return descriptor;
-    // Of several processes that find no file, one creates it and writes the header.
-    descriptor = ::open(name.constData(), O_RDWR | O_APPEND | O_CLOEXEC | O_CREAT | O_EXCL, 0666);
-    if (descriptor >= 0) {
-        *created = true;
-        return descriptor;
-    }
-    return errno == EEXIST ? ::open(name.constData(), O_RDWR | O_APPEND | O_CLOEXEC) : -1;
+    return S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
 }
 
-// The size of a file this process did not create. An empty one may have been
-// created a moment ago by another process, whose header is on its way: it
-// gets a little while to arrive, so that the file starts with it.
-off_t sizeOnceCreated(int descriptor)
+// Opens the file at the end of any links for appending and for reading its
+// last bytes, and creates it where there is none. Nothing that stands in its
+// place can make it wait, and only a regular file is kept open.
+int openForAppend(const QString &file, int *error)
 {
-    const QDeadlineTimer deadline(creatorWait);
-    while (true) {
-        const off_t size = ::lseek(descriptor, 0, SEEK_END);
-        if (size != 0 || deadline.hasExpired())
-            return size;
-        QThread::usleep(500);
+    const QString target = CheckedFile::linkTarget(file);
+    if (target.isEmpty()) {
+        *error = ELOOP;
+        return -1;
     }
+    if ((*error = makeFolder(QFileInfo(target).absolutePath())))
+        return -1;
+    const QByteArray name = QFile::encodeName(target);
+    struct stat status
+    {
+    };
+    if (::lstat(name.constData(), &status) == 0 && !S_ISREG(status.st_mode)) {
+        *error = notAFile(status);
+        return -1;
+    }
+    const int descriptor
+        = ::open(name.constData(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (descriptor < 0) {
+        *error = errno;
+        return -1;
+    }
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        *error = S_ISREG(status.st_mode) ? errno : notAFile(status);
+        ::close(descriptor);
+        return -1;
+    }
+    return descriptor;
+}
+
+// Processes of this program that append at the same moment take turns, so
+// that none looks at the end of the file while another's line is half
+// there. One that holds the file for longer than this is not waited for.
+void takeTurn(int descriptor)
+{
+    const QDeadlineTimer deadline(lockWait);
+    while (::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && (errno == EWOULDBLOCK || errno == EINTR)
+        && !deadline.hasExpired())
+        QThread::usleep(100 + QRandomGenerator::global()->bounded(400));
 }
 
 Loaded failed(Problem problem, int error = 0)
@@ -484,25 +498,20 @@ Appended append(const Round &round, const QString &file)
 {
     if (file.isEmpty())
         return { false, ENOENT };
-    if (const int error = makeFolder(QFileInfo(file).absolutePath()))
+    int error = 0;
+    const int descriptor = openForAppend(file, &error);
+    if (descriptor < 0)
         return { false, error };
 
+    // The file is looked at in turn with the other processes, and closing it ends the turn.
+    takeTurn(descriptor);
     QByteArray data = csvLine(round) + '\n';
-    const QByteArray name = QFile::encodeName(file);
-    bool created = false;
-    const int descriptor = openForAppend(name, &created);
-    if (descriptor < 0)
-        return { false, errno };
-    if (!isRegularFile(descriptor)) {
-        ::close(descriptor);
-        return { false, EINVAL };
-    }
-
-    const off_t size = created ? 0 : sizeOnceCreated(descriptor);
-    char last = '\n';
+    const off_t size = ::lseek(descriptor, 0, SEEK_END);
+    char last = 0;
     if (size == 0)
         data.prepend(header() + '\n');
-    else if (size > 0 && ::pread(descriptor, &last, 1, size - 1) == 1 && last != '\n')
+    // A line torn by a kill or a full disk stays as it is, on a line of its own.
+    else if (size > 0 && (::pread(descriptor, &last, 1, size - 1) != 1 || last != '\n'))
         data.prepend('\n');
 
     ssize_t written = 0;
@@ -513,7 +522,7 @@ Appended append(const Round &round, const QString &file)
         } while (written < 0 && errno == EINTR);
     }
     // A short write means that the file system took no more.
-    int error = written < 0 ? errno : written < data.size() ? ENOSPC : 0;
+    error = written < 0 ? errno : written < data.size() ? ENOSPC : 0;
     if (::close(descriptor) != 0 && error == 0)
         error = errno;
     return { error == 0, error };

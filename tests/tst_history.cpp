@@ -106,15 +106,34 @@ public:
     bool active = false;
 };
 
+// A reader or writer that waits in open() for the other end of a named pipe
+// gets it, and goes on.
+void letWaitersGo(const QString &fifo)
+{
+    const QByteArray name = QFile::encodeName(fifo);
+    const int reader = ::open(name.constData(), O_RDONLY | O_NONBLOCK);
+    const int writer = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
+    for (const int end : { reader, writer }) {
+        if (end >= 0)
+            ::close(end);
+    }
+}
+
 // Every file and folder below a folder, with the content of each file.
 QStringList snapshot(const QString &folder)
 {
     QStringList entries;
-    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    QDirIterator it(
+        folder, QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString entry = it.next();
         const QFileInfo info(entry);
-        entries.append(info.filePath() + (info.isDir() ? QStringLiteral("/") : QStringLiteral(" = ") + readAll(entry)));
+        if (info.isDir())
+            entries.append(info.filePath() + QStringLiteral("/"));
+        else if (info.isFile())
+            entries.append(info.filePath() + QStringLiteral(" = ") + readAll(entry));
+        else
+            entries.append(info.filePath() + QStringLiteral(" (neither file nor folder)"));
     }
     entries.sort();
     return entries;
@@ -149,6 +168,7 @@ private slots:
     void appendFails_data();
     void appendFails();
     void fullDiskMidLine();
+    void appendsFromProcessesAtOnce_data();
     void appendsFromProcessesAtOnce();
 
     void windowListsNewestFirst();
@@ -359,6 +379,7 @@ void TestHistory::appendFails_data()
     QTest::addColumn<int>("error");
     QTest::newRow("a file where the folder goes") << "file for folder" << int(ENOTDIR);
     QTest::newRow("a folder where the file goes") << "folder for file" << int(EISDIR);
+    QTest::newRow("a named pipe where the file goes") << "fifo" << int(EINVAL);
     QTest::newRow("a full disk") << "full disk" << int(EFBIG);
     QTest::newRow("no permission for the file") << "read-only file" << int(EACCES);
     QTest::newRow("no permission for the folder") << "read-only folder" << int(EACCES);
@@ -377,6 +398,9 @@ void TestHistory::appendFails()
     } else if (obstacle == QLatin1String("folder for file")) {
         QVERIFY(QDir().mkpath(historyFile()));
         QVERIFY(writeAll(historyFile() + QStringLiteral("/kept.txt"), "kept"));
+    } else if (obstacle == QLatin1String("fifo")) {
+        QVERIFY(QDir().mkpath(folder));
+        QCOMPARE(::mkfifo(QFile::encodeName(historyFile()).constData(), 0666), 0);
     } else if (obstacle == QLatin1String("read-only folder")) {
         QVERIFY(QDir().mkpath(folder));
     } else {
@@ -398,7 +422,14 @@ void TestHistory::appendFails()
         QVERIFY(nobody->active);
     }
 
-    const History::Appended appended = History::append(*History::parseLine(fixtureLines[1]));
+    // On a thread, so that an append that waits fails the test instead of hanging it.
+    auto appending
+        = std::async(std::launch::async, [] { return History::append(*History::parseLine(fixtureLines[1])); });
+    if (appending.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        letWaitersGo(historyFile());
+        QFAIL("appending to the history waits");
+    }
+    const History::Appended appended = appending.get();
     nobody.reset();
     fullDisk.reset();
     QVERIFY(!appended.written);
@@ -431,12 +462,26 @@ void TestHistory::fullDiskMidLine()
     QCOMPARE(reading.parsed.skipped, 1);
 }
 
-// Processes that append at the same moment, to a history that none of them
-// finds, lose no round, and the file starts with one header.
+void TestHistory::appendsFromProcessesAtOnce_data()
+{
+    QTest::addColumn<int>("writers");
+    QTest::addColumn<int>("rounds");
+    QTest::addColumn<QByteArray>("before");
+    QTest::newRow("no history yet") << 4 << 250 << QByteArray();
+    QTest::newRow("a history") << 8 << 1500 << headerLine + '\n' + fixtureLines[0] + '\n';
+    QTest::newRow("after a torn line") << 8 << 1500 << fixtureFile();
+}
+
+// Processes that append at the same moment lose no round, split none and
+// write none twice, and leave no blank line: a file that none of them finds
+// starts with one header, and a torn last line gets one line break.
 void TestHistory::appendsFromProcessesAtOnce()
 {
-    constexpr int writers = 4;
-    constexpr int rounds = 250;
+    QFETCH(int, writers);
+    QFETCH(int, rounds);
+    QFETCH(QByteArray, before);
+    if (!before.isEmpty())
+        QVERIFY(writeAll(historyFile(), before));
     QList<QStringList> arguments;
     for (int writer = 0; writer < writers; ++writer)
         arguments.append({ root->dataHome(), QString::number(writer), QString::number(rounds) });
@@ -447,16 +492,21 @@ void TestHistory::appendsFromProcessesAtOnce()
         QCOMPARE(result.exitCode, 0);
 
     const QByteArray content = readAll(historyFile());
-    const QList<QByteArray> lines = content.split('\n');
-    QCOMPARE(lines.first(), headerLine);
-    QCOMPARE(lines.count(headerLine), 1);
-    QCOMPARE(lines.last(), QByteArray());
-    const History::Parsed parsed = History::parse(content);
-    QCOMPARE(parsed.skipped, 0);
-    QCOMPARE(parsed.rounds.size(), writers * rounds);
+    QVERIFY(content.startsWith(before.isEmpty() ? headerLine + '\n' : before));
+    QList<QByteArray> lines = content.mid(before.size()).split('\n');
+    QCOMPARE(lines.takeLast(), QByteArray());
+    if (before.isEmpty())
+        QCOMPARE(lines.takeFirst(), headerLine);
+    else if (!before.endsWith('\n'))
+        QCOMPARE(lines.takeFirst(), QByteArray());
+    QCOMPARE(lines.count(QByteArray()), 0);
+    QCOMPARE(lines.size(), writers * rounds);
     std::set<std::pair<QString, int>> seen;
-    for (const History::Round &round : parsed.rounds)
-        seen.insert({ round.preset, round.seconds });
+    for (const QByteArray &line : std::as_const(lines)) {
+        const std::optional<History::Round> round = History::parseLine(line);
+        QVERIFY2(round, line.constData());
+        seen.insert({ round->preset, round->seconds });
+    }
     QCOMPARE(int(seen.size()), writers * rounds);
 }
 
@@ -579,10 +629,7 @@ void TestHistory::unreadableHistory()
     // On a thread, so that a read that waits fails the test instead of hanging it.
     auto reading = std::async(std::launch::async, [] { return History::read(); });
     if (reading.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
-        // A reader that waits for a writer on the pipe is let go.
-        const int writer = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
-        if (writer >= 0)
-            ::close(writer);
+        letWaitersGo(historyFile());
         QFAIL("reading the history waits");
     }
     const History::Reading read = reading.get();
