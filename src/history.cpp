@@ -52,9 +52,11 @@ enum Field {
     Missed
 };
 
-QByteArray quoted(const QString &text)
+QByteArray quoted(const QString &text, Fields fields)
 {
     QByteArray field = text.toUtf8();
+    if (fields == Fields::ForSpreadsheet && !field.isEmpty() && QByteArrayView("=+-@\t\r").contains(field.front()))
+        field.prepend('\'');
     // Each round stays one line, so that a torn line cannot run into the next
     // round. The Save As prompt takes one line of text; only a hand edit of
     // the preset file can give a name a line break.
@@ -409,12 +411,12 @@ QByteArray header()
         "time,preset,baseSource,baseDestination,rangeMin,rangeMax,binInverse,endianBig,right,seconds,missed");
 }
 
-QByteArray csvLine(const Round &round)
+QByteArray csvLine(const Round &round, Fields fields)
 {
     const auto truthText = [](bool value) { return value ? QByteArrayLiteral("true") : QByteArrayLiteral("false"); };
     const DrillSettings &s = round.settings;
     QByteArray line = isoTime(round.time);
-    line += ',' + quoted(round.preset);
+    line += ',' + quoted(round.preset, fields);
     for (const int value : { s.baseSource, s.baseDestination, s.rangeMin, s.rangeMax })
         line += ',' + QByteArray::number(value);
     line += ',' + truthText(s.binInverse) + ',' + truthText(s.endianBig);

@@ -34,8 +34,15 @@ bool operator==(const Round &a, const Round &b);
 // The first line of every history file.
 QByteArray header();
 
+enum class Fields {
+    // As the history file keeps them.
+    AsStored,
+    // With a ' before a text that a spreadsheet would run as a formula:
+    // one that starts with =, +, -, @, a tab or a carriage return.
+    ForSpreadsheet,
+};
 // One round as one line of the file, without its line break.
-QByteArray csvLine(const Round &round);
+QByteArray csvLine(const Round &round, Fields fields = Fields::AsStored);
 // A line of the file, without its line break; nothing for a line that is not
 // a round: the header, a torn line, a hand edit that breaks the format.
 std::optional<Round> parseLine(QByteArrayView line);

@@ -2,6 +2,7 @@
 #include "historywindow.h"
 
 #include "history.h"
+#include "historyexport.h"
 #include "historymodel.h"
 #include "historyplot.h"
 #include "messagebox.h"
@@ -13,7 +14,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStandardPaths>
@@ -21,7 +21,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -205,30 +204,34 @@ void HistoryWindow::onExport()
 bool HistoryWindow::exportTo(const QString &file)
 {
     // The rounds shown, oldest first as in the history file.
-    QByteArray content = History::header() + '\n';
+    QList<History::Round> rounds;
+    rounds.reserve(model->rowCount());
     for (int row = model->rowCount() - 1; row >= 0; --row)
-        content += History::csvLine(model->round(row)) + '\n';
-    bool written = false;
-    QString reason;
-    {
-        // Also while the file is let go of: a failed flush leaves its bytes to be tried again then.
-        const History::SizeLimitSignalIgnored ignored;
-        QSaveFile out(file);
-        errno = 0;
-        // Qt 6.4 commits a file whose buffered bytes could not all be written
-        // on the way, so the flush is checked before.
-        written = out.open(QIODevice::WriteOnly) && out.write(content) == content.size() && out.flush() && out.commit();
-        // Qt does not always say why a buffered write failed; the system does.
-        if (!written)
-            reason = errno ? QString::fromLocal8Bit(std::strerror(errno)) : out.errorString();
-    }
-    if (!written) {
+        rounds.append(model->round(row));
+    const HistoryExport::Result result = HistoryExport::write(file, HistoryExport::content(rounds));
+    const QString name = QDir::toNativeSeparators(file);
+    const QString reason = result.error ? QString::fromLocal8Bit(std::strerror(result.error)) : result.reason;
+    exportNote.clear();
+    switch (result.outcome) {
+    case HistoryExport::Outcome::Written:
+        exportNote = tr("Exported to %1.").arg(name);
+        break;
+    case HistoryExport::Outcome::NotAFile:
         MessageBox::warning(this, tr("Export CSV"),
-            tr("The rounds could not be written to %1: %2. Nothing has been changed there.")
-                .arg(QDir::toNativeSeparators(file), reason));
-        return false;
+            tr("The rounds were not exported to %1: it is not a regular file. Nothing has been changed there.")
+                .arg(name));
+        break;
+    case HistoryExport::Outcome::NotWritten:
+        MessageBox::warning(this, tr("Export CSV"),
+            tr("The rounds could not be written to %1: %2. Nothing has been changed there.").arg(name, reason));
+        break;
+    case HistoryExport::Outcome::NotSynced:
+        MessageBox::warning(this, tr("Export CSV"),
+            tr("The rounds were written to %1, but its folder could not be synced: %2. The file may be lost if the "
+               "system stops before it has written it out.")
+                .arg(name, reason));
+        break;
     }
-    exportNote = tr("Exported to %1.").arg(QDir::toNativeSeparators(file));
     showCounts();
-    return true;
+    return result.outcome == HistoryExport::Outcome::Written;
 }

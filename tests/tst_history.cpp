@@ -183,6 +183,10 @@ private slots:
     void exportShown();
     void exportFails_data();
     void exportFails();
+    void exportThroughALink();
+    void exportForSpreadsheets_data();
+    void exportForSpreadsheets();
+    void exportSyncsItsFolder();
     void plotReadable_data();
     void plotReadable();
     void keyboard();
@@ -764,33 +768,49 @@ void TestHistory::exportShown()
 void TestHistory::exportFails_data()
 {
     QTest::addColumn<QString>("obstacle");
-    QTest::newRow("a folder where the file goes") << "folder";
-    QTest::newRow("a full disk") << "full disk";
-    QTest::newRow("no such folder") << "no folder";
+    QTest::addColumn<QString>("cause");
+    const QString notAFile = QStringLiteral("it is not a regular file");
+    QTest::newRow("a folder where the file goes") << "folder" << notAFile;
+    QTest::newRow("a named pipe") << "fifo" << notAFile;
+    QTest::newRow("a link to a named pipe") << "link to fifo" << notAFile;
+    QTest::newRow("a link to a device") << "link to device" << notAFile;
+    QTest::newRow("a full disk") << "full disk" << QString::fromLocal8Bit(std::strerror(EFBIG));
+    QTest::newRow("no such folder") << "no folder" << QString::fromLocal8Bit(std::strerror(ENOENT));
 }
 
-// A failed export says so and leaves what was there.
+// A failed export says so, leaves what was there, and the note no longer
+// says that the last one went well.
 void TestHistory::exportFails()
 {
     QFETCH(QString, obstacle);
+    QFETCH(QString, cause);
 
     QVERIFY(writeAll(historyFile(), fixtureFile()));
     const auto window = openWindow();
     QTemporaryDir out;
+    auto *note = window->findChild<QLabel *>(QStringLiteral("noteLabel"));
+    QVERIFY(window->exportTo(out.filePath(QStringLiteral("earlier.csv"))));
+    QVERIFY(note->text().contains(QStringLiteral("Exported")));
+
     QString file = out.filePath(QStringLiteral("rounds.csv"));
-    if (obstacle == QLatin1String("folder"))
+    const QByteArray fifo = QFile::encodeName(out.filePath(QStringLiteral("pipe")));
+    if (obstacle == QLatin1String("folder")) {
         QVERIFY(QDir().mkpath(file));
-    else if (obstacle == QLatin1String("full disk"))
+    } else if (obstacle == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0666), 0);
+    } else if (obstacle == QLatin1String("link to fifo")) {
+        QCOMPARE(::mkfifo(fifo.constData(), 0666), 0);
+        QVERIFY(QFile::link(QFile::decodeName(fifo), file));
+    } else if (obstacle == QLatin1String("link to device")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/null"), file));
+    } else if (obstacle == QLatin1String("full disk")) {
         QVERIFY(writeAll(file, "what was there"));
-    else
+    } else {
         file = out.filePath(QStringLiteral("gone/rounds.csv"));
+    }
     const QStringList before = snapshot(out.path());
 
-    QString warning;
-    ModalAnswer<QMessageBox> warned([&warning](QMessageBox *box) {
-        warning = box->text();
-        box->close();
-    });
+    MessageBox::Script script;
     // The file dialog of each Qt version has its own ways with a path that is
     // a folder or lies in none; the export is given the file directly.
     bool exported = true;
@@ -801,13 +821,122 @@ void TestHistory::exportFails()
         exported = window->exportTo(file);
     }
     QVERIFY(!exported);
-    QVERIFY(warned.shown());
-    QVERIFY2(warning.contains(QDir::toNativeSeparators(file)), qPrintable(warning));
-    if (obstacle == QLatin1String("full disk"))
-        QVERIFY2(warning.contains(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(warning));
+    QCOMPARE(script.warnings.size(), 1);
+    const QString warning = script.warnings.first().text;
+    QVERIFY2(warning.contains(QDir::toNativeSeparators(file)) && warning.contains(cause), qPrintable(warning));
     QCOMPARE(snapshot(out.path()), before);
-    const QString note = window->findChild<QLabel *>(QStringLiteral("noteLabel"))->text();
-    QVERIFY(!note.contains(QStringLiteral("Exported")));
+    if (obstacle.startsWith(QLatin1String("link")))
+        QVERIFY(QFileInfo(file).isSymLink());
+    QVERIFY2(!note->text().contains(QStringLiteral("Exported")), qPrintable(note->text()));
+}
+
+// A file behind a link is replaced where it lies, and the link stays.
+void TestHistory::exportThroughALink()
+{
+    QVERIFY(writeAll(historyFile(), fixtureFile()));
+    const auto window = openWindow();
+    QTemporaryDir out;
+    const QString target = out.filePath(QStringLiteral("kept/rounds.csv"));
+    QVERIFY(writeAll(target, "what was there"));
+    const QString link = out.filePath(QStringLiteral("rounds.csv"));
+    QVERIFY(QFile::link(target, link));
+    QVERIFY(window->exportTo(link));
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(History::parse(readAll(target)).rounds.size(), fixtureLines.size());
+}
+
+void TestHistory::exportForSpreadsheets_data()
+{
+    QTest::addColumn<QString>("preset");
+    QTest::addColumn<QByteArray>("field");
+    QTest::newRow("a formula")
+        << QStringLiteral("=HYPERLINK(\"http:\"&CHAR(47)&CHAR(47)&\"example.org\",\"Click\")")
+        << QByteArray("\"'=HYPERLINK(\"\"http:\"\"&CHAR(47)&CHAR(47)&\"\"example.org\"\",\"\"Click\"\")\"");
+    QTest::newRow("an at") << QStringLiteral("@SUM(1+1)") << QByteArray("'@SUM(1+1)");
+    QTest::newRow("a plus") << QStringLiteral("+cmd|' /C calc'!A0") << QByteArray("'+cmd|' /C calc'!A0");
+    QTest::newRow("a minus") << QStringLiteral("-2+3") << QByteArray("'-2+3");
+    QTest::newRow("a tab") << QStringLiteral("\t=1+1") << QByteArray("'\t=1+1");
+    QTest::newRow("a carriage return") << QStringLiteral("\r=1+1") << QByteArray("' =1+1");
+    QTest::newRow("a plain name") << QStringLiteral("Hex") << QByteArray("Hex");
+    QTest::newRow("an equals sign inside") << QStringLiteral("a=b") << QByteArray("a=b");
+    QTest::newRow("a blank first") << QStringLiteral(" =1") << QByteArray(" =1");
+}
+
+// A preset name that a spreadsheet would run as a formula is exported as
+// text; the history file keeps the name as it is.
+void TestHistory::exportForSpreadsheets()
+{
+    QFETCH(QString, preset);
+    QFETCH(QByteArray, field);
+    const History::Round round = makeRound("2026-03-01T09:30:05+01:00", preset, DrillSettings(), 10, 12, {});
+    const QByteArray rest = ",2,10,0,255,false,false,10,12,";
+    QCOMPARE(History::csvLine(round, History::Fields::ForSpreadsheet), "2026-03-01T09:30:05+01:00," + field + rest);
+    if (preset.contains(QLatin1Char('\r')))
+        return;
+
+    // From the file through the window.
+    QVERIFY(History::append(round).written);
+    const QByteArray stored = readAll(historyFile());
+    QVERIFY(stored.contains(History::csvLine(round)));
+    const auto window = openWindow();
+    QTemporaryDir out;
+    const QString file = out.filePath(QStringLiteral("rounds.csv"));
+    QVERIFY(window->exportTo(file));
+    QCOMPARE(readAll(file), headerLine + "\n2026-03-01T09:30:05+01:00," + field + rest + '\n');
+    QCOMPARE(readAll(historyFile()), stored);
+}
+
+// The folder of the export is synced after the file has taken its place,
+// and an export whose folder cannot be synced is not reported as done.
+void TestHistory::exportSyncsItsFolder()
+{
+    const QString file = scratch().filePath(QStringLiteral("out/rounds.csv"));
+    QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+    const QString report = scratch().filePath(QStringLiteral("report"));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(FAULTINJECTION));
+    environment.insert(QStringLiteral("RADIXIA_FAULT_REPORT"), report);
+    // The sanitizer's runtime would insist on coming first.
+    const QString sanitizer = environment.value(QStringLiteral("ASAN_OPTIONS"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+        sanitizer + (sanitizer.isEmpty() ? "" : ":") + QStringLiteral("verify_asan_link_order=0"));
+    const auto exportOnce = [&](const QString &fault, int *exitCode) {
+        environment.insert(QStringLiteral("RADIXIA_FAULT"), fault);
+        QList<HelperResult> results;
+        const QString problem = runTogether(
+            QStringLiteral(HISTORYWRITER), { { QStringLiteral("--export"), file } }, &results, environment);
+        *exitCode = results.value(0).exitCode;
+        return problem;
+    };
+
+    int exitCode = -1;
+    QString problem = exportOnce(QStringLiteral("fsync:1000"), &exitCode);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QCOMPARE(exitCode, 0);
+    // The calls of the export in order: the folder's descriptor is synced
+    // after the file has been linked or renamed into place.
+    const QList<QByteArray> calls = readAll(report).split('\n');
+    const QByteArray folder = QFile::encodeName(QFileInfo(file).absolutePath());
+    int folderDescriptor = -1;
+    int syncs = 0;
+    int folderSync = 0;
+    bool renamed = false;
+    for (const QByteArray &call : calls) {
+        const QList<QByteArray> words = call.split(' ');
+        if (words.value(0) == "open" && words.value(1) == folder)
+            folderDescriptor = words.last().toInt();
+        else if ((words.value(0) == "rename" || words.value(0) == "link")
+            && call.contains(QFile::encodeName(file) + " = 0"))
+            renamed = true;
+        else if (words.value(0) == "fsync" && ++syncs && renamed && words.value(1).toInt() == folderDescriptor)
+            folderSync = syncs;
+    }
+    QVERIFY2(folderSync > 0, calls.join('\n').constData());
+
+    QVERIFY(QFile::remove(file));
+    problem = exportOnce(QStringLiteral("fsync:%1").arg(folderSync), &exitCode);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QCOMPARE(exitCode, 1);
 }
 
 void TestHistory::plotReadable_data()

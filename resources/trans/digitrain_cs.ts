@@ -137,6 +137,14 @@
         <source>The history file %1 could not be read: it is larger than %2 MiB.</source>
         <translation>Soubor historie %1 nelze přečíst: je větší než %2 MiB.</translation>
     </message>
+    <message>
+        <source>The rounds were not exported to %1: it is not a regular file. Nothing has been changed there.</source>
+        <translation>Kola nebyla exportována do %1: není to běžný soubor. Nic tam nebylo změněno.</translation>
+    </message>
+    <message>
+        <source>The rounds were written to %1, but its folder could not be synced: %2. The file may be lost if the system stops before it has written it out.</source>
+        <translation>Kola byla zapsána do %1, ale jeho složku nelze synchronizovat na disk: %2. Pokud se systém zastaví dřív, než soubor sám zapíše, může se soubor ztratit.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -137,6 +137,14 @@
         <source>The history file %1 could not be read: it is larger than %2 MiB.</source>
         <translation>Не удалось прочитать файл истории %1: он больше %2 МиБ.</translation>
     </message>
+    <message>
+        <source>The rounds were not exported to %1: it is not a regular file. Nothing has been changed there.</source>
+        <translation>Раунды не экспортированы в %1: это не обычный файл. Там ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>The rounds were written to %1, but its folder could not be synced: %2. The file may be lost if the system stops before it has written it out.</source>
+        <translation>Раунды записаны в %1, но его папку не удалось синхронизировать с диском: %2. Файл может потеряться, если система остановится раньше, чем сама запишет его.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
