@@ -4,6 +4,7 @@
 #include "historymodel.h"
 #include "markcolours.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
@@ -77,6 +78,15 @@ QColor HistoryPlot::scoreColour() const
 QColor HistoryPlot::secondsColour() const
 {
     return palette().color(QPalette::Text);
+}
+
+// The summary is said in the language of the window, which the plot takes
+// on when it is put into it.
+void HistoryPlot::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LocaleChange)
+        describe();
+    QWidget::changeEvent(event);
 }
 
 // What the plot shows, for screen readers.

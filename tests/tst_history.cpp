@@ -187,6 +187,8 @@ private slots:
     void exportForSpreadsheets_data();
     void exportForSpreadsheets();
     void exportSyncsItsFolder();
+    void plotSpeaksTheLanguage_data();
+    void plotSpeaksTheLanguage();
     void plotReadable_data();
     void plotReadable();
     void keyboard();
@@ -937,6 +939,35 @@ void TestHistory::exportSyncsItsFolder()
     problem = exportOnce(QStringLiteral("fsync:%1").arg(folderSync), &exitCode);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QCOMPARE(exitCode, 1);
+}
+
+void TestHistory::plotSpeaksTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("meanScore");
+    QTest::newRow("Czech") << "cs_CZ"
+                           << "8,0";
+    QTest::newRow("Russian") << "ru_RU"
+                             << "8,0";
+    QTest::newRow("English") << "en_US"
+                             << "8.0";
+}
+
+// What a screen reader hears of the plot has the window's dates and numbers.
+void TestHistory::plotSpeaksTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, meanScore);
+    QVERIFY(writeAll(historyFile(), fixtureFile()));
+    const QLocale locale(language);
+    const auto window = openWindow(locale);
+    const QString description = window->findChild<HistoryPlot *>()->accessibleDescription();
+    const QDate first = History::parseLine(fixtureLines[1])->time.toLocalTime().date();
+    const QDate last = History::parseLine(fixtureLines[4])->time.toLocalTime().date();
+    const QString expected = QStringLiteral("Rounds: 5, from %1 to %2. Mean score: %3 from 10.")
+                                 .arg(locale.toString(first, QLocale::ShortFormat),
+                                     locale.toString(last, QLocale::ShortFormat), meanScore);
+    QVERIFY2(description.startsWith(expected), qPrintable(description + QStringLiteral(" | ") + expected));
 }
 
 void TestHistory::plotReadable_data()
