@@ -36,14 +36,18 @@
 
 Q_DECLARE_METATYPE(History::Round)
 Q_DECLARE_METATYPE(History::Problem)
+Q_DECLARE_METATYPE(History::Kind)
 
 namespace {
 
-const QByteArray headerLine
+const QByteArray headerLine = "time,preset,baseSource,baseDestination,rangeMin,rangeMax,binInverse,endianBig,right,"
+                              "seconds,missed,kind,asked";
+// What the versions before kind and asked wrote.
+const QByteArray oldHeaderLine
     = "time,preset,baseSource,baseDestination,rangeMin,rangeMax,binInverse,endianBig,right,seconds,missed";
 
 History::Round makeRound(const char *time, const QString &preset, const DrillSettings &settings, int right, int seconds,
-    const QList<int> &missed)
+    const QList<int> &missed, History::Kind kind = History::Kind::Unknown, const QList<int> &asked = {})
 {
     History::Round round;
     round.time = QDateTime::fromString(QString::fromLatin1(time), Qt::ISODate);
@@ -52,17 +56,19 @@ History::Round makeRound(const char *time, const QString &preset, const DrillSet
     round.right = right;
     round.seconds = seconds;
     round.missed = missed;
+    round.kind = kind;
+    round.asked = asked;
     return round;
 }
 
 // A history of rounds as a user would find it: a few rounds in several bases,
 // not in the order of their times, and two lines that are no rounds.
 const QList<QByteArray> fixtureLines = {
-    "2026-03-02T10:00:00+01:00,Hex,16,10,0,1000,false,false,8,30,17 999",
-    "2026-03-01T09:00:00+01:00,Noname,2,10,0,255,false,false,10,25,",
-    "2026-03-04T08:15:00+01:00,Noname,2,10,0,255,false,false,6,61,5 6 7 255",
-    "2026-03-03T20:45:30-05:00,\"Hex, wide\",16,2,0,65535,false,true,9,44,65535",
-    "2026-03-05T07:00:00+02:00,Hex,16,10,0,1000,false,false,7,38,1 2 3",
+    "2026-03-02T10:00:00+01:00,Hex,16,10,0,1000,false,false,8,30,17 999,start,1 17 2 3 999 4 5 6 7 8",
+    "2026-03-01T09:00:00+01:00,Noname,2,10,0,255,false,false,10,25,,start,1 2 3 4 5 6 7 8 9 10",
+    "2026-03-04T08:15:00+01:00,Noname,2,10,0,255,false,false,6,61,5 6 7 255,retry,5 6 1 7 2 255 3 4 8 9",
+    "2026-03-03T20:45:30-05:00,\"Hex, wide\",16,2,0,65535,false,true,9,44,65535,start,65535 1 2 3 4 5 6 7 8 9",
+    "2026-03-05T07:00:00+02:00,Hex,16,10,0,1000,false,false,7,38,1 2 3,review,1 2 3 10 20 30 40 50 60 70",
 };
 
 QByteArray fixtureFile()
@@ -72,6 +78,21 @@ QByteArray fixtureFile()
     content += "a line a hand edit left behind\n";
     content += fixtureLines[2] + '\n' + fixtureLines[3] + '\n' + fixtureLines[4] + '\n';
     content += "2026-03-06T07:00:00+02:00,Hex,16,10,0,10";
+    return content;
+}
+
+// A line of the fixture as the versions before kind and asked wrote it.
+QByteArray oldShape(const QByteArray &line)
+{
+    return line.left(line.lastIndexOf(',', line.lastIndexOf(',') - 1));
+}
+
+// The same history as those versions wrote it.
+QByteArray oldFixtureFile()
+{
+    QByteArray content = oldHeaderLine + '\n';
+    for (const QByteArray &line : fixtureLines)
+        content += oldShape(line) + '\n';
     return content;
 }
 
@@ -157,14 +178,21 @@ private slots:
     void header();
     void roundsAsLines_data();
     void roundsAsLines();
+    void unknownAsked_data();
+    void unknownAsked();
     void lineBreakInPresetName();
     void lines_data();
     void lines();
     void parseKeepsEveryRound();
+    void headersByName_data();
+    void headersByName();
     void pathFollowsEnvironment();
     void newFileStartsWithHeader_data();
     void newFileStartsWithHeader();
     void appendAfterTornLine();
+    void appendToAnOlderShape_data();
+    void appendToAnOlderShape();
+    void appendAfterOtherPrograms();
     void appendFails_data();
     void appendFails();
     void fullDiskMidLine();
@@ -212,28 +240,37 @@ void TestHistory::roundsAsLines_data()
     QTest::addColumn<History::Round>("round");
     QTest::addColumn<QByteArray>("line");
 
+    using History::Kind;
     QTest::newRow("three missed") << makeRound("2026-03-01T09:30:05+01:00", "Noname", DrillSettings(), 7, 42,
-        { 5, 17, 200 }) << QByteArray("2026-03-01T09:30:05+01:00,Noname,2,10,0,255,false,false,7,42,5 17 200");
-    QTest::newRow("all right") << makeRound("2026-12-31T23:59:59+01:00", "Hex", record(16, 10), 10, 12, {})
-                               << QByteArray("2026-12-31T23:59:59+01:00,Hex,16,10,0,255,false,false,10,12,");
+        { 5, 17, 200 }, Kind::Start, { 1, 5, 2, 3, 17, 4, 200, 6, 7, 8 })
+                                  << QByteArray("2026-03-01T09:30:05+01:00,Noname,2,10,0,255,false,false,7,42,5 17 200,"
+                                                "start,1 5 2 3 17 4 200 6 7 8");
+    QTest::newRow("all right") << makeRound(
+        "2026-12-31T23:59:59+01:00", "Hex", record(16, 10), 10, 12, {}, Kind::Retry, { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 })
+                               << QByteArray("2026-12-31T23:59:59+01:00,Hex,16,10,0,255,false,false,10,12,,retry,0 1 2 "
+                                             "3 4 5 6 7 8 9");
     QTest::newRow("none right, values twice")
-        << makeRound("2026-01-02T03:04:05+00:00", "Noname", record(10, 2, 3, 4), 0, 7, { 3, 4, 3, 3, 4, 4, 3, 4, 3, 3 })
-        << QByteArray("2026-01-02T03:04:05+00:00,Noname,10,2,3,4,false,false,0,7,3 4 3 3 4 4 3 4 3 3");
-    QTest::newRow("offset west, twists") << makeRound("2026-07-04T12:00:00-05:30", "Swap",
-        record(2, 16, 0, 65535, true, true), 9, 100000,
-        { 65535 }) << QByteArray("2026-07-04T12:00:00-05:30,Swap,2,16,0,65535,true,true,9,100000,65535");
+        << makeRound("2026-01-02T03:04:05+00:00", "Noname", record(10, 2, 3, 4), 0, 7, { 3, 4, 3, 3, 4, 4, 3, 4, 3, 3 },
+               Kind::Review, { 3, 4, 3, 3, 4, 4, 3, 4, 3, 3 })
+        << QByteArray(
+               "2026-01-02T03:04:05+00:00,Noname,10,2,3,4,false,false,0,7,3 4 3 3 4 4 3 4 3 3,review,3 4 3 3 4 4 "
+               "3 4 3 3");
+    QTest::newRow("offset west, twists") << makeRound(
+        "2026-07-04T12:00:00-05:30", "Swap", record(2, 16, 0, 65535, true, true), 9, 100000, { 65535 })
+                                         << QByteArray("2026-07-04T12:00:00-05:30,Swap,2,16,0,65535,true,true,9,100000,"
+                                                       "65535,,");
     QTest::newRow("comma in the preset") << makeRound("2026-03-01T09:30:05+01:00", "Hex, wide", record(16, 10), 10, 1,
-        {}) << QByteArray("2026-03-01T09:30:05+01:00,\"Hex, wide\",16,10,0,255,false,false,10,1,");
+        {}) << QByteArray("2026-03-01T09:30:05+01:00,\"Hex, wide\",16,10,0,255,false,false,10,1,,,");
     QTest::newRow("quotes in the preset") << makeRound("2026-03-01T09:30:05+01:00", "say \"hi\"", record(16, 10), 10, 1,
-        {}) << QByteArray("2026-03-01T09:30:05+01:00,\"say \"\"hi\"\"\",16,10,0,255,false,false,10,1,");
+        {}) << QByteArray("2026-03-01T09:30:05+01:00,\"say \"\"hi\"\"\",16,10,0,255,false,false,10,1,,,");
     QTest::newRow("Czech preset") << makeRound("2026-03-01T09:30:05+01:00", QStringLiteral("Šestnáctková"),
         record(16, 10), 10, 1,
-        {}) << QStringLiteral("2026-03-01T09:30:05+01:00,Šestnáctková,16,10,0,255,false,false,10,1,").toUtf8();
+        {}) << QStringLiteral("2026-03-01T09:30:05+01:00,Šestnáctková,16,10,0,255,false,false,10,1,,,").toUtf8();
     QTest::newRow("empty preset") << makeRound("2026-03-01T09:30:05+01:00", "", record(16, 10), 10, 1, {})
-                                  << QByteArray("2026-03-01T09:30:05+01:00,,16,10,0,255,false,false,10,1,");
+                                  << QByteArray("2026-03-01T09:30:05+01:00,,16,10,0,255,false,false,10,1,,,");
 }
 
-// Each round is written as the header says, and read back as it was.
+// Each round is written in the newest shape, and read back as it was.
 void TestHistory::roundsAsLines()
 {
     QFETCH(History::Round, round);
@@ -244,6 +281,34 @@ void TestHistory::roundsAsLines()
     QVERIFY(read);
     QVERIFY(*read == round);
     QCOMPARE(read->time.offsetFromUtc(), round.time.offsetFromUtc());
+}
+
+void TestHistory::unknownAsked_data()
+{
+    QTest::addColumn<History::Kind>("kind");
+    QTest::addColumn<QList<int>>("asked");
+    QTest::newRow("nothing asked") << History::Kind::Start << QList<int>();
+    QTest::newRow("nine values") << History::Kind::Start << QList<int> { 5, 1, 2, 3, 4, 6, 7, 8, 9 };
+    QTest::newRow("a missed value not asked") << History::Kind::Retry << QList<int> { 1, 2, 3, 4, 6, 7, 8, 9, 10, 11 };
+    QTest::newRow("a value beyond the range") << History::Kind::Review << QList<int> { 5, 1, 2, 3, 4, 6, 7, 8, 9, 256 };
+    QTest::newRow("asked, but by no known action")
+        << History::Kind::Unknown << QList<int> { 5, 1, 2, 3, 4, 6, 7, 8, 9, 10 };
+}
+
+// A round whose action or values asked are not known in full goes in with
+// neither, rather than as a line that could not be read back.
+void TestHistory::unknownAsked()
+{
+    QFETCH(History::Kind, kind);
+    QFETCH(QList<int>, asked);
+    const History::Round round
+        = makeRound("2026-03-01T09:30:05+01:00", "Noname", DrillSettings(), 9, 4, { 5 }, kind, asked);
+    const QByteArray line = History::csvLine(round);
+    QCOMPARE(line, QByteArray("2026-03-01T09:30:05+01:00,Noname,2,10,0,255,false,false,9,4,5,,"));
+    const std::optional<History::Round> read = History::parseLine(line);
+    QVERIFY(read);
+    QCOMPARE(read->kind, History::Kind::Unknown);
+    QVERIFY(read->asked.isEmpty());
 }
 
 // One round, one line: a line break in a name would split the round.
@@ -262,7 +327,8 @@ void TestHistory::lines_data()
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<bool>("isRound");
 
-    const QByteArray good = "2026-03-01T09:30:05+01:00,Noname,2,10,0,255,false,false,7,42,5 17 200";
+    const QByteArray good
+        = "2026-03-01T09:30:05+01:00,Noname,2,10,0,255,false,false,7,42,5 17 200,start,1 5 2 3 17 4 200 6 7 8";
     const auto with = [&good](int field, const QByteArray &text) {
         QList<QByteArray> fields = good.split(',');
         fields[field] = text;
@@ -272,16 +338,28 @@ void TestHistory::lines_data()
     QTest::newRow("ending in CR LF") << good + '\r' << true;
     QTest::newRow("time in UTC with Z") << with(0, "2026-03-01T08:30:05Z") << true;
     QTest::newRow("quoted plain preset") << with(1, "\"Noname\"") << true;
-    QTest::newRow("single value range") << QByteArray("2026-03-01T09:30:05+01:00,x,2,10,5,5,false,false,9,1,5") << true;
+    QTest::newRow("single value range") << QByteArray(
+        "2026-03-01T09:30:05+01:00,x,2,10,5,5,false,false,9,1,5,retry,5 5 5 5 5 5 5 5 5 5")
+                                        << true;
+    QTest::newRow("in the old shape") << oldShape(good) << true;
+    QTest::newRow("neither kind nor asked") << oldShape(good) + ",," << true;
+    QTest::newRow("an action of a later version") << with(11, "worksheet") << true;
 
     QTest::newRow("the header") << headerLine << false;
+    QTest::newRow("the old header") << oldHeaderLine << false;
+    QTest::newRow("a later version's header") << headerLine + ",speed" << false;
     QTest::newRow("torn in the time") << good.left(15) << false;
     QTest::newRow("torn after the bases") << good.left(40) << false;
-    QTest::newRow("torn in the missed values") << good.left(good.size() - 4) << false;
-    QTest::newRow("torn before the missed values") << good.left(good.size() - 9) << false;
+    QTest::newRow("torn in the missed values") << oldShape(good).left(oldShape(good).size() - 4) << false;
+    QTest::newRow("torn before the missed values") << oldShape(good).left(oldShape(good).size() - 9) << false;
+    QTest::newRow("torn in the action") << good.left(good.indexOf(",start") + 3) << false;
+    QTest::newRow("torn after the action") << good.left(good.indexOf(",start") + 7) << false;
+    QTest::newRow("torn in the values asked") << good.left(good.size() - 2) << false;
     QTest::newRow("time without offset") << with(0, "2026-03-01T09:30:05") << false;
     QTest::newRow("time with milliseconds") << with(0, "2026-03-01T09:30:05.123+01:00") << false;
     QTest::newRow("no such day") << with(0, "2026-02-30T09:30:05+01:00") << false;
+    QTest::newRow("year 0") << with(0, "0000-03-01T09:30:05+01:00") << false;
+    QTest::newRow("hour 24") << with(0, "2026-03-01T24:00:00+01:00") << false;
     QTest::newRow("offset of a day") << with(0, "2026-03-01T09:30:05+24:00") << false;
     QTest::newRow("base 1") << with(2, "1") << false;
     QTest::newRow("base 37") << with(3, "37") << false;
@@ -297,6 +375,12 @@ void TestHistory::lines_data()
     QTest::newRow("two blanks between values") << with(10, "5  17 200") << false;
     QTest::newRow("blank after the values") << with(10, "5 17 200 ") << false;
     QTest::newRow("more missed than wrong") << with(10, "5 17 200 3") << false;
+    QTest::newRow("an action without values asked") << with(12, "") << false;
+    QTest::newRow("values asked without an action") << with(11, "") << false;
+    QTest::newRow("eleven values asked") << with(12, "1 5 2 3 17 4 200 6 7 8 9") << false;
+    QTest::newRow("a value asked beyond the range") << with(12, "1 5 2 3 17 4 200 6 7 256") << false;
+    QTest::newRow("a missed value not asked") << with(12, "1 5 2 3 18 4 200 6 7 8") << false;
+    QTest::newRow("missed values out of row order") << with(12, "1 17 2 3 5 4 200 6 7 8") << false;
     QTest::newRow("a field more") << good + ",x" << false;
     QTest::newRow("a field less") << good.left(good.lastIndexOf(',')) << false;
     QTest::newRow("quote never closed") << with(1, "\"Noname") << false;
@@ -323,12 +407,61 @@ void TestHistory::parseKeepsEveryRound()
     // The hand edit and the torn last line; not the header.
     QCOMPARE(parsed.skipped, 2);
 
-    const QByteArray mixed
-        = headerLine + "\r\n\r\n" + fixtureLines[0] + "\r\n\xff\xfe\n" + headerLine + '\n' + fixtureLines[1];
+    const QByteArray mixed = "\xEF\xBB\xBF" + headerLine + "\r\n\r\n" + fixtureLines[0] + "\r\n\xff\xfe\n" + headerLine
+        + '\n' + fixtureLines[1];
     const History::Parsed read = History::parse(mixed);
     QCOMPARE(read.rounds.size(), 2);
     QCOMPARE(read.skipped, 1);
     QCOMPARE(History::csvLine(read.rounds[1]), fixtureLines[1]);
+}
+
+void TestHistory::headersByName_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QList<QByteArray>>("rounds");
+    const auto lines = [](const QList<QByteArray> &list) { return list.join('\n') + '\n'; };
+    const QByteArray older = oldShape(fixtureLines[0]);
+    // Read in the newest shape: neither kind nor values asked.
+    const QByteArray olderRead = older + ",,";
+    const QByteArray newer = fixtureLines[1];
+
+    QList<QByteArray> firstVersions;
+    for (const QByteArray &line : fixtureLines)
+        firstVersions.append(oldShape(line) + ",,");
+    QTest::newRow("a file of the first versions") << oldFixtureFile() << firstVersions;
+    QTest::newRow("old lines, then new ones")
+        << lines({ oldHeaderLine, older, headerLine, newer }) << QList<QByteArray> { olderRead, newer };
+    QTest::newRow("no header at all") << lines({ older, newer }) << QList<QByteArray> { olderRead, newer };
+    QTest::newRow("an old line after a new header, by an older version")
+        << lines({ headerLine, newer, older }) << QList<QByteArray> { newer, olderRead };
+    // A later version that keeps a setting more, in the middle.
+    QByteArray later = newer;
+    later.insert(later.indexOf(",25,") + 3, ",fast");
+    QTest::newRow("a column of a later version")
+        << lines({ oldHeaderLine, older, QByteArray(headerLine).replace(",seconds,", ",seconds,speed,"), later })
+        << QList<QByteArray> { olderRead, newer };
+    QList<QByteArray> fields = newer.split(',');
+    std::reverse(fields.begin(), fields.end());
+    QList<QByteArray> names = headerLine.split(',');
+    std::reverse(names.begin(), names.end());
+    QTest::newRow("columns in another order")
+        << lines({ names.join(','), fields.join(',') }) << QList<QByteArray> { newer };
+    QTest::newRow("a header that names no column of a round")
+        << lines({ "time,note", older }) << QList<QByteArray> { olderRead };
+}
+
+// A header names the columns of the lines after it: every version's lines
+// are read by their names, whatever came before them.
+void TestHistory::headersByName()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QList<QByteArray>, rounds);
+    const History::Parsed parsed = History::parse(content);
+    QCOMPARE(parsed.skipped, 0);
+    QList<QByteArray> read;
+    for (const History::Round &round : parsed.rounds)
+        read.append(History::csvLine(round));
+    QCOMPARE(read, rounds);
 }
 
 // QStandardPaths reads XDG_DATA_HOME at each call, so the tests can move it.
@@ -377,6 +510,78 @@ void TestHistory::appendAfterTornLine()
     QCOMPARE(reading.parsed.rounds.size(), fixtureLines.size() + 1);
     QVERIFY(reading.parsed.rounds.last() == round);
     QCOMPARE(reading.parsed.skipped, 2);
+}
+
+void TestHistory::appendToAnOlderShape_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<bool>("newHeader");
+    QTest::newRow("a file of the first versions") << oldFixtureFile() << true;
+    QTest::newRow("the same, ending in a torn line") << oldFixtureFile() + "2026-03-06T07:00:00+02:00,Hex" << true;
+    QTest::newRow("no header at all") << oldFixtureFile().mid(oldHeaderLine.size() + 1) << true;
+    QTest::newRow("a later version's header last") << fixtureFile() + '\n' + headerLine + ",speed\n" + fixtureLines[0]
+            + ",fast\n" << true;
+    QTest::newRow("this version's header after an older one") << oldFixtureFile() + headerLine + '\n' + fixtureLines[0]
+            + '\n' << false;
+    QTest::newRow("this version's header, written on Windows")
+        << QByteArray(fixtureFile()).replace('\n', "\r\n") << false;
+}
+
+// Rounds are appended in the newest shape: after the header of that shape,
+// once, where the file's last header is another. Nothing before is rewritten,
+// and every line of it is still read.
+void TestHistory::appendToAnOlderShape()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(bool, newHeader);
+    QVERIFY(writeAll(historyFile(), before));
+    const int roundsBefore = int(History::read().parsed.rounds.size());
+    QVERIFY(roundsBefore > 0);
+    QVERIFY(History::append(*History::parseLine(fixtureLines[2])).written);
+    QVERIFY(History::append(*History::parseLine(fixtureLines[4])).written);
+
+    QByteArray expected = before;
+    if (!expected.endsWith('\n'))
+        expected += '\n';
+    if (newHeader)
+        expected += headerLine + '\n';
+    expected += fixtureLines[2] + '\n' + fixtureLines[4] + '\n';
+    QCOMPARE(readAll(historyFile()), expected);
+    const History::Parsed parsed = History::read().parsed;
+    QCOMPARE(parsed.rounds.size(), roundsBefore + 2);
+    QCOMPARE(History::csvLine(parsed.rounds.last()), fixtureLines[4]);
+}
+
+// What another program appends or puts in place between two rounds of this
+// one is looked at anew: an older header there gets the newest one after it.
+void TestHistory::appendAfterOtherPrograms()
+{
+    const History::Round round = *History::parseLine(fixtureLines[1]);
+    QVERIFY(History::append(round).written);
+    QByteArray expected = headerLine + '\n' + fixtureLines[1] + '\n';
+    QCOMPARE(readAll(historyFile()), expected);
+
+    // An older version appends its header and a round, as after a copy from another computer.
+    const QByteArray older = oldHeaderLine + '\n' + oldShape(fixtureLines[0]) + '\n';
+    {
+        QFile file(historyFile());
+        QVERIFY(file.open(QIODevice::Append));
+        QCOMPARE(file.write(older), older.size());
+    }
+    QVERIFY(History::append(round).written);
+    expected += older + headerLine + '\n' + fixtureLines[1] + '\n';
+    QCOMPARE(readAll(historyFile()), expected);
+    QVERIFY(History::append(round).written);
+    expected += fixtureLines[1] + '\n';
+    QCOMPARE(readAll(historyFile()), expected);
+
+    // A longer file of the old shape put in the place of this one.
+    const QString other = historyFile() + QStringLiteral(".new");
+    QVERIFY(writeAll(other, oldFixtureFile() + oldFixtureFile().mid(oldHeaderLine.size() + 1)));
+    QCOMPARE(::rename(QFile::encodeName(other).constData(), QFile::encodeName(historyFile()).constData()), 0);
+    QVERIFY(History::append(round).written);
+    QVERIFY(
+        readAll(historyFile()).endsWith(oldShape(fixtureLines[4]) + '\n' + headerLine + '\n' + fixtureLines[1] + '\n'));
 }
 
 void TestHistory::appendFails_data()
@@ -473,19 +678,24 @@ void TestHistory::appendsFromProcessesAtOnce_data()
     QTest::addColumn<int>("writers");
     QTest::addColumn<int>("rounds");
     QTest::addColumn<QByteArray>("before");
-    QTest::newRow("no history yet") << 4 << 250 << QByteArray();
-    QTest::newRow("a history") << 8 << 1500 << headerLine + '\n' + fixtureLines[0] + '\n';
-    QTest::newRow("after a torn line") << 8 << 1500 << fixtureFile();
+    QTest::addColumn<bool>("newHeader");
+    QTest::newRow("no history yet") << 4 << 250 << QByteArray() << true;
+    QTest::newRow("a history") << 8 << 1500 << headerLine + '\n' + fixtureLines[0] + '\n' << false;
+    QTest::newRow("after a torn line") << 8 << 1500 << fixtureFile() << false;
+    QTest::newRow("a history of the first versions, torn")
+        << 8 << 500 << oldFixtureFile() + "2026-03-06T07:00:00+02:00,Hex" << true;
 }
 
 // Processes that append at the same moment lose no round, split none and
 // write none twice, and leave no blank line: a file that none of them finds
-// starts with one header, and a torn last line gets one line break.
+// starts with one header, a torn last line gets one line break, and a file of
+// an older shape gets the newest header once.
 void TestHistory::appendsFromProcessesAtOnce()
 {
     QFETCH(int, writers);
     QFETCH(int, rounds);
     QFETCH(QByteArray, before);
+    QFETCH(bool, newHeader);
     if (!before.isEmpty())
         QVERIFY(writeAll(historyFile(), before));
     QList<QStringList> arguments;
@@ -498,13 +708,13 @@ void TestHistory::appendsFromProcessesAtOnce()
         QCOMPARE(result.exitCode, 0);
 
     const QByteArray content = readAll(historyFile());
-    QVERIFY(content.startsWith(before.isEmpty() ? headerLine + '\n' : before));
+    QVERIFY(content.startsWith(before));
     QList<QByteArray> lines = content.mid(before.size()).split('\n');
     QCOMPARE(lines.takeLast(), QByteArray());
-    if (before.isEmpty())
-        QCOMPARE(lines.takeFirst(), headerLine);
-    else if (!before.endsWith('\n'))
+    if (!before.isEmpty() && !before.endsWith('\n'))
         QCOMPARE(lines.takeFirst(), QByteArray());
+    if (newHeader)
+        QCOMPARE(lines.takeFirst(), headerLine);
     QCOMPARE(lines.count(QByteArray()), 0);
     QCOMPARE(lines.size(), writers * rounds);
     std::set<std::pair<QString, int>> seen;
@@ -871,7 +1081,7 @@ void TestHistory::exportForSpreadsheets()
     QFETCH(QString, preset);
     QFETCH(QByteArray, field);
     const History::Round round = makeRound("2026-03-01T09:30:05+01:00", preset, DrillSettings(), 10, 12, {});
-    const QByteArray rest = ",2,10,0,255,false,false,10,12,";
+    const QByteArray rest = ",2,10,0,255,false,false,10,12,,,";
     QCOMPARE(History::csvLine(round, History::Fields::ForSpreadsheet), "2026-03-01T09:30:05+01:00," + field + rest);
     if (preset.contains(QLatin1Char('\r')))
         return;
