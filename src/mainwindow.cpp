@@ -510,12 +510,14 @@ void MainWindow::leaveRow(int row)
 void MainWindow::onGenerate()
 {
     const DrillSettings settings = settingsInForce();
+    roundKind = History::Kind::Start;
     deal(Drill::dealValues(quint32(std::time(nullptr)), settings), settings);
 }
 
 void MainWindow::onRetry()
 {
     const DrillSettings settings = settingsInForce();
+    roundKind = History::Kind::Retry;
     deal(Drill::retryValues(quint32(std::time(nullptr)), mistakes, settings), settings);
     // Start hands the focus on as it is disabled; the menu entry has to give it.
     answerEdits[0]->setFocus(Qt::OtherFocusReason);
@@ -589,11 +591,14 @@ void MainWindow::keepRound(const DrillSettings &settings, const QList<CheckedRow
     round.preset = PresetConfDlg::getName();
     round.settings = settings;
     round.seconds = int(roundClock.elapsed() / 1000);
+    round.kind = roundKind;
     for (const CheckedRow &row : rows) {
         if (isRight(row))
             ++round.right;
         else if (row.value)
             round.missed.append(*row.value);
+        if (row.value)
+            round.asked.append(*row.value);
     }
     mistakes = round.missed;
     mistakesSettings = settings;

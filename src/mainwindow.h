@@ -3,6 +3,7 @@
 #define MAINWINDOW_H
 
 #include "drill.h"
+#include "historyformat.h"
 
 #include <QElapsedTimer>
 #include <QList>
@@ -140,6 +141,8 @@ private:
     QList<int> mistakes;
     DrillSettings mistakesSettings;
     QElapsedTimer roundClock;
+    // What dealt the round under way, for the history.
+    History::Kind roundKind = History::Kind::Start;
     bool historyTroubleShown = false;
 };
 

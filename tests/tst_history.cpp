@@ -199,6 +199,8 @@ private slots:
     void appendsFromProcessesAtOnce_data();
     void appendsFromProcessesAtOnce();
 
+    void checkKeepsWhatWasAsked();
+
     void windowListsNewestFirst();
     void windowFollowsLanguage();
     void windowWithoutHistory();
@@ -724,6 +726,33 @@ void TestHistory::appendsFromProcessesAtOnce()
         seen.insert({ round->preset, round->seconds });
     }
     QCOMPARE(int(seen.size()), writers * rounds);
+}
+
+// Each Check keeps what dealt the round and the value of every row.
+void TestHistory::checkKeepsWhatWasAsked()
+{
+    newWindow();
+    clickStart();
+    const QList<int> started = taskValues();
+    for (int row = 1; row < Drill::taskCount; ++row)
+        answerRow(row, rightAnswer(row));
+    check();
+    QTRY_VERIFY(action("retryAction")->isEnabled());
+    action("retryAction")->trigger();
+    const QList<int> retried = taskValues();
+    QVERIFY(retried.contains(started[0]));
+    for (int row = 0; row < Drill::taskCount; ++row)
+        answerRow(row, rightAnswer(row));
+    check();
+
+    const QList<History::Round> rounds = History::read().parsed.rounds;
+    QCOMPARE(rounds.size(), 2);
+    QCOMPARE(rounds[0].kind, History::Kind::Start);
+    QCOMPARE(rounds[0].asked, started);
+    QCOMPARE(rounds[0].missed, QList<int> { started[0] });
+    QCOMPARE(rounds[1].kind, History::Kind::Retry);
+    QCOMPARE(rounds[1].asked, retried);
+    QVERIFY(rounds[1].missed.isEmpty());
 }
 
 std::unique_ptr<HistoryWindow> TestHistory::openWindow(const QLocale &locale)
