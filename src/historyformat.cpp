@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 namespace History {
 
@@ -69,6 +70,19 @@ bool split(QByteArrayView line, Cells *cells, int *count)
     *count = 0;
     const char *at = line.data();
     const char *const end = at + line.size();
+    // Most lines hold no quote at all, and need looking at only for commas.
+    if (!std::memchr(at, '"', size_t(end - at))) {
+        while (true) {
+            if (*count == maxColumns)
+                return false;
+            const auto *comma = static_cast<const char *>(std::memchr(at, ',', size_t(end - at)));
+            const char *const stop = comma ? comma : end;
+            (*cells)[size_t((*count)++)] = { at, stop - at, false };
+            if (!comma)
+                return true;
+            at = comma + 1;
+        }
+    }
     while (true) {
         if (*count == maxColumns)
             return false;
@@ -189,9 +203,17 @@ std::optional<bool> truth(QByteArrayView text)
     return std::nullopt;
 }
 
+// The number that count decimal digits from an offset write, or -1.
 int digitsAt(QByteArrayView text, qsizetype from, qsizetype count)
 {
-    return number(text.sliced(from, count)).value_or(-1);
+    int value = 0;
+    for (const char c : text.sliced(from, count)) {
+        const unsigned digit = unsigned(uchar(c)) - '0';
+        if (digit > 9)
+            return -1;
+        value = value * 10 + int(digit);
+    }
+    return value;
 }
 
 // Days from 1970-01-01 to a date of the proleptic Gregorian calendar.
@@ -260,22 +282,27 @@ bool values(QByteArrayView text, const DrillSettings &settings, std::array<int, 
     const char *const end = at + text.size();
     if (at == end)
         return true;
-    while (true) {
-        const char *const start = at;
-        int value = 0;
-        for (; at < end && *at != ' '; ++at) {
-            const unsigned digit = unsigned(uchar(*at)) - '0';
-            if (digit > 9 || at - start == maxDigits)
-                return false;
-            value = value * 10 + int(digit);
-        }
-        if (at == start || value < settings.rangeMin || value > settings.rangeMax || *count == Drill::taskCount)
+    int value = 0;
+    int digits = 0;
+    const auto keep = [&] {
+        if (digits == 0 || value < settings.rangeMin || value > settings.rangeMax || *count == Drill::taskCount)
             return false;
         (*into)[size_t((*count)++)] = value;
-        if (at == end)
-            return true;
-        ++at;
+        value = 0;
+        digits = 0;
+        return true;
+    };
+    for (; at < end; ++at) {
+        const unsigned digit = unsigned(uchar(*at)) - '0';
+        if (digit <= 9) {
+            if (++digits > maxDigits)
+                return false;
+            value = value * 10 + int(digit);
+        } else if (*at != ' ' || !keep()) {
+            return false;
+        }
     }
+    return keep();
 }
 
 // Whether the missed values are those of some rows, in row order.

@@ -1163,13 +1163,20 @@ void TestHistory::exportSyncsItsFolder()
     int folderSync = 0;
     bool renamed = false;
     for (const QByteArray &call : calls) {
-        const QList<QByteArray> words = call.split(' ');
-        if (words.value(0) == "open" && words.value(1) == folder)
-            folderDescriptor = words.last().toInt();
-        else if ((words.value(0) == "rename" || words.value(0) == "link")
-            && call.contains(QFile::encodeName(file) + " = 0"))
+        // "function what = result", where what may hold blanks.
+        const qsizetype space = call.indexOf(' ');
+        const qsizetype equals = call.lastIndexOf(" = ");
+        if (space < 0 || equals < space)
+            continue;
+        const QByteArray function = call.left(space);
+        const QByteArray what = call.mid(space + 1, equals - space - 1);
+        const QByteArray result = call.mid(equals + 3);
+        if (function == "open" && what == folder)
+            folderDescriptor = result.toInt();
+        else if ((function == "rename" || function == "link") && what.endsWith(' ' + QFile::encodeName(file))
+            && result == "0")
             renamed = true;
-        else if (words.value(0) == "fsync" && ++syncs && renamed && words.value(1).toInt() == folderDescriptor)
+        else if (function == "fsync" && ++syncs && renamed && what.toInt() == folderDescriptor)
             folderSync = syncs;
     }
     QVERIFY2(folderSync > 0, calls.join('\n').constData());
