@@ -6,6 +6,8 @@
 #include "historymodel.h"
 #include "historyplot.h"
 #include "messagebox.h"
+#include "progressview.h"
+#include "review.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -17,6 +19,8 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStandardPaths>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -40,6 +44,7 @@ HistoryWindow::HistoryWindow(const QLocale &locale, QWidget *parent)
     History::Reading reading = History::read();
     skippedLines = reading.parsed.skipped;
     readProblem = problemText(reading);
+    const Review::Schedule schedule = Review::Schedule::of(reading.parsed.rounds);
     model = new HistoryModel(std::move(reading.parsed.rounds), locale, this);
 
     sourceLabel = new QLabel(tr("&Source base:"));
@@ -104,16 +109,30 @@ HistoryWindow::HistoryWindow(const QLocale &locale, QWidget *parent)
     buttonLayout->addWidget(exportButton);
     buttonLayout->addWidget(closeButton);
 
+    auto *roundsPage = new QWidget;
+    roundsPage->setObjectName(QStringLiteral("roundsPage"));
+    auto *roundsLayout = new QVBoxLayout(roundsPage);
+    roundsLayout->addLayout(filterLayout);
+    roundsLayout->addWidget(plot, 2);
+    roundsLayout->addWidget(roundsTable, 3);
+    progressView = new ProgressView(schedule, Review::now(), locale);
+
+    historyTabs = new QTabWidget;
+    historyTabs->setObjectName(QStringLiteral("historyTabs"));
+    historyTabs->addTab(roundsPage, tr("&Rounds"));
+    historyTabs->addTab(progressView, tr("&Progress"));
+
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(filterLayout);
-    layout->addWidget(plot, 2);
-    layout->addWidget(roundsTable, 3);
+    layout->addWidget(historyTabs, 1);
     layout->addWidget(noteLabel);
     layout->addLayout(buttonLayout);
 
+    // The tabs, the view shown, then the buttons; the view not shown is passed over.
+    setTabOrder(historyTabs->tabBar(), sourceFilter);
     setTabOrder(sourceFilter, destinationFilter);
     setTabOrder(destinationFilter, roundsTable);
-    setTabOrder(roundsTable, exportButton);
+    setTabOrder(roundsTable, progressView->firstInFocusChain());
+    setTabOrder(progressView->lastInFocusChain(), exportButton);
     setTabOrder(exportButton, closeButton);
     roundsTable->setFocus();
 
@@ -147,8 +166,13 @@ QString HistoryWindow::problemText(const History::Reading &reading) const
 void HistoryWindow::fitToTable()
 {
     const QMargins margins = layout()->contentsMargins();
-    const int tableWidth = roundsTable->horizontalHeader()->length() + 2 * roundsTable->frameWidth()
-        + roundsTable->verticalScrollBar()->sizeHint().width();
+    const QMargins pageMargins = historyTabs->widget(0)->layout()->contentsMargins();
+    const int roundsWidth = roundsTable->horizontalHeader()->length() + 2 * roundsTable->frameWidth()
+        + roundsTable->verticalScrollBar()->sizeHint().width() + pageMargins.left() + pageMargins.right();
+    // What the tabs' frame takes around the page.
+    const int frame = historyTabs->sizeHint().width()
+        - qMax(historyTabs->widget(0)->sizeHint().width(), historyTabs->widget(1)->sizeHint().width());
+    const int tableWidth = qMax(roundsWidth, progressView->tableWidth()) + qMax(0, frame);
     int width = qMax(sizeHint().width(), tableWidth + margins.left() + margins.right());
     int height = fontMetrics().lineSpacing() * 36;
     if (const QScreen *shown = screen()) {

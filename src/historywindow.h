@@ -10,14 +10,17 @@
 
 class HistoryModel;
 class HistoryPlot;
+class ProgressView;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QTabWidget;
 class QTableView;
 
-// The rounds of the history, read when the window is opened: a plot of the
-// scores and times, a table of the rounds, a filter by bases and an export of
-// the rounds shown.
+// The rounds of the history, read when the window is opened, in two views:
+// the rounds, with a plot of the scores and times, a table of the rounds and
+// a filter by bases, and the progress of each skill. The rounds shown can be
+// exported.
 class HistoryWindow : public QDialog
 {
     Q_OBJECT
@@ -39,6 +42,8 @@ private:
     void fitToTable();
 
     HistoryModel *model;
+    QTabWidget *historyTabs;
+    ProgressView *progressView;
     QLabel *sourceLabel;
     QComboBox *sourceFilter;
     QLabel *destinationLabel;

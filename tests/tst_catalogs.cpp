@@ -61,7 +61,8 @@ Catalog readCatalog(const QString &fileName)
             message.source = xml.readElementText();
         } else if (element == QLatin1String("translation")) {
             message.unfinished = xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
-            message.translation = xml.readElementText();
+            // The forms of a plural are elements of their own, read as one text.
+            message.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
             catalog.messages.append(message);
         }
     }

@@ -8,8 +8,11 @@
 #include "messagebox.h"
 #include "palettes.h"
 #include "processhelpers.h"
+#include "review.h"
+#include "timeaxis.h"
 
 #include <QAbstractItemModel>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -20,6 +23,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,6 +42,7 @@
 Q_DECLARE_METATYPE(History::Round)
 Q_DECLARE_METATYPE(History::Problem)
 Q_DECLARE_METATYPE(History::Kind)
+Q_DECLARE_METATYPE(TimeAxis::Step)
 
 namespace {
 
@@ -221,9 +227,22 @@ private slots:
     void plotSpeaksTheLanguage();
     void plotReadable_data();
     void plotReadable();
+    void movingMeans_data();
+    void movingMeans();
+    void timeAxis_data();
+    void timeAxis();
     void keyboard();
 
+    void progressOfEachSkill();
+    void progressInTheLanguage();
+    void progressLevels_data();
+    void progressLevels();
+    void progressKeyboard();
+    void progressReadAsTables();
+
 private:
+    QString skillCell(HistoryWindow *window, int row, int column) const;
+    QStringList missedTasks(HistoryWindow *window) const;
     QString historyFile() const
     {
         return root->historyFile();
@@ -1223,7 +1242,7 @@ void TestHistory::plotReadable_data()
     QTest::newRow("dark") << darkPalette();
 }
 
-// Both lines of the plot stand out against its background, and are painted.
+// The lines of the plot stand out against its background, and are painted.
 void TestHistory::plotReadable()
 {
     QFETCH(QPalette, palette);
@@ -1233,17 +1252,22 @@ void TestHistory::plotReadable()
     auto *plot = window->findChild<HistoryPlot *>();
     const QColor background = plot->palette().color(QPalette::Base);
     QCOMPARE(background, palette.color(QPalette::Base));
-    for (const QColor &colour : { plot->scoreColour(), plot->secondsColour() })
+    for (const QColor &colour : { plot->scoreColour(), plot->meanColour(), plot->secondsColour() })
         QVERIFY2(MarkColours::contrastRatio(colour, background) >= 3.0, qPrintable(colour.name()));
-    QVERIFY(plot->scoreColour() != plot->secondsColour());
+    QCOMPARE(
+        QSet<QRgb>({ plot->scoreColour().rgb(), plot->meanColour().rgb(), plot->secondsColour().rgb() }).size(), 3);
 
     const QImage image = plot->grab().toImage();
     int scorePixels = 0;
+    int meanPixels = 0;
     for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
+        for (int x = 0; x < image.width(); ++x) {
             scorePixels += image.pixelColor(x, y) == plot->scoreColour();
+            meanPixels += image.pixelColor(x, y) == plot->meanColour();
+        }
     }
     QVERIFY(scorePixels > 20);
+    QVERIFY(meanPixels > 20);
     QCOMPARE(image.pixelColor(image.width() - 2, image.height() / 2), background);
 }
 
@@ -1260,7 +1284,8 @@ void TestHistory::keyboard()
     QTest::keyClick(table, Qt::Key_Down);
     QCOMPARE(table->currentIndex().row(), 1);
 
-    const QStringList order = { "exportButton", "closeButton", "sourceFilter", "destinationFilter", "roundsTable" };
+    const QStringList order
+        = { "exportButton", "closeButton", "qt_tabwidget_tabbar", "sourceFilter", "destinationFilter", "roundsTable" };
     for (const QString &name : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), name);
@@ -1275,6 +1300,284 @@ void TestHistory::keyboard()
 
     QTest::keyClick(destinationFilter, Qt::Key_Escape);
     QVERIFY(!window->isVisible());
+}
+
+QString TestHistory::skillCell(HistoryWindow *window, int row, int column) const
+{
+    const QAbstractItemModel *model = window->findChild<QTableView *>(QStringLiteral("skillsTable"))->model();
+    return model->index(row, column).data().toString();
+}
+
+QStringList TestHistory::missedTasks(HistoryWindow *window) const
+{
+    const QAbstractItemModel *model = window->findChild<QTableView *>(QStringLiteral("missedTable"))->model();
+    QStringList tasks;
+    for (int row = 0; row < model->rowCount(); ++row)
+        tasks.append(model->index(row, 0).data().toString());
+    return tasks;
+}
+
+// The Progress view: a row for each skill of the fixture, the ones with the
+// most cards due first among those of one level, and for the skill selected
+// its missed values, each as its task is written.
+void TestHistory::progressOfEachSkill()
+{
+    QVERIFY(writeAll(historyFile(), fixtureFile()));
+    const Review::FixedClock clock(QDateTime::fromString(QStringLiteral("2026-03-06T12:00:00+01:00"), Qt::ISODate));
+    const auto window = openWindow();
+    auto *tabs = window->findChild<QTabWidget *>(QStringLiteral("historyTabs"));
+    QCOMPARE(tabs->count(), 2);
+    QCOMPARE(tabs->tabText(0), QStringLiteral("&Rounds"));
+    QCOMPARE(tabs->tabText(1), QStringLiteral("&Progress"));
+    tabs->setCurrentIndex(1);
+
+    const QAbstractItemModel *skills = window->findChild<QTableView *>(QStringLiteral("skillsTable"))->model();
+    const QStringList headers = { "Bases", "Twists", "Range", "Level", "Rounds", "Right, last 10 rounds",
+        "Seconds per task", "Cards due", "Cards retired" };
+    QCOMPARE(skills->columnCount(), headers.size());
+    for (int column = 0; column < headers.size(); ++column)
+        QCOMPARE(skills->headerData(column, Qt::Horizontal).toString(), headers[column]);
+    // Hexadecimal to decimal, wide: 8 and 7 right in 30 and 38 s, 17 and 999
+    // due since March 3, 1, 2 and 3 since March 6, 6:00.
+    const QList<QStringList> rows = {
+        { "16 → 10", "none", "above 255", "Started", "2", "75 %", "3.4 s", "5", "0" },
+        { "2 → 10", "none", "up to 255", "Started", "2", "80 %", "4.3 s", "4", "0" },
+        { "16 → 2", "bytes exchanged", "above 255", "Started", "1", "90 %", "4.4 s", "1", "0" },
+    };
+    QCOMPARE(skills->rowCount(), rows.size());
+    for (int row = 0; row < rows.size(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < headers.size(); ++column)
+            cells.append(skillCell(window.get(), row, column));
+        QCOMPARE(cells, rows[row]);
+    }
+
+    // The first skill is selected: its missed values, the last missed first.
+    const QAbstractItemModel *missed = window->findChild<QTableView *>(QStringLiteral("missedTable"))->model();
+    QCOMPARE(missed->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Task"));
+    QCOMPARE(missedTasks(window.get()), QStringList({ "0001", "0002", "0003", "0011", "03e7" }));
+    const QDateTime lastMiss = History::parseLine(fixtureLines[4])->time;
+    QCOMPARE(missed->index(0, 1).data().toString(), QStringLiteral("1"));
+    QCOMPARE(missed->index(0, 2).data().toString(),
+        QLocale(QStringLiteral("en_US")).toString(lastMiss.toLocalTime(), QLocale::ShortFormat));
+    QCOMPARE(missed->index(0, 3).data().toString(), QStringLiteral("1"));
+    // A screen reader hears the digits of a task one by one.
+    QCOMPARE(missed->index(3, 0).data(Qt::AccessibleTextRole).toString(), QStringLiteral("0 0 1 1"));
+
+    auto *skillsTable = window->findChild<QTableView *>(QStringLiteral("skillsTable"));
+    skillsTable->setCurrentIndex(skills->index(2, 0));
+    QCOMPARE(missedTasks(window.get()), QStringList({ "ffff" }));
+}
+
+// Numbers and dates of the view are written the way the window's language writes them.
+void TestHistory::progressInTheLanguage()
+{
+    QVERIFY(writeAll(historyFile(), fixtureFile()));
+    const Review::FixedClock clock(QDateTime::fromString(QStringLiteral("2026-03-06T12:00:00+01:00"), Qt::ISODate));
+    const QLocale czech(QStringLiteral("cs_CZ"));
+    const auto window = openWindow(czech);
+    QCOMPARE(skillCell(window.get(), 0, 6), QStringLiteral("3,4 s"));
+    const QAbstractItemModel *missed = window->findChild<QTableView *>(QStringLiteral("missedTable"))->model();
+    QCOMPARE(missed->index(0, 2).data().toString(),
+        czech.toString(History::parseLine(fixtureLines[4])->time.toLocalTime(), QLocale::ShortFormat));
+}
+
+void TestHistory::progressLevels_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("light") << fusionLightPalette();
+    QTest::newRow("dark") << darkPalette();
+}
+
+// Every level shows as its word; the colour that goes with it stands out
+// against the rows, plain and alternate, in light and dark palettes.
+void TestHistory::progressLevels()
+{
+    QFETCH(QPalette, palette);
+    // Ten right each time in four skills: three rounds over eight days, three
+    // in one day, three with a miss, one round.
+    const auto right = [](int day, const QByteArray &bases) {
+        return "2026-03-0" + QByteArray::number(day) + "T09:00:00+01:00,Noname," + bases
+            + ",0,255,false,false,10,30,,start,1 2 3 4 5 6 7 8 9 10";
+    };
+    const QByteArray missed = ",0,255,false,false,9,30,5,start,5 1 2 3 4 6 7 8 9 10";
+    QByteArray content = headerLine + '\n';
+    for (const QByteArray &line :
+        { right(1, "10,2"), right(5, "10,2"), right(9, "10,2"), right(2, "8,2"), right(2, "8,2"), right(2, "8,2"),
+            "2026-03-01T09:00:00+01:00,Noname,2,16" + missed, "2026-03-02T09:00:00+01:00,Noname,2,16" + missed,
+            "2026-03-03T09:00:00+01:00,Noname,2,16" + missed, right(3, "3,10") })
+        content += line + '\n';
+    QVERIFY(writeAll(historyFile(), content));
+    const Review::FixedClock clock(QDateTime::fromString(QStringLiteral("2026-03-09T12:00:00+01:00"), Qt::ISODate));
+    const auto window = openWindow();
+    window->setPalette(palette);
+
+    auto *table = window->findChild<QTableView *>(QStringLiteral("skillsTable"));
+    const QAbstractItemModel *skills = table->model();
+    QStringList levels;
+    for (int row = 0; row < skills->rowCount(); ++row)
+        levels.append(skills->index(row, 0).data().toString() + QLatin1Char(' ') + skillCell(window.get(), row, 3));
+    QCOMPARE(levels, QStringList({ "3 → 10 Started", "2 → 16 Familiar", "8 → 2 Proficient", "10 → 2 Mastered" }));
+
+    const QColor base = table->palette().color(QPalette::Base);
+    const QColor alternate = table->palette().color(QPalette::AlternateBase);
+    QCOMPARE(base, palette.color(QPalette::Base));
+    QVERIFY(!skills->index(0, 3).data(Qt::ForegroundRole).isValid());
+    QSet<QRgb> colours;
+    for (int row = 1; row < skills->rowCount(); ++row) {
+        const QColor colour = skills->index(row, 3).data(Qt::ForegroundRole).value<QColor>();
+        QVERIFY(colour.isValid());
+        for (const QColor &background : { base, alternate })
+            QVERIFY2(MarkColours::contrastRatio(colour, background) >= MarkColours::minimumContrast,
+                qPrintable(colour.name() + QLatin1Char(' ') + background.name()));
+        colours.insert(colour.rgb());
+    }
+    QCOMPARE(colours.size(), 3);
+}
+
+// The view is worked from the keyboard: Ctrl+Tab opens it, Tab goes through
+// its tables, the arrows choose a skill, and its labels' keys reach them.
+void TestHistory::progressKeyboard()
+{
+    QVERIFY(writeAll(historyFile(), fixtureFile()));
+    const Review::FixedClock clock(QDateTime::fromString(QStringLiteral("2026-03-06T12:00:00+01:00"), Qt::ISODate));
+    const auto window = openWindow();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    auto *tabs = window->findChild<QTabWidget *>(QStringLiteral("historyTabs"));
+    auto *skillsTable = window->findChild<QTableView *>(QStringLiteral("skillsTable"));
+    auto *missedTable = window->findChild<QTableView *>(QStringLiteral("missedTable"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(tabs->currentIndex(), 1);
+
+    QStringList reached;
+    for (int press = 0; press < 6 && QApplication::focusWidget() != skillsTable; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached.append(QApplication::focusWidget()->objectName());
+    }
+    QVERIFY2(QApplication::focusWidget() == skillsTable, qPrintable(reached.join(QLatin1Char(' '))));
+    QCOMPARE(skillsTable->currentIndex().row(), 0);
+    QTest::keyClick(skillsTable, Qt::Key_Down);
+    QTest::keyClick(skillsTable, Qt::Key_Down);
+    QCOMPARE(skillsTable->currentIndex().row(), 2);
+    QCOMPARE(missedTasks(window.get()), QStringList({ "ffff" }));
+    QTest::keyClick(skillsTable, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), missedTable);
+    QTest::keyClick(missedTable, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("exportButton"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), skillsTable);
+    QTest::keyClick(skillsTable, Qt::Key_M, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), missedTable);
+    QTest::keyClick(missedTable, Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(tabs->currentIndex(), 0);
+}
+
+// Screen readers are given both tables of the view as tables, with their
+// headers and cells.
+void TestHistory::progressReadAsTables()
+{
+    QVERIFY(writeAll(historyFile(), fixtureFile()));
+    const Review::FixedClock clock(QDateTime::fromString(QStringLiteral("2026-03-06T12:00:00+01:00"), Qt::ISODate));
+    const auto window = openWindow();
+    window->findChild<QTabWidget *>(QStringLiteral("historyTabs"))->setCurrentIndex(1);
+    for (const char *name : { "skillsTable", "missedTable" }) {
+        QAccessibleInterface *table
+            = QAccessible::queryAccessibleInterface(window->findChild<QTableView *>(QLatin1String(name)));
+        QVERIFY(table);
+        QCOMPARE(table->role(), QAccessible::Table);
+        QVERIFY(!table->text(QAccessible::Name).isEmpty());
+        QAccessibleTableInterface *cells = table->tableInterface();
+        QVERIFY(cells);
+        QVERIFY(cells->rowCount() > 0);
+        QVERIFY(cells->columnCount() >= 4);
+    }
+    QAccessibleTableInterface *skills
+        = QAccessible::queryAccessibleInterface(window->findChild<QTableView *>(QStringLiteral("skillsTable")))
+              ->tableInterface();
+    QStringList row;
+    for (int column = 0; column < skills->columnCount(); ++column)
+        row.append(skills->cellAt(0, column)->text(QAccessible::Name));
+    QCOMPARE(row, QStringList({ "16 → 10", "none", "above 255", "Started", "2", "75 %", "3.4 s", "5", "0" }));
+    QCOMPARE(skills->columnDescription(3), QStringLiteral("Level"));
+}
+
+void TestHistory::movingMeans_data()
+{
+    QTest::addColumn<QList<int>>("scores");
+    QTest::addColumn<QList<double>>("means");
+    QTest::newRow("none") << QList<int>() << QList<double>();
+    QTest::newRow("fewer than ten") << QList<int> { 4, 6, 8 } << QList<double> { 4, 5, 6 };
+    QTest::newRow("the eleventh leaves the first out") << QList<int> { 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+        5 } << QList<double> { 10, 5, 10.0 / 3, 2.5, 2, 10.0 / 6, 10.0 / 7, 1.25, 10.0 / 9, 1, 0, 0.5 };
+}
+
+void TestHistory::movingMeans()
+{
+    QFETCH(QList<int>, scores);
+    QFETCH(QList<double>, means);
+    const QList<double> moving = HistoryPlot::movingMeans(scores);
+    QCOMPARE(moving.size(), means.size());
+    for (int i = 0; i < means.size(); ++i)
+        QVERIFY2(qAbs(moving[i] - means[i]) < 1e-9, qPrintable(QString::number(i)));
+}
+
+void TestHistory::timeAxis_data()
+{
+    QTest::addColumn<QDateTime>("first");
+    QTest::addColumn<QDateTime>("last");
+    QTest::addColumn<int>("most");
+    QTest::addColumn<TimeAxis::Step>("step");
+    QTest::addColumn<QDateTime>("firstTick");
+    QTest::addColumn<int>("count");
+    const auto at = [](int year, int month, int day, int hour = 0, int minute = 0) {
+        return QDateTime(QDate(year, month, day), QTime(hour, minute));
+    };
+    using TimeAxis::Step;
+    QTest::newRow("an afternoon") << at(2026, 3, 2, 13, 10) << at(2026, 3, 2, 16, 50) << 10 << Step::Hour
+                                  << at(2026, 3, 2, 14) << 3;
+    QTest::newRow("a day") << at(2026, 3, 2, 7, 10) << at(2026, 3, 2, 22, 0) << 4 << Step::SixHours
+                           << at(2026, 3, 2, 12) << 2;
+    QTest::newRow("five days") << at(2026, 3, 1, 9) << at(2026, 3, 6, 9) << 6 << Step::Day << at(2026, 3, 2) << 5;
+    QTest::newRow("two months, by weeks from Monday")
+        << at(2026, 3, 1, 9) << at(2026, 5, 1, 9) << 10 << Step::Week << at(2026, 3, 2) << 9;
+    QTest::newRow("eight months") << at(2026, 1, 15) << at(2026, 9, 10) << 10 << Step::Month << at(2026, 2, 1) << 8;
+    QTest::newRow("six years") << at(2020, 5, 4) << at(2026, 3, 1) << 10 << Step::Year << at(2021, 1, 1) << 6;
+    QTest::newRow("a year, by quarters") << at(2025, 2, 1) << at(2026, 2, 1) << 6 << Step::Quarter << at(2025, 4, 1)
+                                         << 4;
+}
+
+// The ticks of the plot's time axis fall at the finest step that leaves room
+// for their labels, on the hour, at midnight, on Mondays, on the first of a
+// month or a year.
+void TestHistory::timeAxis()
+{
+    QFETCH(QDateTime, first);
+    QFETCH(QDateTime, last);
+    QFETCH(int, most);
+    QFETCH(TimeAxis::Step, step);
+    QFETCH(QDateTime, firstTick);
+    QFETCH(int, count);
+    const QLocale czech(QStringLiteral("cs_CZ"));
+    const TimeAxis::Ticks ticks = TimeAxis::ticks(first, last, most, czech);
+    QCOMPARE(ticks.step, step);
+    QCOMPARE(ticks.moments.size(), count);
+    QCOMPARE(ticks.moments.first(), firstTick);
+    for (const QDateTime &tick : ticks.moments)
+        QVERIFY(tick >= first && tick <= last);
+    if (step == TimeAxis::Step::Week) {
+        for (const QDateTime &tick : ticks.moments)
+            QCOMPARE(tick.date().dayOfWeek(), int(Qt::Monday));
+    }
+
+    const QLocale english(QStringLiteral("en_US"));
+    const QString label = TimeAxis::label(ticks.moments.first(), step, english);
+    if (step == TimeAxis::Step::Month)
+        QCOMPARE(label, QStringLiteral("Feb 2026"));
+    else if (step == TimeAxis::Step::Year)
+        QCOMPARE(label, QStringLiteral("2021"));
+    else if (step == TimeAxis::Step::Day || step == TimeAxis::Step::Week)
+        QCOMPARE(label, english.toString(firstTick.date(), QLocale::ShortFormat));
 }
 
 GUI_TEST_MAIN(TestHistory)
