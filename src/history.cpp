@@ -14,6 +14,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -146,9 +147,15 @@ off_t lastHeaderStart(int descriptor, off_t from, off_t to)
                 line.chop(1);
             return isHeader(line);
         };
-        for (qsizetype at = bytes.lastIndexOf('\n'); at >= 0; at = at ? bytes.lastIndexOf('\n', at - 1) : -1) {
+        const auto lineBreakBefore = [&bytes](qsizetype end) {
+            const void *found = ::memrchr(bytes.constData(), '\n', size_t(end));
+            return found ? static_cast<const char *>(found) - bytes.constData() : qsizetype(-1);
+        };
+        for (qsizetype at = lineBreakBefore(bytes.size()); at >= 0; at = lineBreakBefore(at)) {
             const off_t line = readFrom + at + 1;
-            if (line >= begin && line < end && headerAt(at + 1))
+            // A round's line starts with a digit, and is passed over at once.
+            const char first = at + 1 < bytes.size() ? bytes[at + 1] : '0';
+            if (line >= begin && line < end && !(first >= '0' && first <= '9') && headerAt(at + 1))
                 return line;
         }
         // At the start of the file, after a mark of the byte order where an editor put one.

@@ -99,10 +99,8 @@ Schedule::Schedule() = default;
 
 Schedule Schedule::of(const QList<History::Round> &rounds)
 {
-    std::vector<Round> taken;
-    taken.reserve(size_t(rounds.size()));
-    for (const History::Round &round : rounds) {
-        Round &into = taken.emplace_back();
+    const auto taken = [](const History::Round &round) {
+        Round into;
         into.time = round.time.toSecsSinceEpoch();
         into.skill = skillOf(round.settings);
         into.right = round.right;
@@ -111,9 +109,25 @@ Schedule Schedule::of(const QList<History::Round> &rounds)
         std::copy_n(round.missed.cbegin(), into.missedCount, into.missed.begin());
         into.askedCount = int(qMin<qsizetype>(round.asked.size(), Drill::taskCount));
         std::copy_n(round.asked.cbegin(), into.askedCount, into.asked.begin());
-    }
+        return into;
+    };
+    // Rounds in time order are applied as they come; otherwise all are sorted first.
     Schedule schedule;
-    schedule.add(std::move(taken));
+    qint64 last = std::numeric_limits<qint64>::min();
+    for (const History::Round &round : rounds) {
+        const Round into = taken(round);
+        if (into.time < last) {
+            std::vector<Round> all;
+            all.reserve(size_t(rounds.size()));
+            for (const History::Round &each : rounds)
+                all.push_back(taken(each));
+            schedule = Schedule();
+            schedule.add(std::move(all));
+            return schedule;
+        }
+        last = into.time;
+        schedule.apply(into);
+    }
     return schedule;
 }
 
