@@ -70,6 +70,11 @@ bool split(QByteArrayView line, Cells *cells, int *count)
     *count = 0;
     const char *at = line.data();
     const char *const end = at + line.size();
+    if (line.isEmpty()) {
+        (*cells)[0] = { at, 0, false };
+        *count = 1;
+        return true;
+    }
     // Most lines hold no quote at all, and need looking at only for commas.
     if (!std::memchr(at, '"', size_t(end - at))) {
         while (true) {
