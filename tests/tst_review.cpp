@@ -332,7 +332,10 @@ void TestReview::mostMissed()
     const QList<Review::Card> cards = Review::Schedule::ofContent(content).missed(Review::skillOf(DrillSettings()));
     QStringList order;
     for (const Review::Card &card : cards)
-        order.append(QStringLiteral("%1:%2:%3").arg(card.value).arg(card.misses).arg(card.lastMiss.date().day()));
+        order.append(QStringLiteral("%1:%2:%3")
+                         .arg(card.value)
+                         .arg(card.misses)
+                         .arg(card.lastMiss.toOffsetFromUtc(3600).date().day()));
     QCOMPARE(order, QStringList({ "7:2:3", "9:2:2", "2:1:4", "3:1:2" }));
 }
 
