@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The History window opened on a history of n rounds, from its construction,
-// which reads the file, to the first paint of its plot and its table, against
-// one opened on an empty history; and one round appended to that history
-// against a bare write of the same line to a file kept open.
+// which reads the file and works out the progress of each skill, to the first
+// paint of its plot and its table of rounds, against one opened on an empty
+// history; and one round appended to that history against a bare write of
+// the same line to a file kept open.
 //
 //   bench_history [--runs N] [--rounds 100000]
 #include "benchsupport.h"
@@ -48,8 +49,10 @@ History::Round roundNumber(int i)
     round.settings = i % 3 ? DrillSettings() : DrillSettings { 16, 10, 0, 65535, false, i % 2 == 0 };
     round.right = i % 11;
     round.seconds = 20 + i % 70;
-    for (int miss = round.right; miss < Drill::taskCount; ++miss)
-        round.missed.append((i * 37 + miss * 101) % (round.settings.rangeMax + 1));
+    round.kind = History::Kind::Start;
+    for (int row = 0; row < Drill::taskCount; ++row)
+        round.asked.append((i * 37 + row * 101) % (round.settings.rangeMax + 1));
+    round.missed = round.asked.mid(round.right);
     return round;
 }
 
@@ -72,7 +75,7 @@ double timeOpening()
     PaintWatch plotPaints;
     PaintWatch tablePaints;
     window.findChild<HistoryPlot *>()->installEventFilter(&plotPaints);
-    window.findChild<QTableView *>()->viewport()->installEventFilter(&tablePaints);
+    window.findChild<QTableView *>(QStringLiteral("roundsTable"))->viewport()->installEventFilter(&tablePaints);
     window.show();
     while ((plotPaints.paints == 0 || tablePaints.paints == 0) && timer.elapsed() < 30000)
         QCoreApplication::processEvents();

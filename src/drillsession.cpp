@@ -45,7 +45,7 @@ void DrillSession::start()
     if (running)
         return;
     const DrillSettings settings = readSettings();
-    deal(Drill::dealValues(clock.seed(), settings), settings);
+    deal(Drill::dealValues(clock.seed(), settings), settings, History::Kind::Start);
 }
 
 void DrillSession::retry()
@@ -53,13 +53,15 @@ void DrillSession::retry()
     if (!retryOffered)
         return;
     const DrillSettings settings = readSettings();
-    deal(Drill::retryValues(clock.seed(), missedValues, settings), settings);
+    deal(Drill::retryValues(clock.seed(), missedValues, settings), settings, History::Kind::Retry);
 }
 
 // Starts a round of the given values, one per row.
-void DrillSession::deal(const QList<int> &values, const DrillSettings &settings)
+void DrillSession::deal(const QList<int> &values, const DrillSettings &settings, History::Kind kind)
 {
     roundSettings = settings;
+    roundKind = kind;
+    dealtValues = values;
     taskTexts.clear();
     for (const int value : values)
         taskTexts.append(Drill::taskText(value, settings));
@@ -84,6 +86,8 @@ void DrillSession::check(const QStringList &answers)
     round.preset = readPresetName();
     round.settings = roundSettings;
     round.seconds = int((clock.steadyMilliseconds() - dealtAt) / 1000);
+    round.kind = roundKind;
+    round.asked = dealtValues;
     for (const CheckedRow &row : std::as_const(rows)) {
         if (isRight(row))
             ++round.right;

@@ -111,7 +111,7 @@ signals:
     void checked(const QList<DrillSession::CheckedRow> &rows, const DrillSettings &settings);
 
 private:
-    void deal(const QList<int> &values, const DrillSettings &settings);
+    void deal(const QList<int> &values, const DrillSettings &settings, History::Kind kind);
     void setRunning(bool running);
     void offerRetry();
 
@@ -121,6 +121,9 @@ private:
 
     bool running = false;
     DrillSettings roundSettings;
+    // What dealt the round, and its values in row order, for the history.
+    History::Kind roundKind = History::Kind::Start;
+    QList<int> dealtValues;
     QStringList taskTexts;
     QList<CheckedRow> rows;
     qint64 dealtAt = 0;

@@ -1,21 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "history.h"
 
+#include "checkedfile.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
+#include <QMutex>
+#include <QRandomGenerator>
 #include <QStandardPaths>
-#include <QStringDecoder>
 #include <QThread>
-#include <QTimeZone>
 
-#include <algorithm>
 #include <cerrno>
 #include <csignal>
-#include <cstdio>
+#include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,231 +24,15 @@ namespace History {
 
 namespace {
 
-constexpr int fieldCount = 11;
-// Far beyond any round, and short enough that a number cannot overflow an int.
-constexpr int maxDigits = 9;
-// The widest offsets from UTC that time zones use.
-constexpr int maxOffset = 14 * 3600;
-// Milliseconds; a process that has just created the file writes at once.
-constexpr int creatorWait = 100;
-
-// What one line holds, in the order of the header.
-enum Field {
-    Time,
-    Preset,
-    BaseSource,
-    BaseDestination,
-    RangeMin,
-    RangeMax,
-    BinInverse,
-    EndianBig,
-    Right,
-    Seconds,
-    Missed
-};
-
-QByteArray quoted(const QString &text)
-{
-    QByteArray field = text.toUtf8();
-    // Each round stays one line, so that a torn line cannot run into the next
-    // round. The Save As prompt takes one line of text; only a hand edit of
-    // the preset file can give a name a line break.
-    field.replace('\r', ' ').replace('\n', ' ');
-    if (!field.contains(',') && !field.contains('"'))
-        return field;
-    field.replace("\"", "\"\"");
-    return '"' + field + '"';
-}
-
-QByteArray isoTime(const QDateTime &time)
-{
-    const QDate date = time.date();
-    const QTime clock = time.time();
-    const int offset = time.offsetFromUtc() / 60;
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d%c%02d:%02d", date.year(), date.month(), date.day(),
-        clock.hour(), clock.minute(), clock.second(), offset < 0 ? '-' : '+', qAbs(offset) / 60, qAbs(offset) % 60);
-    return text;
-}
-
-// A whole number of decimal digits only, as the file writes them.
-std::optional<int> number(QByteArrayView text)
-{
-    if (text.isEmpty() || text.size() > maxDigits)
-        return std::nullopt;
-    int value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    return value;
-}
-
-std::optional<bool> truth(QByteArrayView text)
-{
-    if (text == "true")
-        return true;
-    if (text == "false")
-        return false;
-    return std::nullopt;
-}
-
-std::optional<int> digitsAt(QByteArrayView text, qsizetype from, qsizetype count)
-{
-    return number(text.sliced(from, count));
-}
-
-using Zones = QHash<int, QTimeZone>;
-
-// yyyy-MM-ddTHH:mm:ss followed by Z or an offset +HH:mm or -HH:mm.
-std::optional<QDateTime> parseTime(QByteArrayView text, Zones *zones)
-{
-    if (text.size() != 20 && text.size() != 25)
-        return std::nullopt;
-    if (text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' || text[16] != ':')
-        return std::nullopt;
-    const auto year = digitsAt(text, 0, 4), month = digitsAt(text, 5, 2), day = digitsAt(text, 8, 2);
-    const auto hour = digitsAt(text, 11, 2), minute = digitsAt(text, 14, 2), second = digitsAt(text, 17, 2);
-    if (!year || !month || !day || !hour || !minute || !second)
-        return std::nullopt;
-    int offset = 0;
-    if (text.size() == 20) {
-        if (text[19] != 'Z')
-            return std::nullopt;
-    } else {
-        const auto offsetHours = digitsAt(text, 20, 2), offsetMinutes = digitsAt(text, 23, 2);
-        if ((text[19] != '+' && text[19] != '-') || text[22] != ':' || !offsetHours || !offsetMinutes
-            || *offsetMinutes > 59)
-            return std::nullopt;
-        offset = (*offsetHours * 60 + *offsetMinutes) * 60 * (text[19] == '-' ? -1 : 1);
-        if (qAbs(offset) > maxOffset)
-            return std::nullopt;
-    }
-    const QDate date(*year, *month, *day);
-    const QTime clock(*hour, *minute, *second);
-    if (!date.isValid() || !clock.isValid())
-        return std::nullopt;
-    auto zone = zones->constFind(offset);
-    if (zone == zones->cend())
-        zone = zones->insert(offset, QTimeZone(offset));
-    return QDateTime(date, clock, *zone);
-}
-
-// Splits a line into its fields as RFC 4180 quotes them, within the line.
-std::optional<QList<QByteArray>> fields(QByteArrayView line)
-{
-    QList<QByteArray> result;
-    qsizetype at = 0;
-    while (true) {
-        QByteArray field;
-        if (at < line.size() && line[at] == '"') {
-            ++at;
-            bool closed = false;
-            while (at < line.size()) {
-                if (line[at] == '"') {
-                    if (at + 1 < line.size() && line[at + 1] == '"') {
-                        field += '"';
-                        at += 2;
-                        continue;
-                    }
-                    ++at;
-                    closed = true;
-                    break;
-                }
-                field += line[at++];
-            }
-            if (!closed || (at < line.size() && line[at] != ','))
-                return std::nullopt;
-        } else {
-            const qsizetype end = line.indexOf(',', at);
-            const QByteArrayView plain = line.sliced(at, (end < 0 ? line.size() : end) - at);
-            if (plain.contains('"'))
-                return std::nullopt;
-            field = plain.toByteArray();
-            at += plain.size();
-        }
-        result.append(field);
-        if (result.size() > fieldCount)
-            return std::nullopt;
-        if (at >= line.size())
-            return result;
-        ++at;
-    }
-}
-
-std::optional<QString> utf8(const QByteArray &bytes)
-{
-    if (std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return uchar(c) < 0x80; }))
-        return QString::fromLatin1(bytes);
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = decoder(bytes);
-    if (decoder.hasError())
-        return std::nullopt;
-    return text;
-}
-
-std::optional<QList<int>> missedValues(QByteArrayView text, const DrillSettings &settings)
-{
-    QList<int> values;
-    if (text.isEmpty())
-        return values;
-    qsizetype at = 0;
-    while (true) {
-        const qsizetype end = text.indexOf(' ', at);
-        const std::optional<int> value = number(text.sliced(at, (end < 0 ? text.size() : end) - at));
-        if (!value || *value < settings.rangeMin || *value > settings.rangeMax || values.size() == Drill::taskCount)
-            return std::nullopt;
-        values.append(*value);
-        if (end < 0)
-            return values;
-        at = end + 1;
-    }
-}
-
-std::optional<Round> parseLine(QByteArrayView line, Zones *zones)
-{
-    if (line.endsWith('\r'))
-        line.chop(1);
-    const std::optional<QList<QByteArray>> split = fields(line);
-    if (!split || split->size() != fieldCount)
-        return std::nullopt;
-    const QList<QByteArray> &field = *split;
-
-    Round round;
-    const std::optional<QDateTime> time = parseTime(field[Time], zones);
-    const std::optional<QString> preset = utf8(field[Preset]);
-    const auto source = number(field[BaseSource]), destination = number(field[BaseDestination]);
-    const auto rangeMin = number(field[RangeMin]), rangeMax = number(field[RangeMax]);
-    const auto binInverse = truth(field[BinInverse]), endianBig = truth(field[EndianBig]);
-    const auto right = number(field[Right]), seconds = number(field[Seconds]);
-    if (!time || !preset || !source || !destination || !rangeMin || !rangeMax || !binInverse || !endianBig || !right
-        || !seconds)
-        return std::nullopt;
-    round.time = *time;
-    round.preset = *preset;
-    round.settings = { *source, *destination, *rangeMin, *rangeMax, *binInverse, *endianBig };
-    round.right = *right;
-    round.seconds = *seconds;
-    // A line that breaks the rules of a drill was not written by one.
-    if (Drill::bounded(round.settings) != round.settings || round.right > Drill::taskCount)
-        return std::nullopt;
-    const std::optional<QList<int>> missed = missedValues(field[Missed], round.settings);
-    // Every row not marked "Ok" leaves its value, so a line cut short in its
-    // list of values is told apart from a whole one.
-    if (!missed || missed->size() != Drill::taskCount - round.right)
-        return std::nullopt;
-    round.missed = *missed;
-    return round;
-}
-
-bool isRegularFile(int descriptor)
-{
-    struct stat status
-    {
-    };
-    return ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
-}
+// Milliseconds that an append waits for the others at most.
+constexpr int lockWait = 2000;
+// How often a history that shrinks while it is read is read again.
+constexpr int readAttempts = 4;
+// How far back from its end an append looks for the file's last header.
+// Further back than a year of rounds, it writes the header once more instead.
+constexpr off_t headerSearch = 16 * 1024 * 1024;
+// Longer than any header of ours.
+constexpr qsizetype longestHeader = 4096;
 
 // Like QDir::mkpath, but never steps over what stands in the way, and says
 // what stopped it.
@@ -276,104 +61,219 @@ int makeFolder(const QString &folder)
     return ::stat(QFile::encodeName(folder).constData(), &status) == 0 ? 0 : errno;
 }
 
-// Opens the file for appending and reading its last byte; created says
-// whether this call made it.
-int openForAppend(const QByteArray &name, bool *created)
+// The error number for something other than a file in the history's place.
+int notAFile(const struct stat &status)
 {
-    *created = false;
-    int descriptor = ::open(name.constData(), O_RDWR | O_APPEND | O_CLOEXEC);
-    if (descriptor >= 0 || errno != ENOENT)
-        return descriptor;
-    // Of several processes that find no file, one creates it and writes the header.
-    descriptor = ::open(name.constData(), O_RDWR | O_APPEND | O_CLOEXEC | O_CREAT | O_EXCL, 0666);
-    if (descriptor >= 0) {
-        *created = true;
-        return descriptor;
-    }
-    return errno == EEXIST ? ::open(name.constData(), O_RDWR | O_APPEND | O_CLOEXEC) : -1;
+    return S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
 }
 
-// The size of a file this process did not create. An empty one may have been
-// created a moment ago by another process, whose header is on its way: it
-// gets a little while to arrive, so that the file starts with it.
-off_t sizeOnceCreated(int descriptor)
+// Opens the file at the end of any links for appending and for reading its
+// last bytes, and creates it where there is none. Nothing that stands in its
+// place can make it wait, and only a regular file is kept open.
+int openForAppend(const QString &file, int *error)
 {
-    const QDeadlineTimer deadline(creatorWait);
-    while (true) {
-        const off_t size = ::lseek(descriptor, 0, SEEK_END);
-        if (size != 0 || deadline.hasExpired())
-            return size;
-        QThread::usleep(500);
+    const QString target = CheckedFile::linkTarget(file);
+    if (target.isEmpty()) {
+        *error = ELOOP;
+        return -1;
     }
+    if ((*error = makeFolder(QFileInfo(target).absolutePath())))
+        return -1;
+    const QByteArray name = QFile::encodeName(target);
+    struct stat status
+    {
+    };
+    if (::lstat(name.constData(), &status) == 0 && !S_ISREG(status.st_mode)) {
+        *error = notAFile(status);
+        return -1;
+    }
+    const int descriptor
+        = ::open(name.constData(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (descriptor < 0) {
+        *error = errno;
+        return -1;
+    }
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        *error = S_ISREG(status.st_mode) ? errno : notAFile(status);
+        ::close(descriptor);
+        return -1;
+    }
+    return descriptor;
+}
+
+// Processes of this program that append at the same moment take turns, so
+// that none looks at the end of the file while another's line is half
+// there. One that holds the file for longer than this is not waited for.
+void takeTurn(int descriptor)
+{
+    const QDeadlineTimer deadline(lockWait);
+    while (::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && (errno == EWOULDBLOCK || errno == EINTR)
+        && !deadline.hasExpired())
+        QThread::usleep(100 + QRandomGenerator::global()->bounded(400));
+}
+
+// The bytes of the file from one offset to another, or fewer where it ends before.
+QByteArray bytesAt(int descriptor, off_t from, off_t to)
+{
+    QByteArray bytes(qsizetype(to - from), Qt::Uninitialized);
+    qsizetype total = 0;
+    while (total < bytes.size()) {
+        const ssize_t got = ::pread(descriptor, bytes.data() + total, size_t(bytes.size() - total), from + total);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        total += got;
+    }
+    bytes.truncate(total);
+    return bytes;
+}
+
+// Where the last header that starts between two offsets starts, or -1.
+// A header starts a line; the file is read backwards a piece at a time.
+off_t lastHeaderStart(int descriptor, off_t from, off_t to)
+{
+    constexpr off_t piece = 64 * 1024;
+    for (off_t end = to; end > from;) {
+        const off_t begin = qMax(from, end - piece);
+        // The byte before the piece says whether a line starts at its first
+        // byte, and the bytes after it finish a header that starts in it.
+        const off_t readFrom = qMax<off_t>(0, begin - 1);
+        const QByteArray bytes = bytesAt(descriptor, readFrom, qMin(to, end + off_t(longestHeader)));
+        const auto headerAt = [&](qsizetype at) {
+            const qsizetype lineEnd = bytes.indexOf('\n', at);
+            QByteArrayView line = QByteArrayView(bytes).sliced(at, (lineEnd < 0 ? bytes.size() : lineEnd) - at);
+            if (line.endsWith('\r'))
+                line.chop(1);
+            return isHeader(line);
+        };
+        const auto lineBreakBefore = [&bytes](qsizetype end) {
+            const void *found = ::memrchr(bytes.constData(), '\n', size_t(end));
+            return found ? static_cast<const char *>(found) - bytes.constData() : qsizetype(-1);
+        };
+        for (qsizetype at = lineBreakBefore(bytes.size()); at >= 0; at = lineBreakBefore(at)) {
+            const off_t line = readFrom + at + 1;
+            // A round's line starts with a digit, and is passed over at once.
+            const char first = at + 1 < bytes.size() ? bytes[at + 1] : '0';
+            if (line >= begin && line < end && !(first >= '0' && first <= '9') && headerAt(at + 1))
+                return line;
+        }
+        // At the start of the file, after a mark of the byte order where an editor put one.
+        const int mark = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+        if (begin == 0 && headerAt(mark))
+            return mark;
+        end = begin;
+    }
+    return -1;
+}
+
+// What this process knows of the file it appended to last: up to where it
+// has looked, and whether the last header up to there is this version's.
+struct Looked
+{
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t end = -1;
+    bool current = false;
+};
+Looked looked;
+QBasicMutex lookedMutex;
+
+// Whether the file's last header is this version's, looking only at what
+// other processes appended since this one looked, where it can.
+bool lastHeaderIsCurrent(int descriptor, const struct stat &status)
+{
+    const QMutexLocker locker(&lookedMutex);
+    const bool known = looked.device == status.st_dev && looked.inode == status.st_ino && looked.end >= 0
+        && looked.end <= status.st_size;
+    off_t line = lastHeaderStart(
+        descriptor, known ? looked.end : qMax<off_t>(0, status.st_size - headerSearch), status.st_size);
+    if (line < 0)
+        return known && looked.current;
+    QByteArray text = bytesAt(descriptor, line, qMin<off_t>(status.st_size, line + longestHeader));
+    text.truncate(text.indexOf('\n'));
+    if (text.endsWith('\r'))
+        text.chop(1);
+    return text == header();
+}
+
+void remember(const struct stat &status, off_t end)
+{
+    const QMutexLocker locker(&lookedMutex);
+    looked = { status.st_dev, status.st_ino, end, end >= 0 };
+}
+
+Loaded failed(Problem problem, int error = 0)
+{
+    Loaded loaded;
+    loaded.problem = problem;
+    loaded.error = error;
+    return loaded;
+}
+
+// Every byte of a file of the given size, checked against it.
+Loaded readRegular(int descriptor, off_t size)
+{
+    Loaded loaded;
+    loaded.content = QByteArray(qsizetype(size), Qt::Uninitialized);
+    qsizetype total = 0;
+    while (total < size) {
+        const ssize_t got = ::read(descriptor, loaded.content.data() + total, size_t(size - total));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return failed(Problem::Unreadable, errno);
+        // Shorter than it was a moment ago: replaced or cut, and read again.
+        if (got == 0)
+            return failed(Problem::Unreadable, EAGAIN);
+        total += got;
+    }
+    // A round that another process is appending right now may be in part
+    // only; it is read whole the next time.
+    struct stat after
+    {
+    };
+    if (!loaded.content.isEmpty() && !loaded.content.endsWith('\n') && ::fstat(descriptor, &after) == 0
+        && after.st_size > size)
+        loaded.content.truncate(loaded.content.lastIndexOf('\n') + 1);
+    return loaded;
+}
+
+Loaded loadOnce(const QString &file)
+{
+    if (file.isEmpty())
+        return Loaded();
+    const QString target = CheckedFile::linkTarget(file);
+    if (target.isEmpty())
+        return failed(Problem::NotAFile);
+    const QByteArray name = QFile::encodeName(target);
+    struct stat status
+    {
+    };
+    if (::lstat(name.constData(), &status) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? Loaded() : failed(Problem::Unreadable, errno);
+    if (!S_ISREG(status.st_mode))
+        return failed(Problem::NotAFile);
+    if (status.st_size > maxFileSize)
+        return failed(Problem::TooLarge);
+    // Nothing put in its place meanwhile can make the open or the reads wait.
+    const int descriptor = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0)
+        return failed(errno == ELOOP ? Problem::NotAFile : Problem::Unreadable, errno);
+    Loaded loaded;
+    if (::fstat(descriptor, &status) != 0)
+        loaded = failed(Problem::Unreadable, errno);
+    else if (!S_ISREG(status.st_mode))
+        loaded = failed(Problem::NotAFile);
+    else if (status.st_size > maxFileSize)
+        loaded = failed(Problem::TooLarge);
+    else
+        loaded = readRegular(descriptor, status.st_size);
+    ::close(descriptor);
+    return loaded;
 }
 
 } // namespace
-
-bool operator==(const Round &a, const Round &b)
-{
-    return a.time == b.time && a.time.offsetFromUtc() == b.time.offsetFromUtc() && a.preset == b.preset
-        && a.settings == b.settings && a.right == b.right && a.seconds == b.seconds && a.missed == b.missed;
-}
-
-QByteArray header()
-{
-    return QByteArrayLiteral(
-        "time,preset,baseSource,baseDestination,rangeMin,rangeMax,binInverse,endianBig,right,seconds,missed");
-}
-
-QByteArray csvLine(const Round &round)
-{
-    const auto truthText = [](bool value) { return value ? QByteArrayLiteral("true") : QByteArrayLiteral("false"); };
-    const DrillSettings &s = round.settings;
-    QByteArray line = isoTime(round.time);
-    line += ',' + quoted(round.preset);
-    for (const int value : { s.baseSource, s.baseDestination, s.rangeMin, s.rangeMax })
-        line += ',' + QByteArray::number(value);
-    line += ',' + truthText(s.binInverse) + ',' + truthText(s.endianBig);
-    line += ',' + QByteArray::number(round.right) + ',' + QByteArray::number(round.seconds) + ',';
-    for (qsizetype i = 0; i < round.missed.size(); ++i)
-        line += (i ? " " : "") + QByteArray::number(round.missed[i]);
-    return line;
-}
-
-std::optional<Round> parseLine(QByteArrayView line)
-{
-    Zones zones;
-    return parseLine(line, &zones);
-}
-
-Parsed parse(const QByteArray &content)
-{
-    Parsed parsed;
-    parsed.rounds.reserve(content.count('\n') + 1);
-    const QByteArray headerLine = header();
-    Zones zones;
-    // Rounds of one preset share the text of its name.
-    QHash<QString, QString> names;
-    qsizetype at = 0;
-    while (at < content.size()) {
-        qsizetype end = content.indexOf('\n', at);
-        if (end < 0)
-            end = content.size();
-        QByteArrayView line = QByteArrayView(content).sliced(at, end - at);
-        at = end + 1;
-        if (line.endsWith('\r'))
-            line.chop(1);
-        if (line.isEmpty() || line == headerLine)
-            continue;
-        std::optional<Round> round = parseLine(line, &zones);
-        if (!round) {
-            ++parsed.skipped;
-            continue;
-        }
-        auto name = names.constFind(round->preset);
-        if (name == names.cend())
-            name = names.insert(round->preset, round->preset);
-        round->preset = *name;
-        parsed.rounds.append(std::move(*round));
-    }
-    return parsed;
-}
 
 QString path()
 {
@@ -384,22 +284,25 @@ QString path()
     return data + QStringLiteral("/digitrain/history.csv");
 }
 
+Loaded load(const QString &file)
+{
+    Loaded loaded;
+    for (int attempt = 0; attempt < readAttempts; ++attempt) {
+        loaded = loadOnce(file);
+        if (loaded.problem != Problem::Unreadable || loaded.error != EAGAIN)
+            break;
+    }
+    return loaded;
+}
+
 Reading read(const QString &file)
 {
+    Loaded loaded = load(file);
     Reading reading;
-    QFile history(file);
-    if (file.isEmpty() || !history.exists())
-        return reading;
-    if (!history.open(QIODevice::ReadOnly)) {
-        reading.error = history.errorString();
-        return reading;
-    }
-    const QByteArray content = history.readAll();
-    if (history.error() != QFileDevice::NoError) {
-        reading.error = history.errorString();
-        return reading;
-    }
-    reading.parsed = parse(content);
+    reading.problem = loaded.problem;
+    reading.error = loaded.error;
+    if (loaded.problem == Problem::None)
+        reading.parsed = parse(loaded.content);
     return reading;
 }
 
@@ -407,25 +310,26 @@ Appended append(const Round &round, const QString &file)
 {
     if (file.isEmpty())
         return { false, ENOENT };
-    if (const int error = makeFolder(QFileInfo(file).absolutePath()))
+    int error = 0;
+    const int descriptor = openForAppend(file, &error);
+    if (descriptor < 0)
         return { false, error };
 
+    // The file is looked at in turn with the other processes, and closing it ends the turn.
+    takeTurn(descriptor);
     QByteArray data = csvLine(round) + '\n';
-    const QByteArray name = QFile::encodeName(file);
-    bool created = false;
-    const int descriptor = openForAppend(name, &created);
-    if (descriptor < 0)
-        return { false, errno };
-    if (!isRegularFile(descriptor)) {
+    struct stat status
+    {
+    };
+    char last = 0;
+    if (::fstat(descriptor, &status) != 0) {
         ::close(descriptor);
-        return { false, EINVAL };
+        return { false, errno };
     }
-
-    const off_t size = created ? 0 : sizeOnceCreated(descriptor);
-    char last = '\n';
-    if (size == 0)
+    if (status.st_size == 0 || !lastHeaderIsCurrent(descriptor, status))
         data.prepend(header() + '\n');
-    else if (size > 0 && ::pread(descriptor, &last, 1, size - 1) == 1 && last != '\n')
+    // A line torn by a kill or a full disk stays as it is, on a line of its own.
+    if (status.st_size > 0 && (::pread(descriptor, &last, 1, status.st_size - 1) != 1 || last != '\n'))
         data.prepend('\n');
 
     ssize_t written = 0;
@@ -436,7 +340,8 @@ Appended append(const Round &round, const QString &file)
         } while (written < 0 && errno == EINTR);
     }
     // A short write means that the file system took no more.
-    int error = written < 0 ? errno : written < data.size() ? ENOSPC : 0;
+    error = written < 0 ? errno : written < data.size() ? ENOSPC : 0;
+    remember(status, error == 0 ? ::lseek(descriptor, 0, SEEK_CUR) : -1);
     if (::close(descriptor) != 0 && error == 0)
         error = errno;
     return { error == 0, error };

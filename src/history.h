@@ -2,62 +2,53 @@
 #ifndef HISTORY_H
 #define HISTORY_H
 
-#include "drill.h"
+#include "historyformat.h"
 
 #include <QByteArray>
-#include <QByteArrayView>
-#include <QDateTime>
-#include <QList>
 #include <QString>
-
-#include <optional>
 
 // The history of rounds: one line of CSV per checked round in a file that is
 // only ever appended to, so that several windows and processes can add their
 // rounds at once and nothing already written can be lost.
 namespace History {
 
-struct Round
-{
-    // The moment of the Check, with the offset from UTC it had there.
-    QDateTime time;
-    QString preset;
-    DrillSettings settings;
-    int right = 0;
-    int seconds = 0;
-    // The values of the rows not marked "Ok", in row order.
-    QList<int> missed;
-};
-
-bool operator==(const Round &a, const Round &b);
-
-// The first line of every history file.
-QByteArray header();
-
-// One round as one line of the file, without its line break.
-QByteArray csvLine(const Round &round);
-// A line of the file, without its line break; nothing for a line that is not
-// a round: the header, a torn line, a hand edit that breaks the format.
-std::optional<Round> parseLine(QByteArrayView line);
-
-struct Parsed
-{
-    // In the order of the file.
-    QList<Round> rounds;
-    // Lines that hold something and are neither a round nor the header.
-    int skipped = 0;
-};
-Parsed parse(const QByteArray &content);
-
 // Where the history is kept: digitrain/history.csv in the user's data folder.
 // The environment is read at each call.
 QString path();
 
+// The largest history that is read: far more than a lifetime of rounds, and
+// little enough to hold in memory at once.
+constexpr qint64 maxFileSize = 256 * 1024 * 1024;
+
+// Why the history could not be read.
+enum class Problem {
+    None,
+    // A folder, a device, a named pipe or a socket in its place, or a loop of links.
+    NotAFile,
+    // Larger than maxFileSize.
+    TooLarge,
+    // The system refused; error says why.
+    Unreadable,
+};
+
+struct Loaded
+{
+    // Empty when the file is not there yet.
+    QByteArray content;
+    Problem problem = Problem::None;
+    // An errno value, for Unreadable.
+    int error = 0;
+};
+// The bytes of the history, read without ever blocking: links are followed
+// to where they end, and only a regular file of at most maxFileSize is opened.
+// A last line that another process is still writing is left out.
+Loaded load(const QString &file = path());
+
 struct Reading
 {
     Parsed parsed;
-    // Empty when the file was read or is not there yet.
-    QString error;
+    Problem problem = Problem::None;
+    int error = 0;
 };
 Reading read(const QString &file = path());
 
@@ -68,8 +59,9 @@ struct Appended
     int error = 0;
 };
 // Adds one round with a single write at the end of the file, after a line
-// break of its own when the file ends in a torn line. A new file is created
-// with the header and the round in that same write.
+// break of its own when the file ends in a torn line, and after the header
+// when the file's last header is another: a new file starts with it, and a
+// file of an older version gets it once, before the first round of this one.
 Appended append(const Round &round, const QString &file = path());
 
 // Writing past a file size limit raises SIGXFSZ, which would end the program;

@@ -3,7 +3,9 @@
 
 #include "historymodel.h"
 #include "markcolours.h"
+#include "timeaxis.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
@@ -29,9 +31,13 @@ int roundedUp(int value)
     }
 }
 
+// The scores that the moving mean is taken over.
+constexpr int meanOf = 10;
+
 struct Column
 {
     double score = 0;
+    double mean = 0;
     double seconds = 0;
     int count = 0;
 };
@@ -74,9 +80,48 @@ QColor HistoryPlot::scoreColour() const
     return text;
 }
 
+// An orange, away from the score's colour, moved towards the text colour
+// until it stands out against the background.
+QColor HistoryPlot::meanColour() const
+{
+    const QColor background = palette().color(QPalette::Base);
+    const QColor text = palette().color(QPalette::Text);
+    const bool light = MarkColours::relativeLuminance(background) > 0.5;
+    const QColor orange = light ? QColor(0xc2, 0x5e, 0x00) : QColor(0xff, 0xa6, 0x4d);
+    for (int step = 0; step <= 10; ++step) {
+        const QColor colour = MarkColours::mixed(orange, text, step / 10.0);
+        if (MarkColours::contrastRatio(colour, background) >= graphicsContrast)
+            return colour;
+    }
+    return text;
+}
+
 QColor HistoryPlot::secondsColour() const
 {
     return palette().color(QPalette::Text);
+}
+
+QList<double> HistoryPlot::movingMeans(const QList<int> &scores)
+{
+    QList<double> means;
+    means.reserve(scores.size());
+    int sum = 0;
+    for (qsizetype i = 0; i < scores.size(); ++i) {
+        sum += scores[i];
+        if (i >= meanOf)
+            sum -= scores[i - meanOf];
+        means.append(double(sum) / double(qMin<qsizetype>(i + 1, meanOf)));
+    }
+    return means;
+}
+
+// The summary is said in the language of the window, which the plot takes
+// on when it is put into it.
+void HistoryPlot::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LocaleChange)
+        describe();
+    QWidget::changeEvent(event);
 }
 
 // What the plot shows, for screen readers.
@@ -93,14 +138,20 @@ void HistoryPlot::describe()
         right += model->round(row).right;
         seconds += model->round(row).seconds;
     }
+    qint64 lastRight = 0;
+    const int last = qMin(count, meanOf);
+    for (int row = 0; row < last; ++row)
+        lastRight += model->round(row).right;
     const QLocale language = locale();
     setAccessibleDescription(
         tr("Rounds: %1, from %2 to %3. Mean score: %4 from 10. Mean time: %5 s.")
             .arg(language.toString(count),
                 language.toString(model->round(count - 1).time.toLocalTime().date(), QLocale::ShortFormat),
                 language.toString(model->round(0).time.toLocalTime().date(), QLocale::ShortFormat),
-                language.toString(double(right) / count, 'f', 1),
-                language.toString(qRound64(double(seconds) / count))));
+                language.toString(double(right) / count, 'f', 1), language.toString(qRound64(double(seconds) / count)))
+        + QLatin1Char(' ')
+        + tr("Mean of the last %1 scores: %2 from 10.")
+              .arg(language.toString(last), language.toString(double(lastRight) / last, 'f', 1)));
 }
 
 void HistoryPlot::paintEvent(QPaintEvent *)
@@ -122,19 +173,26 @@ void HistoryPlot::paintEvent(QPaintEvent *)
     const qint64 first = model->round(count - 1).time.toSecsSinceEpoch();
     const qint64 last = model->round(0).time.toSecsSinceEpoch();
     const int gap = metrics.averageCharWidth();
-    const int legendHeight = metrics.lineSpacing() + gap;
+    const int legendHeight = paintLegend(&painter, width());
     QRect area = rect().adjusted(gap, legendHeight + metrics.height() / 2, -gap, -(metrics.lineSpacing() + gap));
     area.setLeft(area.left() + metrics.horizontalAdvance(language.toString(10)) + gap);
+
+    QList<int> scores;
+    scores.reserve(count);
+    for (int row = count - 1; row >= 0; --row)
+        scores.append(model->round(row).right);
+    const QList<double> means = movingMeans(scores);
 
     // The columns of pixels, each with the mean of its rounds.
     const int width = qMax(1, area.width());
     std::vector<Column> columns(size_t(width) + 1);
-    for (int row = 0; row < count; ++row) {
-        const History::Round &round = model->round(row);
+    for (int index = 0; index < count; ++index) {
+        const History::Round &round = model->round(count - 1 - index);
         const qint64 moment = round.time.toSecsSinceEpoch();
         const int x = last == first ? width / 2 : int((moment - first) * (width - 1) / (last - first));
         Column &column = columns[size_t(x)];
         column.score += round.right;
+        column.mean += means[index];
         column.seconds += round.seconds;
         ++column.count;
     }
@@ -162,38 +220,35 @@ void HistoryPlot::paintEvent(QPaintEvent *)
         const QRectF secondsLabel(area.right() + gap, y - metrics.height() / 2.0, width, metrics.height());
         painter.drawText(secondsLabel, Qt::AlignLeft | Qt::AlignVCenter, language.toString(secondsTop * step / 2));
     }
-    const QRectF dates(area.left(), area.bottom() + gap / 2.0, area.width(), metrics.lineSpacing());
-    const QString firstDate
-        = language.toString(model->round(count - 1).time.toLocalTime().date(), QLocale::ShortFormat);
-    const QString lastDate = language.toString(model->round(0).time.toLocalTime().date(), QLocale::ShortFormat);
-    painter.drawText(dates, Qt::AlignLeft | Qt::AlignTop, firstDate);
-    if (lastDate != firstDate)
-        painter.drawText(dates, Qt::AlignRight | Qt::AlignTop, lastDate);
+    paintTimeAxis(&painter, area, first, last);
 
     painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath scores;
-    QPainterPath times;
+    QPainterPath scoreLine;
+    QPainterPath meanLine;
+    QPainterPath timeLine;
     int used = 0;
     for (int x = 0; x <= width; ++x) {
         const Column &column = columns[size_t(x)];
         if (!column.count)
             continue;
         const QPointF score(xOf(x), yOfScore(column.score / column.count));
+        const QPointF mean(xOf(x), yOfScore(column.mean / column.count));
         const QPointF time(xOf(x), yOfSeconds(column.seconds / column.count));
         if (used++ == 0) {
-            scores.moveTo(score);
-            times.moveTo(time);
+            scoreLine.moveTo(score);
+            meanLine.moveTo(mean);
+            timeLine.moveTo(time);
         } else {
-            scores.lineTo(score);
-            times.lineTo(time);
+            scoreLine.lineTo(score);
+            meanLine.lineTo(mean);
+            timeLine.lineTo(time);
         }
     }
-    QPen timePen(secondsColour(), 1, Qt::DashLine);
-    painter.setPen(timePen);
-    painter.drawPath(times);
+    painter.setPen(QPen(secondsColour(), 1, Qt::DashLine));
+    painter.drawPath(timeLine);
     const QColor scoreShade = scoreColour();
     painter.setPen(QPen(scoreShade, 2));
-    painter.drawPath(scores);
+    painter.drawPath(scoreLine);
     // Single rounds are marked where there is room for it.
     const double dot = qMax(2.0, gap / 2.0);
     if (used * dot * 4 <= width) {
@@ -204,25 +259,92 @@ void HistoryPlot::paintEvent(QPaintEvent *)
                 painter.drawEllipse(QPointF(xOf(x), yOfScore(column.score / column.count)), dot, dot);
         }
     }
-
-    // The legend names both lines in their own pens.
+    // The mean goes over the rounds, so that the trend reads through them.
     painter.setBrush(Qt::NoBrush);
-    const int sample = metrics.averageCharWidth() * 3;
-    int x = area.left();
-    const int y = gap / 2 + metrics.lineSpacing() / 2;
-    painter.setPen(QPen(scoreShade, 2));
-    painter.drawLine(x, y, x + sample, y);
-    x += sample + gap;
-    painter.setPen(text);
-    const QString scoreText = tr("Score, from 0 to 10 (left)");
-    painter.drawText(
-        QRect(x, gap / 2, metrics.horizontalAdvance(scoreText), metrics.lineSpacing()), Qt::AlignVCenter, scoreText);
-    x += metrics.horizontalAdvance(scoreText) + 3 * gap;
-    painter.setPen(timePen);
-    painter.drawLine(x, y, x + sample, y);
-    x += sample + gap;
-    painter.setPen(text);
-    const QString secondsText = tr("Seconds per round (right)");
-    painter.drawText(QRect(x, gap / 2, metrics.horizontalAdvance(secondsText), metrics.lineSpacing()), Qt::AlignVCenter,
-        secondsText);
+    painter.setPen(QPen(meanColour(), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(meanLine);
+}
+
+// Dated ticks along the bottom of the area, as many as their labels leave
+// room for, at a step of hours, days, weeks, months or years.
+void HistoryPlot::paintTimeAxis(QPainter *painter, const QRect &area, qint64 first, qint64 last) const
+{
+    const QFontMetrics metrics = fontMetrics();
+    const QLocale language = locale();
+    const int gap = metrics.averageCharWidth();
+    const QColor text = palette().color(QPalette::Text);
+    const QColor grid = MarkColours::mixed(palette().color(QPalette::Base), text, 0.2);
+    const QDateTime from = QDateTime::fromSecsSinceEpoch(first);
+    const QDateTime to = QDateTime::fromSecsSinceEpoch(last);
+    // Room for the widest of the labels that any step writes.
+    const int labelWidth = qMax(metrics.horizontalAdvance(language.toString(QDate(2000, 12, 28), QLocale::ShortFormat)),
+        metrics.horizontalAdvance(
+            TimeAxis::label(QDateTime(QDate(2000, 9, 1), QTime()), TimeAxis::Step::Month, language)));
+    const int most = qMax(1, area.width() / (labelWidth + 2 * gap));
+    const TimeAxis::Ticks ticks = TimeAxis::ticks(from, to, most, language);
+    const double top = area.bottom() + gap / 2.0;
+    if (ticks.moments.isEmpty() || last == first) {
+        // Rounds within one step: their dates at the ends.
+        const QRectF dates(area.left(), top, area.width(), metrics.lineSpacing());
+        const QString firstDate = language.toString(from.date(), QLocale::ShortFormat);
+        const QString lastDate = language.toString(to.date(), QLocale::ShortFormat);
+        painter->setPen(text);
+        painter->drawText(
+            dates, last == first ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop, firstDate);
+        if (lastDate != firstDate)
+            painter->drawText(dates, Qt::AlignRight | Qt::AlignTop, lastDate);
+        return;
+    }
+    double lastEnd = -1e9;
+    for (const QDateTime &tick : ticks.moments) {
+        const double x = area.left() + double(tick.toSecsSinceEpoch() - first) * area.width() / double(last - first);
+        painter->setPen(grid);
+        painter->drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
+        painter->setPen(text);
+        painter->drawLine(QPointF(x, area.bottom()), QPointF(x, area.bottom() + gap / 2.0));
+        const QString label = TimeAxis::label(tick, ticks.step, language);
+        const double labelLeft = qBound(
+            0.0, x - metrics.horizontalAdvance(label) / 2.0, double(this->width() - metrics.horizontalAdvance(label)));
+        if (labelLeft < lastEnd + gap)
+            continue;
+        painter->drawText(QRectF(labelLeft, top, metrics.horizontalAdvance(label), metrics.lineSpacing()),
+            Qt::AlignLeft | Qt::AlignTop, label);
+        lastEnd = labelLeft + metrics.horizontalAdvance(label);
+    }
+}
+
+// The legend names each line in its own pen, on as many rows as the width
+// needs; returns the height it takes.
+int HistoryPlot::paintLegend(QPainter *painter, int width) const
+{
+    const QFontMetrics metrics = fontMetrics();
+    const int gap = metrics.averageCharWidth();
+    const int sample = gap * 3;
+    const QColor text = palette().color(QPalette::Text);
+    const struct
+    {
+        QPen pen;
+        QString text;
+    } entries[] = {
+        { QPen(scoreColour(), 2), tr("Score, from 0 to 10 (left)") },
+        { QPen(meanColour(), 3, Qt::SolidLine, Qt::RoundCap), tr("Mean of the last 10 scores") },
+        { QPen(secondsColour(), 1, Qt::DashLine), tr("Seconds per round (right)") },
+    };
+    int x = gap;
+    int top = gap / 2;
+    for (const auto &entry : entries) {
+        const int entryWidth = sample + gap + metrics.horizontalAdvance(entry.text);
+        if (x > gap && x + entryWidth > width - gap) {
+            x = gap;
+            top += metrics.lineSpacing();
+        }
+        const int y = top + metrics.lineSpacing() / 2;
+        painter->setPen(entry.pen);
+        painter->drawLine(x, y, x + sample, y);
+        painter->setPen(text);
+        painter->drawText(QRect(x + sample + gap, top, metrics.horizontalAdvance(entry.text), metrics.lineSpacing()),
+            Qt::AlignVCenter, entry.text);
+        x += entryWidth + 3 * gap;
+    }
+    return top + metrics.lineSpacing() + gap;
 }

@@ -3,13 +3,15 @@
 #define HISTORYPLOT_H
 
 #include <QColor>
+#include <QList>
 #include <QWidget>
 
 class HistoryModel;
 
-// The score of each round shown, and the seconds it took, over the time of
-// the rounds. Rounds that fall on the same column of pixels are drawn as
-// their mean, so that a long history paints as quickly as a short one.
+// The score of each round shown, the mean of the last ten scores, and the
+// seconds each round took, over a dated axis of the time of the rounds.
+// Rounds that fall on the same column of pixels are drawn as their mean, so
+// that a long history paints as quickly as a short one.
 class HistoryPlot : public QWidget
 {
     Q_OBJECT
@@ -22,13 +24,21 @@ public:
 
     // Drawn on the palette's base colour, readable on it in light and dark palettes.
     QColor scoreColour() const;
+    QColor meanColour() const;
     QColor secondsColour() const;
+
+    // For each of the scores in time order, the mean of it and the ones before
+    // it, ten at most.
+    static QList<double> movingMeans(const QList<int> &scores);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void describe();
+    int paintLegend(QPainter *painter, int width) const;
+    void paintTimeAxis(QPainter *painter, const QRect &area, qint64 first, qint64 last) const;
 
     const HistoryModel *model;
 };

@@ -2,9 +2,12 @@
 #include "historywindow.h"
 
 #include "history.h"
+#include "historyexport.h"
 #include "historymodel.h"
 #include "historyplot.h"
 #include "messagebox.h"
+#include "progressview.h"
+#include "review.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -13,14 +16,15 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStandardPaths>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
-#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -39,7 +43,8 @@ HistoryWindow::HistoryWindow(const QLocale &locale, QWidget *parent)
 
     History::Reading reading = History::read();
     skippedLines = reading.parsed.skipped;
-    readError = reading.error;
+    readProblem = problemText(reading);
+    const Review::Schedule schedule = Review::Schedule::of(reading.parsed.rounds);
     model = new HistoryModel(std::move(reading.parsed.rounds), locale, this);
 
     sourceLabel = new QLabel(tr("&Source base:"));
@@ -104,29 +109,70 @@ HistoryWindow::HistoryWindow(const QLocale &locale, QWidget *parent)
     buttonLayout->addWidget(exportButton);
     buttonLayout->addWidget(closeButton);
 
+    auto *roundsPage = new QWidget;
+    roundsPage->setObjectName(QStringLiteral("roundsPage"));
+    auto *roundsLayout = new QVBoxLayout(roundsPage);
+    roundsLayout->addLayout(filterLayout);
+    roundsLayout->addWidget(plot, 2);
+    roundsLayout->addWidget(roundsTable, 3);
+    progressView = new ProgressView(schedule, Review::now(), locale);
+
+    historyTabs = new QTabWidget;
+    historyTabs->setObjectName(QStringLiteral("historyTabs"));
+    historyTabs->addTab(roundsPage, tr("&Rounds"));
+    historyTabs->addTab(progressView, tr("&Progress"));
+
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(filterLayout);
-    layout->addWidget(plot, 2);
-    layout->addWidget(roundsTable, 3);
+    layout->addWidget(historyTabs, 1);
     layout->addWidget(noteLabel);
     layout->addLayout(buttonLayout);
 
+    // The tabs, the view shown, then the buttons; the view not shown is passed over.
+    setTabOrder(historyTabs->tabBar(), sourceFilter);
     setTabOrder(sourceFilter, destinationFilter);
     setTabOrder(destinationFilter, roundsTable);
-    setTabOrder(roundsTable, exportButton);
+    setTabOrder(roundsTable, progressView->firstInFocusChain());
+    setTabOrder(progressView->lastInFocusChain(), exportButton);
     setTabOrder(exportButton, closeButton);
     roundsTable->setFocus();
 
     showCounts();
     fitToTable();
+    // Once the window is up, so that the warning stands in front of it.
+    if (!readProblem.isEmpty())
+        QTimer::singleShot(0, this, [this] { MessageBox::warning(this, windowTitle(), readProblem); });
+}
+
+// What kept the history from being read, for the user; empty when it was read.
+QString HistoryWindow::problemText(const History::Reading &reading) const
+{
+    const QString file = QDir::toNativeSeparators(History::path());
+    switch (reading.problem) {
+    case History::Problem::None:
+        break;
+    case History::Problem::NotAFile:
+        return tr("The history file %1 could not be read: it is not a regular file.").arg(file);
+    case History::Problem::TooLarge:
+        return tr("The history file %1 could not be read: it is larger than %2 MiB.")
+            .arg(file, locale().toString(History::maxFileSize / (1024 * 1024)));
+    case History::Problem::Unreadable:
+        return tr("The history file %1 could not be read: %2.")
+            .arg(file, QString::fromLocal8Bit(std::strerror(reading.error)));
+    }
+    return QString();
 }
 
 // Wide enough for every column of the table, where the screen has the room.
 void HistoryWindow::fitToTable()
 {
     const QMargins margins = layout()->contentsMargins();
-    const int tableWidth = roundsTable->horizontalHeader()->length() + 2 * roundsTable->frameWidth()
-        + roundsTable->verticalScrollBar()->sizeHint().width();
+    const QMargins pageMargins = historyTabs->widget(0)->layout()->contentsMargins();
+    const int roundsWidth = roundsTable->horizontalHeader()->length() + 2 * roundsTable->frameWidth()
+        + roundsTable->verticalScrollBar()->sizeHint().width() + pageMargins.left() + pageMargins.right();
+    // What the tabs' frame takes around the page.
+    const int frame = historyTabs->sizeHint().width()
+        - qMax(historyTabs->widget(0)->sizeHint().width(), historyTabs->widget(1)->sizeHint().width());
+    const int tableWidth = qMax(roundsWidth, progressView->tableWidth()) + qMax(0, frame);
     int width = qMax(sizeHint().width(), tableWidth + margins.left() + margins.right());
     int height = fontMetrics().lineSpacing() * 36;
     if (const QScreen *shown = screen()) {
@@ -156,9 +202,8 @@ void HistoryWindow::showCounts()
 {
     const QLocale language = locale();
     QStringList notes;
-    if (!readError.isEmpty()) {
-        notes.append(
-            tr("The history file %1 could not be read: %2.").arg(QDir::toNativeSeparators(History::path()), readError));
+    if (!readProblem.isEmpty()) {
+        notes.append(readProblem);
     } else {
         notes.append(tr("Rounds shown: %1 of %2.")
                          .arg(language.toString(model->rowCount()), language.toString(model->roundCount())));
@@ -183,30 +228,34 @@ void HistoryWindow::onExport()
 bool HistoryWindow::exportTo(const QString &file)
 {
     // The rounds shown, oldest first as in the history file.
-    QByteArray content = History::header() + '\n';
+    QList<History::Round> rounds;
+    rounds.reserve(model->rowCount());
     for (int row = model->rowCount() - 1; row >= 0; --row)
-        content += History::csvLine(model->round(row)) + '\n';
-    bool written = false;
-    QString reason;
-    {
-        // Also while the file is let go of: a failed flush leaves its bytes to be tried again then.
-        const History::SizeLimitSignalIgnored ignored;
-        QSaveFile out(file);
-        errno = 0;
-        // Qt 6.4 commits a file whose buffered bytes could not all be written
-        // on the way, so the flush is checked before.
-        written = out.open(QIODevice::WriteOnly) && out.write(content) == content.size() && out.flush() && out.commit();
-        // Qt does not always say why a buffered write failed; the system does.
-        if (!written)
-            reason = errno ? QString::fromLocal8Bit(std::strerror(errno)) : out.errorString();
-    }
-    if (!written) {
+        rounds.append(model->round(row));
+    const HistoryExport::Result result = HistoryExport::write(file, HistoryExport::content(rounds));
+    const QString name = QDir::toNativeSeparators(file);
+    const QString reason = result.error ? QString::fromLocal8Bit(std::strerror(result.error)) : result.reason;
+    exportNote.clear();
+    switch (result.outcome) {
+    case HistoryExport::Outcome::Written:
+        exportNote = tr("Exported to %1.").arg(name);
+        break;
+    case HistoryExport::Outcome::NotAFile:
         MessageBox::warning(this, tr("Export CSV"),
-            tr("The rounds could not be written to %1: %2. Nothing has been changed there.")
-                .arg(QDir::toNativeSeparators(file), reason));
-        return false;
+            tr("The rounds were not exported to %1: it is not a regular file. Nothing has been changed there.")
+                .arg(name));
+        break;
+    case HistoryExport::Outcome::NotWritten:
+        MessageBox::warning(this, tr("Export CSV"),
+            tr("The rounds could not be written to %1: %2. Nothing has been changed there.").arg(name, reason));
+        break;
+    case HistoryExport::Outcome::NotSynced:
+        MessageBox::warning(this, tr("Export CSV"),
+            tr("The rounds were written to %1, but its folder could not be synced: %2. The file may be lost if the "
+               "system stops before it has written it out.")
+                .arg(name, reason));
+        break;
     }
-    exportNote = tr("Exported to %1.").arg(QDir::toNativeSeparators(file));
     showCounts();
-    return true;
+    return result.outcome == HistoryExport::Outcome::Written;
 }

@@ -2,20 +2,25 @@
 #ifndef HISTORYWINDOW_H
 #define HISTORYWINDOW_H
 
+#include "history.h"
+
 #include <QDialog>
 #include <QList>
 #include <QLocale>
 
 class HistoryModel;
 class HistoryPlot;
+class ProgressView;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QTabWidget;
 class QTableView;
 
-// The rounds of the history, read when the window is opened: a plot of the
-// scores and times, a table of the rounds, a filter by bases and an export of
-// the rounds shown.
+// The rounds of the history, read when the window is opened, in two views:
+// the rounds, with a plot of the scores and times, a table of the rounds and
+// a filter by bases, and the progress of each skill. The rounds shown can be
+// exported.
 class HistoryWindow : public QDialog
 {
     Q_OBJECT
@@ -31,11 +36,14 @@ private slots:
     void onExport();
 
 private:
+    QString problemText(const History::Reading &reading) const;
     void fillBaseFilter(QComboBox *filter, const QList<int> &bases);
     void showCounts();
     void fitToTable();
 
     HistoryModel *model;
+    QTabWidget *historyTabs;
+    ProgressView *progressView;
     QLabel *sourceLabel;
     QComboBox *sourceFilter;
     QLabel *destinationLabel;
@@ -46,7 +54,7 @@ private:
     QPushButton *exportButton;
     QPushButton *closeButton;
     int skippedLines = 0;
-    QString readError;
+    QString readProblem;
     QString exportNote;
 };
 

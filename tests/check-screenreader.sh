@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a drill in the real program under a virtual X server and a session bus of its own, and reads
 # over AT-SPI, the interface that screen readers such as Orca use, what the focused answer says
-# after Check (screenreader.py). Exits 77 (skipped) when Xvfb, xdotool, dbus-run-session,
-# at-spi2-core or python3-pyatspi is missing.
-# Usage: check-screenreader.sh PROGRAM
+# after Check (screenreader.py), or runs another such script of this folder. Exits 77 (skipped)
+# when Xvfb, xdotool, dbus-run-session, at-spi2-core or python3-pyatspi is missing.
+# Usage: check-screenreader.sh PROGRAM [SCRIPT]
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -34,4 +34,4 @@ fi
 # As in check-window.sh: the keyboard library of Qt's X11 plugin hands strndup() a bounded name,
 # which AddressSanitizer's strict string checks take for an overflow.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0"
-exec "$python" "$here/screenreader.py" "$1"
+exec "$python" "$here/${2:-screenreader.py}" "$1"

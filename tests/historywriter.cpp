@@ -6,22 +6,48 @@
 //
 // historywriter <data folder> <writer> <rounds>
 //
+// Or exports two rounds to a file, as Export CSV does, once let go:
+//
+// historywriter --export <file>
+//
 // Exit code 0 when every round was written, 1 when one was not.
 
 #include "history.h"
+#include "historyexport.h"
 #include "processhelpers.h"
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <QTimeZone>
 
 #include <cstdio>
+
+namespace {
+
+int exportTo(const QString &file)
+{
+    History::Round round;
+    round.time = QDateTime(QDate(2026, 3, 1), QTime(9, 30), QTimeZone(3600));
+    round.preset = QStringLiteral("Noname");
+    round.right = 9;
+    round.seconds = 40;
+    round.missed = { 200 };
+    const QByteArray content = HistoryExport::content({ round, round });
+    if (!waitForGo())
+        return 3;
+    return HistoryExport::write(file, content).outcome == HistoryExport::Outcome::Written ? 0 : 1;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.size() == 2 && args[0] == QLatin1String("--export"))
+        return exportTo(args[1]);
     if (args.size() != 3) {
-        std::fprintf(stderr, "usage: historywriter <data folder> <writer> <rounds>\n");
+        std::fprintf(stderr, "usage: historywriter <data folder> <writer> <rounds> | --export <file>\n");
         return 2;
     }
     qputenv("XDG_DATA_HOME", QFile::encodeName(args[0]));

@@ -5,10 +5,14 @@
 #include "historyplot.h"
 #include "historywindow.h"
 #include "markcolours.h"
+#include "messagebox.h"
 #include "palettes.h"
 #include "processhelpers.h"
+#include "review.h"
+#include "timeaxis.h"
 
 #include <QAbstractItemModel>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -19,27 +23,37 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
 #include <cstring>
+#include <future>
 #include <memory>
 #include <set>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(History::Round)
+Q_DECLARE_METATYPE(History::Problem)
+Q_DECLARE_METATYPE(History::Kind)
+Q_DECLARE_METATYPE(TimeAxis::Step)
 
 namespace {
 
-const QByteArray headerLine
+const QByteArray headerLine = "time,preset,baseSource,baseDestination,rangeMin,rangeMax,binInverse,endianBig,right,"
+                              "seconds,missed,kind,asked";
+// What the versions before kind and asked wrote.
+const QByteArray oldHeaderLine
     = "time,preset,baseSource,baseDestination,rangeMin,rangeMax,binInverse,endianBig,right,seconds,missed";
 
 History::Round makeRound(const char *time, const QString &preset, const DrillSettings &settings, int right, int seconds,
-    const QList<int> &missed)
+    const QList<int> &missed, History::Kind kind = History::Kind::Unknown, const QList<int> &asked = {})
 {
     History::Round round;
     round.time = QDateTime::fromString(QString::fromLatin1(time), Qt::ISODate);
@@ -48,17 +62,19 @@ History::Round makeRound(const char *time, const QString &preset, const DrillSet
     round.right = right;
     round.seconds = seconds;
     round.missed = missed;
+    round.kind = kind;
+    round.asked = asked;
     return round;
 }
 
 // A history of rounds as a user would find it: a few rounds in several bases,
 // not in the order of their times, and two lines that are no rounds.
 const QList<QByteArray> fixtureLines = {
-    "2026-03-02T10:00:00+01:00,Hex,16,10,0,1000,false,false,8,30,17 999",
-    "2026-03-01T09:00:00+01:00,Noname,2,10,0,255,false,false,10,25,",
-    "2026-03-04T08:15:00+01:00,Noname,2,10,0,255,false,false,6,61,5 6 7 255",
-    "2026-03-03T20:45:30-05:00,\"Hex, wide\",16,2,0,65535,false,true,9,44,65535",
-    "2026-03-05T07:00:00+02:00,Hex,16,10,0,1000,false,false,7,38,1 2 3",
+    "2026-03-02T10:00:00+01:00,Hex,16,10,0,1000,false,false,8,30,17 999,start,1 17 2 3 999 4 5 6 7 8",
+    "2026-03-01T09:00:00+01:00,Noname,2,10,0,255,false,false,10,25,,start,1 2 3 4 5 6 7 8 9 10",
+    "2026-03-04T08:15:00+01:00,Noname,2,10,0,255,false,false,6,61,5 6 7 255,retry,5 6 1 7 2 255 3 4 8 9",
+    "2026-03-03T20:45:30-05:00,\"Hex, wide\",16,2,0,65535,false,true,9,44,65535,start,65535 1 2 3 4 5 6 7 8 9",
+    "2026-03-05T07:00:00+02:00,Hex,16,10,0,1000,false,false,7,38,1 2 3,review,1 2 3 10 20 30 40 50 60 70",
 };
 
 QByteArray fixtureFile()
@@ -68,6 +84,21 @@ QByteArray fixtureFile()
     content += "a line a hand edit left behind\n";
     content += fixtureLines[2] + '\n' + fixtureLines[3] + '\n' + fixtureLines[4] + '\n';
     content += "2026-03-06T07:00:00+02:00,Hex,16,10,0,10";
+    return content;
+}
+
+// A line of the fixture as the versions before kind and asked wrote it.
+QByteArray oldShape(const QByteArray &line)
+{
+    return line.left(line.lastIndexOf(',', line.lastIndexOf(',') - 1));
+}
+
+// The same history as those versions wrote it.
+QByteArray oldFixtureFile()
+{
+    QByteArray content = oldHeaderLine + '\n';
+    for (const QByteArray &line : fixtureLines)
+        content += oldShape(line) + '\n';
     return content;
 }
 
@@ -102,15 +133,34 @@ public:
     bool active = false;
 };
 
+// A reader or writer that waits in open() for the other end of a named pipe
+// gets it, and goes on.
+void letWaitersGo(const QString &fifo)
+{
+    const QByteArray name = QFile::encodeName(fifo);
+    const int reader = ::open(name.constData(), O_RDONLY | O_NONBLOCK);
+    const int writer = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
+    for (const int end : { reader, writer }) {
+        if (end >= 0)
+            ::close(end);
+    }
+}
+
 // Every file and folder below a folder, with the content of each file.
 QStringList snapshot(const QString &folder)
 {
     QStringList entries;
-    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    QDirIterator it(
+        folder, QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString entry = it.next();
         const QFileInfo info(entry);
-        entries.append(info.filePath() + (info.isDir() ? QStringLiteral("/") : QStringLiteral(" = ") + readAll(entry)));
+        if (info.isDir())
+            entries.append(info.filePath() + QStringLiteral("/"));
+        else if (info.isFile())
+            entries.append(info.filePath() + QStringLiteral(" = ") + readAll(entry));
+        else
+            entries.append(info.filePath() + QStringLiteral(" (neither file nor folder)"));
     }
     entries.sort();
     return entries;
@@ -134,34 +184,65 @@ private slots:
     void header();
     void roundsAsLines_data();
     void roundsAsLines();
+    void unknownAsked_data();
+    void unknownAsked();
     void lineBreakInPresetName();
     void lines_data();
     void lines();
     void parseKeepsEveryRound();
+    void headersByName_data();
+    void headersByName();
     void pathFollowsEnvironment();
     void newFileStartsWithHeader_data();
     void newFileStartsWithHeader();
     void appendAfterTornLine();
+    void appendToAnOlderShape_data();
+    void appendToAnOlderShape();
+    void appendAfterOtherPrograms();
     void appendFails_data();
     void appendFails();
     void fullDiskMidLine();
+    void appendsFromProcessesAtOnce_data();
     void appendsFromProcessesAtOnce();
+
+    void checkKeepsWhatWasAsked();
 
     void windowListsNewestFirst();
     void windowFollowsLanguage();
     void windowWithoutHistory();
+    void unreadableHistory_data();
     void unreadableHistory();
+    void historyBehindALink();
     void filter_data();
     void filter();
     void exportAsksForAFile();
     void exportShown();
     void exportFails_data();
     void exportFails();
+    void exportThroughALink();
+    void exportForSpreadsheets_data();
+    void exportForSpreadsheets();
+    void exportSyncsItsFolder();
+    void plotSpeaksTheLanguage_data();
+    void plotSpeaksTheLanguage();
     void plotReadable_data();
     void plotReadable();
+    void movingMeans_data();
+    void movingMeans();
+    void timeAxis_data();
+    void timeAxis();
     void keyboard();
 
+    void progressOfEachSkill();
+    void progressInTheLanguage();
+    void progressLevels_data();
+    void progressLevels();
+    void progressKeyboard();
+    void progressReadAsTables();
+
 private:
+    QString skillCell(HistoryWindow *window, int row, int column) const;
+    QStringList missedTasks(HistoryWindow *window) const;
     QString historyFile() const
     {
         return root->historyFile();
@@ -180,28 +261,37 @@ void TestHistory::roundsAsLines_data()
     QTest::addColumn<History::Round>("round");
     QTest::addColumn<QByteArray>("line");
 
+    using History::Kind;
     QTest::newRow("three missed") << makeRound("2026-03-01T09:30:05+01:00", "Noname", DrillSettings(), 7, 42,
-        { 5, 17, 200 }) << QByteArray("2026-03-01T09:30:05+01:00,Noname,2,10,0,255,false,false,7,42,5 17 200");
-    QTest::newRow("all right") << makeRound("2026-12-31T23:59:59+01:00", "Hex", record(16, 10), 10, 12, {})
-                               << QByteArray("2026-12-31T23:59:59+01:00,Hex,16,10,0,255,false,false,10,12,");
+        { 5, 17, 200 }, Kind::Start, { 1, 5, 2, 3, 17, 4, 200, 6, 7, 8 })
+                                  << QByteArray("2026-03-01T09:30:05+01:00,Noname,2,10,0,255,false,false,7,42,5 17 200,"
+                                                "start,1 5 2 3 17 4 200 6 7 8");
+    QTest::newRow("all right") << makeRound(
+        "2026-12-31T23:59:59+01:00", "Hex", record(16, 10), 10, 12, {}, Kind::Retry, { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 })
+                               << QByteArray("2026-12-31T23:59:59+01:00,Hex,16,10,0,255,false,false,10,12,,retry,0 1 2 "
+                                             "3 4 5 6 7 8 9");
     QTest::newRow("none right, values twice")
-        << makeRound("2026-01-02T03:04:05+00:00", "Noname", record(10, 2, 3, 4), 0, 7, { 3, 4, 3, 3, 4, 4, 3, 4, 3, 3 })
-        << QByteArray("2026-01-02T03:04:05+00:00,Noname,10,2,3,4,false,false,0,7,3 4 3 3 4 4 3 4 3 3");
-    QTest::newRow("offset west, twists") << makeRound("2026-07-04T12:00:00-05:30", "Swap",
-        record(2, 16, 0, 65535, true, true), 9, 100000,
-        { 65535 }) << QByteArray("2026-07-04T12:00:00-05:30,Swap,2,16,0,65535,true,true,9,100000,65535");
+        << makeRound("2026-01-02T03:04:05+00:00", "Noname", record(10, 2, 3, 4), 0, 7, { 3, 4, 3, 3, 4, 4, 3, 4, 3, 3 },
+               Kind::Review, { 3, 4, 3, 3, 4, 4, 3, 4, 3, 3 })
+        << QByteArray(
+               "2026-01-02T03:04:05+00:00,Noname,10,2,3,4,false,false,0,7,3 4 3 3 4 4 3 4 3 3,review,3 4 3 3 4 4 "
+               "3 4 3 3");
+    QTest::newRow("offset west, twists") << makeRound(
+        "2026-07-04T12:00:00-05:30", "Swap", record(2, 16, 0, 65535, true, true), 9, 100000, { 65535 })
+                                         << QByteArray("2026-07-04T12:00:00-05:30,Swap,2,16,0,65535,true,true,9,100000,"
+                                                       "65535,,");
     QTest::newRow("comma in the preset") << makeRound("2026-03-01T09:30:05+01:00", "Hex, wide", record(16, 10), 10, 1,
-        {}) << QByteArray("2026-03-01T09:30:05+01:00,\"Hex, wide\",16,10,0,255,false,false,10,1,");
+        {}) << QByteArray("2026-03-01T09:30:05+01:00,\"Hex, wide\",16,10,0,255,false,false,10,1,,,");
     QTest::newRow("quotes in the preset") << makeRound("2026-03-01T09:30:05+01:00", "say \"hi\"", record(16, 10), 10, 1,
-        {}) << QByteArray("2026-03-01T09:30:05+01:00,\"say \"\"hi\"\"\",16,10,0,255,false,false,10,1,");
+        {}) << QByteArray("2026-03-01T09:30:05+01:00,\"say \"\"hi\"\"\",16,10,0,255,false,false,10,1,,,");
     QTest::newRow("Czech preset") << makeRound("2026-03-01T09:30:05+01:00", QStringLiteral("Šestnáctková"),
         record(16, 10), 10, 1,
-        {}) << QStringLiteral("2026-03-01T09:30:05+01:00,Šestnáctková,16,10,0,255,false,false,10,1,").toUtf8();
+        {}) << QStringLiteral("2026-03-01T09:30:05+01:00,Šestnáctková,16,10,0,255,false,false,10,1,,,").toUtf8();
     QTest::newRow("empty preset") << makeRound("2026-03-01T09:30:05+01:00", "", record(16, 10), 10, 1, {})
-                                  << QByteArray("2026-03-01T09:30:05+01:00,,16,10,0,255,false,false,10,1,");
+                                  << QByteArray("2026-03-01T09:30:05+01:00,,16,10,0,255,false,false,10,1,,,");
 }
 
-// Each round is written as the header says, and read back as it was.
+// Each round is written in the newest shape, and read back as it was.
 void TestHistory::roundsAsLines()
 {
     QFETCH(History::Round, round);
@@ -212,6 +302,34 @@ void TestHistory::roundsAsLines()
     QVERIFY(read);
     QVERIFY(*read == round);
     QCOMPARE(read->time.offsetFromUtc(), round.time.offsetFromUtc());
+}
+
+void TestHistory::unknownAsked_data()
+{
+    QTest::addColumn<History::Kind>("kind");
+    QTest::addColumn<QList<int>>("asked");
+    QTest::newRow("nothing asked") << History::Kind::Start << QList<int>();
+    QTest::newRow("nine values") << History::Kind::Start << QList<int> { 5, 1, 2, 3, 4, 6, 7, 8, 9 };
+    QTest::newRow("a missed value not asked") << History::Kind::Retry << QList<int> { 1, 2, 3, 4, 6, 7, 8, 9, 10, 11 };
+    QTest::newRow("a value beyond the range") << History::Kind::Review << QList<int> { 5, 1, 2, 3, 4, 6, 7, 8, 9, 256 };
+    QTest::newRow("asked, but by no known action")
+        << History::Kind::Unknown << QList<int> { 5, 1, 2, 3, 4, 6, 7, 8, 9, 10 };
+}
+
+// A round whose action or values asked are not known in full goes in with
+// neither, rather than as a line that could not be read back.
+void TestHistory::unknownAsked()
+{
+    QFETCH(History::Kind, kind);
+    QFETCH(QList<int>, asked);
+    const History::Round round
+        = makeRound("2026-03-01T09:30:05+01:00", "Noname", DrillSettings(), 9, 4, { 5 }, kind, asked);
+    const QByteArray line = History::csvLine(round);
+    QCOMPARE(line, QByteArray("2026-03-01T09:30:05+01:00,Noname,2,10,0,255,false,false,9,4,5,,"));
+    const std::optional<History::Round> read = History::parseLine(line);
+    QVERIFY(read);
+    QCOMPARE(read->kind, History::Kind::Unknown);
+    QVERIFY(read->asked.isEmpty());
 }
 
 // One round, one line: a line break in a name would split the round.
@@ -230,7 +348,8 @@ void TestHistory::lines_data()
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<bool>("isRound");
 
-    const QByteArray good = "2026-03-01T09:30:05+01:00,Noname,2,10,0,255,false,false,7,42,5 17 200";
+    const QByteArray good
+        = "2026-03-01T09:30:05+01:00,Noname,2,10,0,255,false,false,7,42,5 17 200,start,1 5 2 3 17 4 200 6 7 8";
     const auto with = [&good](int field, const QByteArray &text) {
         QList<QByteArray> fields = good.split(',');
         fields[field] = text;
@@ -240,16 +359,28 @@ void TestHistory::lines_data()
     QTest::newRow("ending in CR LF") << good + '\r' << true;
     QTest::newRow("time in UTC with Z") << with(0, "2026-03-01T08:30:05Z") << true;
     QTest::newRow("quoted plain preset") << with(1, "\"Noname\"") << true;
-    QTest::newRow("single value range") << QByteArray("2026-03-01T09:30:05+01:00,x,2,10,5,5,false,false,9,1,5") << true;
+    QTest::newRow("single value range") << QByteArray(
+        "2026-03-01T09:30:05+01:00,x,2,10,5,5,false,false,9,1,5,retry,5 5 5 5 5 5 5 5 5 5")
+                                        << true;
+    QTest::newRow("in the old shape") << oldShape(good) << true;
+    QTest::newRow("neither kind nor asked") << oldShape(good) + ",," << true;
+    QTest::newRow("an action of a later version") << with(11, "worksheet") << true;
 
     QTest::newRow("the header") << headerLine << false;
+    QTest::newRow("the old header") << oldHeaderLine << false;
+    QTest::newRow("a later version's header") << headerLine + ",speed" << false;
     QTest::newRow("torn in the time") << good.left(15) << false;
     QTest::newRow("torn after the bases") << good.left(40) << false;
-    QTest::newRow("torn in the missed values") << good.left(good.size() - 4) << false;
-    QTest::newRow("torn before the missed values") << good.left(good.size() - 9) << false;
+    QTest::newRow("torn in the missed values") << oldShape(good).left(oldShape(good).size() - 4) << false;
+    QTest::newRow("torn before the missed values") << oldShape(good).left(oldShape(good).size() - 9) << false;
+    QTest::newRow("torn in the action") << good.left(good.indexOf(",start") + 3) << false;
+    QTest::newRow("torn after the action") << good.left(good.indexOf(",start") + 7) << false;
+    QTest::newRow("torn in the values asked") << good.left(good.size() - 2) << false;
     QTest::newRow("time without offset") << with(0, "2026-03-01T09:30:05") << false;
     QTest::newRow("time with milliseconds") << with(0, "2026-03-01T09:30:05.123+01:00") << false;
     QTest::newRow("no such day") << with(0, "2026-02-30T09:30:05+01:00") << false;
+    QTest::newRow("year 0") << with(0, "0000-03-01T09:30:05+01:00") << false;
+    QTest::newRow("hour 24") << with(0, "2026-03-01T24:00:00+01:00") << false;
     QTest::newRow("offset of a day") << with(0, "2026-03-01T09:30:05+24:00") << false;
     QTest::newRow("base 1") << with(2, "1") << false;
     QTest::newRow("base 37") << with(3, "37") << false;
@@ -265,6 +396,12 @@ void TestHistory::lines_data()
     QTest::newRow("two blanks between values") << with(10, "5  17 200") << false;
     QTest::newRow("blank after the values") << with(10, "5 17 200 ") << false;
     QTest::newRow("more missed than wrong") << with(10, "5 17 200 3") << false;
+    QTest::newRow("an action without values asked") << with(12, "") << false;
+    QTest::newRow("values asked without an action") << with(11, "") << false;
+    QTest::newRow("eleven values asked") << with(12, "1 5 2 3 17 4 200 6 7 8 9") << false;
+    QTest::newRow("a value asked beyond the range") << with(12, "1 5 2 3 17 4 200 6 7 256") << false;
+    QTest::newRow("a missed value not asked") << with(12, "1 5 2 3 18 4 200 6 7 8") << false;
+    QTest::newRow("missed values out of row order") << with(12, "1 17 2 3 5 4 200 6 7 8") << false;
     QTest::newRow("a field more") << good + ",x" << false;
     QTest::newRow("a field less") << good.left(good.lastIndexOf(',')) << false;
     QTest::newRow("quote never closed") << with(1, "\"Noname") << false;
@@ -291,12 +428,61 @@ void TestHistory::parseKeepsEveryRound()
     // The hand edit and the torn last line; not the header.
     QCOMPARE(parsed.skipped, 2);
 
-    const QByteArray mixed
-        = headerLine + "\r\n\r\n" + fixtureLines[0] + "\r\n\xff\xfe\n" + headerLine + '\n' + fixtureLines[1];
+    const QByteArray mixed = "\xEF\xBB\xBF" + headerLine + "\r\n\r\n" + fixtureLines[0] + "\r\n\xff\xfe\n" + headerLine
+        + '\n' + fixtureLines[1];
     const History::Parsed read = History::parse(mixed);
     QCOMPARE(read.rounds.size(), 2);
     QCOMPARE(read.skipped, 1);
     QCOMPARE(History::csvLine(read.rounds[1]), fixtureLines[1]);
+}
+
+void TestHistory::headersByName_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QList<QByteArray>>("rounds");
+    const auto lines = [](const QList<QByteArray> &list) { return list.join('\n') + '\n'; };
+    const QByteArray older = oldShape(fixtureLines[0]);
+    // Read in the newest shape: neither kind nor values asked.
+    const QByteArray olderRead = older + ",,";
+    const QByteArray newer = fixtureLines[1];
+
+    QList<QByteArray> firstVersions;
+    for (const QByteArray &line : fixtureLines)
+        firstVersions.append(oldShape(line) + ",,");
+    QTest::newRow("a file of the first versions") << oldFixtureFile() << firstVersions;
+    QTest::newRow("old lines, then new ones")
+        << lines({ oldHeaderLine, older, headerLine, newer }) << QList<QByteArray> { olderRead, newer };
+    QTest::newRow("no header at all") << lines({ older, newer }) << QList<QByteArray> { olderRead, newer };
+    QTest::newRow("an old line after a new header, by an older version")
+        << lines({ headerLine, newer, older }) << QList<QByteArray> { newer, olderRead };
+    // A later version that keeps a setting more, in the middle.
+    QByteArray later = newer;
+    later.insert(later.indexOf(",25,") + 3, ",fast");
+    QTest::newRow("a column of a later version")
+        << lines({ oldHeaderLine, older, QByteArray(headerLine).replace(",seconds,", ",seconds,speed,"), later })
+        << QList<QByteArray> { olderRead, newer };
+    QList<QByteArray> fields = newer.split(',');
+    std::reverse(fields.begin(), fields.end());
+    QList<QByteArray> names = headerLine.split(',');
+    std::reverse(names.begin(), names.end());
+    QTest::newRow("columns in another order")
+        << lines({ names.join(','), fields.join(',') }) << QList<QByteArray> { newer };
+    QTest::newRow("a header that names no column of a round")
+        << lines({ "time,note", older }) << QList<QByteArray> { olderRead };
+}
+
+// A header names the columns of the lines after it: every version's lines
+// are read by their names, whatever came before them.
+void TestHistory::headersByName()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QList<QByteArray>, rounds);
+    const History::Parsed parsed = History::parse(content);
+    QCOMPARE(parsed.skipped, 0);
+    QList<QByteArray> read;
+    for (const History::Round &round : parsed.rounds)
+        read.append(History::csvLine(round));
+    QCOMPARE(read, rounds);
 }
 
 // QStandardPaths reads XDG_DATA_HOME at each call, so the tests can move it.
@@ -341,10 +527,82 @@ void TestHistory::appendAfterTornLine()
     QCOMPARE(readAll(historyFile()), before + '\n' + fixtureLines[2] + '\n');
 
     const History::Reading reading = History::read();
-    QVERIFY(reading.error.isEmpty());
+    QCOMPARE(reading.problem, History::Problem::None);
     QCOMPARE(reading.parsed.rounds.size(), fixtureLines.size() + 1);
     QVERIFY(reading.parsed.rounds.last() == round);
     QCOMPARE(reading.parsed.skipped, 2);
+}
+
+void TestHistory::appendToAnOlderShape_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<bool>("newHeader");
+    QTest::newRow("a file of the first versions") << oldFixtureFile() << true;
+    QTest::newRow("the same, ending in a torn line") << oldFixtureFile() + "2026-03-06T07:00:00+02:00,Hex" << true;
+    QTest::newRow("no header at all") << oldFixtureFile().mid(oldHeaderLine.size() + 1) << true;
+    QTest::newRow("a later version's header last") << fixtureFile() + '\n' + headerLine + ",speed\n" + fixtureLines[0]
+            + ",fast\n" << true;
+    QTest::newRow("this version's header after an older one") << oldFixtureFile() + headerLine + '\n' + fixtureLines[0]
+            + '\n' << false;
+    QTest::newRow("this version's header, written on Windows")
+        << QByteArray(fixtureFile()).replace('\n', "\r\n") << false;
+}
+
+// Rounds are appended in the newest shape: after the header of that shape,
+// once, where the file's last header is another. Nothing before is rewritten,
+// and every line of it is still read.
+void TestHistory::appendToAnOlderShape()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(bool, newHeader);
+    QVERIFY(writeAll(historyFile(), before));
+    const int roundsBefore = int(History::read().parsed.rounds.size());
+    QVERIFY(roundsBefore > 0);
+    QVERIFY(History::append(*History::parseLine(fixtureLines[2])).written);
+    QVERIFY(History::append(*History::parseLine(fixtureLines[4])).written);
+
+    QByteArray expected = before;
+    if (!expected.endsWith('\n'))
+        expected += '\n';
+    if (newHeader)
+        expected += headerLine + '\n';
+    expected += fixtureLines[2] + '\n' + fixtureLines[4] + '\n';
+    QCOMPARE(readAll(historyFile()), expected);
+    const History::Parsed parsed = History::read().parsed;
+    QCOMPARE(parsed.rounds.size(), roundsBefore + 2);
+    QCOMPARE(History::csvLine(parsed.rounds.last()), fixtureLines[4]);
+}
+
+// What another program appends or puts in place between two rounds of this
+// one is looked at anew: an older header there gets the newest one after it.
+void TestHistory::appendAfterOtherPrograms()
+{
+    const History::Round round = *History::parseLine(fixtureLines[1]);
+    QVERIFY(History::append(round).written);
+    QByteArray expected = headerLine + '\n' + fixtureLines[1] + '\n';
+    QCOMPARE(readAll(historyFile()), expected);
+
+    // An older version appends its header and a round, as after a copy from another computer.
+    const QByteArray older = oldHeaderLine + '\n' + oldShape(fixtureLines[0]) + '\n';
+    {
+        QFile file(historyFile());
+        QVERIFY(file.open(QIODevice::Append));
+        QCOMPARE(file.write(older), older.size());
+    }
+    QVERIFY(History::append(round).written);
+    expected += older + headerLine + '\n' + fixtureLines[1] + '\n';
+    QCOMPARE(readAll(historyFile()), expected);
+    QVERIFY(History::append(round).written);
+    expected += fixtureLines[1] + '\n';
+    QCOMPARE(readAll(historyFile()), expected);
+
+    // A longer file of the old shape put in the place of this one.
+    const QString other = historyFile() + QStringLiteral(".new");
+    QVERIFY(writeAll(other, oldFixtureFile() + oldFixtureFile().mid(oldHeaderLine.size() + 1)));
+    QCOMPARE(::rename(QFile::encodeName(other).constData(), QFile::encodeName(historyFile()).constData()), 0);
+    QVERIFY(History::append(round).written);
+    QVERIFY(
+        readAll(historyFile()).endsWith(oldShape(fixtureLines[4]) + '\n' + headerLine + '\n' + fixtureLines[1] + '\n'));
 }
 
 void TestHistory::appendFails_data()
@@ -353,6 +611,7 @@ void TestHistory::appendFails_data()
     QTest::addColumn<int>("error");
     QTest::newRow("a file where the folder goes") << "file for folder" << int(ENOTDIR);
     QTest::newRow("a folder where the file goes") << "folder for file" << int(EISDIR);
+    QTest::newRow("a named pipe where the file goes") << "fifo" << int(EINVAL);
     QTest::newRow("a full disk") << "full disk" << int(EFBIG);
     QTest::newRow("no permission for the file") << "read-only file" << int(EACCES);
     QTest::newRow("no permission for the folder") << "read-only folder" << int(EACCES);
@@ -371,6 +630,9 @@ void TestHistory::appendFails()
     } else if (obstacle == QLatin1String("folder for file")) {
         QVERIFY(QDir().mkpath(historyFile()));
         QVERIFY(writeAll(historyFile() + QStringLiteral("/kept.txt"), "kept"));
+    } else if (obstacle == QLatin1String("fifo")) {
+        QVERIFY(QDir().mkpath(folder));
+        QCOMPARE(::mkfifo(QFile::encodeName(historyFile()).constData(), 0666), 0);
     } else if (obstacle == QLatin1String("read-only folder")) {
         QVERIFY(QDir().mkpath(folder));
     } else {
@@ -392,7 +654,14 @@ void TestHistory::appendFails()
         QVERIFY(nobody->active);
     }
 
-    const History::Appended appended = History::append(*History::parseLine(fixtureLines[1]));
+    // On a thread, so that an append that waits fails the test instead of hanging it.
+    auto appending
+        = std::async(std::launch::async, [] { return History::append(*History::parseLine(fixtureLines[1])); });
+    if (appending.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        letWaitersGo(historyFile());
+        QFAIL("appending to the history waits");
+    }
+    const History::Appended appended = appending.get();
     nobody.reset();
     fullDisk.reset();
     QVERIFY(!appended.written);
@@ -425,12 +694,31 @@ void TestHistory::fullDiskMidLine()
     QCOMPARE(reading.parsed.skipped, 1);
 }
 
-// Processes that append at the same moment, to a history that none of them
-// finds, lose no round, and the file starts with one header.
+void TestHistory::appendsFromProcessesAtOnce_data()
+{
+    QTest::addColumn<int>("writers");
+    QTest::addColumn<int>("rounds");
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<bool>("newHeader");
+    QTest::newRow("no history yet") << 4 << 250 << QByteArray() << true;
+    QTest::newRow("a history") << 8 << 1500 << headerLine + '\n' + fixtureLines[0] + '\n' << false;
+    QTest::newRow("after a torn line") << 8 << 1500 << fixtureFile() << false;
+    QTest::newRow("a history of the first versions, torn")
+        << 8 << 500 << oldFixtureFile() + "2026-03-06T07:00:00+02:00,Hex" << true;
+}
+
+// Processes that append at the same moment lose no round, split none and
+// write none twice, and leave no blank line: a file that none of them finds
+// starts with one header, a torn last line gets one line break, and a file of
+// an older shape gets the newest header once.
 void TestHistory::appendsFromProcessesAtOnce()
 {
-    constexpr int writers = 4;
-    constexpr int rounds = 250;
+    QFETCH(int, writers);
+    QFETCH(int, rounds);
+    QFETCH(QByteArray, before);
+    QFETCH(bool, newHeader);
+    if (!before.isEmpty())
+        QVERIFY(writeAll(historyFile(), before));
     QList<QStringList> arguments;
     for (int writer = 0; writer < writers; ++writer)
         arguments.append({ root->dataHome(), QString::number(writer), QString::number(rounds) });
@@ -441,17 +729,49 @@ void TestHistory::appendsFromProcessesAtOnce()
         QCOMPARE(result.exitCode, 0);
 
     const QByteArray content = readAll(historyFile());
-    const QList<QByteArray> lines = content.split('\n');
-    QCOMPARE(lines.first(), headerLine);
-    QCOMPARE(lines.count(headerLine), 1);
-    QCOMPARE(lines.last(), QByteArray());
-    const History::Parsed parsed = History::parse(content);
-    QCOMPARE(parsed.skipped, 0);
-    QCOMPARE(parsed.rounds.size(), writers * rounds);
+    QVERIFY(content.startsWith(before));
+    QList<QByteArray> lines = content.mid(before.size()).split('\n');
+    QCOMPARE(lines.takeLast(), QByteArray());
+    if (!before.isEmpty() && !before.endsWith('\n'))
+        QCOMPARE(lines.takeFirst(), QByteArray());
+    if (newHeader)
+        QCOMPARE(lines.takeFirst(), headerLine);
+    QCOMPARE(lines.count(QByteArray()), 0);
+    QCOMPARE(lines.size(), writers * rounds);
     std::set<std::pair<QString, int>> seen;
-    for (const History::Round &round : parsed.rounds)
-        seen.insert({ round.preset, round.seconds });
+    for (const QByteArray &line : std::as_const(lines)) {
+        const std::optional<History::Round> round = History::parseLine(line);
+        QVERIFY2(round, line.constData());
+        seen.insert({ round->preset, round->seconds });
+    }
     QCOMPARE(int(seen.size()), writers * rounds);
+}
+
+// Each Check keeps what dealt the round and the value of every row.
+void TestHistory::checkKeepsWhatWasAsked()
+{
+    newWindow();
+    clickStart();
+    const QList<int> started = taskValues();
+    for (int row = 1; row < Drill::taskCount; ++row)
+        answerRow(row, rightAnswer(row));
+    check();
+    QTRY_VERIFY(action("retryAction")->isEnabled());
+    action("retryAction")->trigger();
+    const QList<int> retried = taskValues();
+    QVERIFY(retried.contains(started[0]));
+    for (int row = 0; row < Drill::taskCount; ++row)
+        answerRow(row, rightAnswer(row));
+    check();
+
+    const QList<History::Round> rounds = History::read().parsed.rounds;
+    QCOMPARE(rounds.size(), 2);
+    QCOMPARE(rounds[0].kind, History::Kind::Start);
+    QCOMPARE(rounds[0].asked, started);
+    QCOMPARE(rounds[0].missed, QList<int> { started[0] });
+    QCOMPARE(rounds[1].kind, History::Kind::Retry);
+    QCOMPARE(rounds[1].asked, retried);
+    QVERIFY(rounds[1].missed.isEmpty());
 }
 
 std::unique_ptr<HistoryWindow> TestHistory::openWindow(const QLocale &locale)
@@ -526,13 +846,96 @@ void TestHistory::windowWithoutHistory()
     QVERIFY(!QFileInfo::exists(root->dataHome()));
 }
 
+void TestHistory::unreadableHistory_data()
+{
+    QTest::addColumn<QString>("obstacle");
+    QTest::addColumn<History::Problem>("problem");
+    QTest::addColumn<QString>("cause");
+    const QString notAFile = QStringLiteral("it is not a regular file");
+    QTest::newRow("a folder") << "folder" << History::Problem::NotAFile << notAFile;
+    QTest::newRow("a named pipe") << "fifo" << History::Problem::NotAFile << notAFile;
+    QTest::newRow("a link to /dev/zero") << "zero" << History::Problem::NotAFile << notAFile;
+    QTest::newRow("a loop of links") << "loop" << History::Problem::NotAFile << notAFile;
+    const QString tooLarge = QStringLiteral("it is larger than 256 MiB");
+    QTest::newRow("a byte beyond the limit") << "above limit" << History::Problem::TooLarge << tooLarge;
+    QTest::newRow("a sparse file of 100 GiB") << "100 GiB" << History::Problem::TooLarge << tooLarge;
+}
+
+// Nothing in the history's place can make the window wait or run out of
+// memory: it says what is wrong, and leaves it there.
 void TestHistory::unreadableHistory()
 {
-    QVERIFY(QDir().mkpath(historyFile()));
+    QFETCH(QString, obstacle);
+    QFETCH(History::Problem, problem);
+    QFETCH(QString, cause);
+
+    const QByteArray name = QFile::encodeName(historyFile());
+    QVERIFY(QDir().mkpath(QFileInfo(historyFile()).absolutePath()));
+    if (obstacle == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(historyFile()));
+    } else if (obstacle == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(name.constData(), 0666), 0);
+    } else if (obstacle == QLatin1String("zero")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), historyFile()));
+    } else if (obstacle == QLatin1String("loop")) {
+        QVERIFY(QFile::link(historyFile() + QStringLiteral(".other"), historyFile()));
+        QVERIFY(QFile::link(historyFile(), historyFile() + QStringLiteral(".other")));
+    } else {
+        QVERIFY(writeAll(historyFile(), headerLine + '\n'));
+        const off_t size = obstacle == QLatin1String("100 GiB") ? off_t(100) << 30 : History::maxFileSize + 1;
+        QCOMPARE(::truncate(name.constData(), size), 0);
+    }
+    struct stat before
+    {
+    };
+    QCOMPARE(::lstat(name.constData(), &before), 0);
+
+    // On a thread, so that a read that waits fails the test instead of hanging it.
+    auto reading = std::async(std::launch::async, [] { return History::read(); });
+    if (reading.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        letWaitersGo(historyFile());
+        QFAIL("reading the history waits");
+    }
+    const History::Reading read = reading.get();
+    QCOMPARE(read.problem, problem);
+    QVERIFY(read.parsed.rounds.isEmpty());
+
+    MessageBox::Script script;
     const auto window = openWindow();
+    QTRY_COMPARE(script.warnings.size(), 1);
+    const QString warning = script.warnings.first().text;
+    QVERIFY2(warning.contains(cause) && warning.contains(QDir::toNativeSeparators(historyFile())), qPrintable(warning));
     const QString note = window->findChild<QLabel *>(QStringLiteral("noteLabel"))->text();
-    QVERIFY2(note.contains(QStringLiteral("could not be read")), qPrintable(note));
-    QVERIFY(QFileInfo(historyFile()).isDir());
+    QVERIFY2(note.contains(cause), qPrintable(note));
+    QVERIFY(!window->findChild<QPushButton *>(QStringLiteral("exportButton"))->isEnabled());
+
+    struct stat after
+    {
+    };
+    QCOMPARE(::lstat(name.constData(), &after), 0);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_size, before.st_size);
+}
+
+// A history that a link points to elsewhere, as dotfile managers keep it, is
+// read and grown where it lies; the link stays.
+void TestHistory::historyBehindALink()
+{
+    const QString elsewhere = scratch().filePath(QStringLiteral("kept/history.csv"));
+    QVERIFY(writeAll(elsewhere, fixtureFile()));
+    QVERIFY(QDir().mkpath(QFileInfo(historyFile()).absolutePath()));
+    QVERIFY(QFile::link(elsewhere, historyFile()));
+    QCOMPARE(History::read().parsed.rounds.size(), fixtureLines.size());
+
+    QVERIFY(History::append(*History::parseLine(fixtureLines[0])).written);
+    QVERIFY(QFileInfo(historyFile()).isSymLink());
+    QCOMPARE(History::read(elsewhere).parsed.rounds.size(), fixtureLines.size() + 1);
+
+    // A link to nothing yet is a history to come.
+    QVERIFY(QFile::remove(elsewhere));
+    const History::Reading none = History::read();
+    QCOMPARE(none.problem, History::Problem::None);
+    QVERIFY(none.parsed.rounds.isEmpty());
 }
 
 void TestHistory::filter_data()
@@ -625,33 +1028,49 @@ void TestHistory::exportShown()
 void TestHistory::exportFails_data()
 {
     QTest::addColumn<QString>("obstacle");
-    QTest::newRow("a folder where the file goes") << "folder";
-    QTest::newRow("a full disk") << "full disk";
-    QTest::newRow("no such folder") << "no folder";
+    QTest::addColumn<QString>("cause");
+    const QString notAFile = QStringLiteral("it is not a regular file");
+    QTest::newRow("a folder where the file goes") << "folder" << notAFile;
+    QTest::newRow("a named pipe") << "fifo" << notAFile;
+    QTest::newRow("a link to a named pipe") << "link to fifo" << notAFile;
+    QTest::newRow("a link to a device") << "link to device" << notAFile;
+    QTest::newRow("a full disk") << "full disk" << QString::fromLocal8Bit(std::strerror(EFBIG));
+    QTest::newRow("no such folder") << "no folder" << QString::fromLocal8Bit(std::strerror(ENOENT));
 }
 
-// A failed export says so and leaves what was there.
+// A failed export says so, leaves what was there, and the note no longer
+// says that the last one went well.
 void TestHistory::exportFails()
 {
     QFETCH(QString, obstacle);
+    QFETCH(QString, cause);
 
     QVERIFY(writeAll(historyFile(), fixtureFile()));
     const auto window = openWindow();
     QTemporaryDir out;
+    auto *note = window->findChild<QLabel *>(QStringLiteral("noteLabel"));
+    QVERIFY(window->exportTo(out.filePath(QStringLiteral("earlier.csv"))));
+    QVERIFY(note->text().contains(QStringLiteral("Exported")));
+
     QString file = out.filePath(QStringLiteral("rounds.csv"));
-    if (obstacle == QLatin1String("folder"))
+    const QByteArray fifo = QFile::encodeName(out.filePath(QStringLiteral("pipe")));
+    if (obstacle == QLatin1String("folder")) {
         QVERIFY(QDir().mkpath(file));
-    else if (obstacle == QLatin1String("full disk"))
+    } else if (obstacle == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0666), 0);
+    } else if (obstacle == QLatin1String("link to fifo")) {
+        QCOMPARE(::mkfifo(fifo.constData(), 0666), 0);
+        QVERIFY(QFile::link(QFile::decodeName(fifo), file));
+    } else if (obstacle == QLatin1String("link to device")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/null"), file));
+    } else if (obstacle == QLatin1String("full disk")) {
         QVERIFY(writeAll(file, "what was there"));
-    else
+    } else {
         file = out.filePath(QStringLiteral("gone/rounds.csv"));
+    }
     const QStringList before = snapshot(out.path());
 
-    QString warning;
-    ModalAnswer<QMessageBox> warned([&warning](QMessageBox *box) {
-        warning = box->text();
-        box->close();
-    });
+    MessageBox::Script script;
     // The file dialog of each Qt version has its own ways with a path that is
     // a folder or lies in none; the export is given the file directly.
     bool exported = true;
@@ -662,13 +1081,158 @@ void TestHistory::exportFails()
         exported = window->exportTo(file);
     }
     QVERIFY(!exported);
-    QVERIFY(warned.shown());
-    QVERIFY2(warning.contains(QDir::toNativeSeparators(file)), qPrintable(warning));
-    if (obstacle == QLatin1String("full disk"))
-        QVERIFY2(warning.contains(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(warning));
+    QCOMPARE(script.warnings.size(), 1);
+    const QString warning = script.warnings.first().text;
+    QVERIFY2(warning.contains(QDir::toNativeSeparators(file)) && warning.contains(cause), qPrintable(warning));
     QCOMPARE(snapshot(out.path()), before);
-    const QString note = window->findChild<QLabel *>(QStringLiteral("noteLabel"))->text();
-    QVERIFY(!note.contains(QStringLiteral("Exported")));
+    if (obstacle.startsWith(QLatin1String("link")))
+        QVERIFY(QFileInfo(file).isSymLink());
+    QVERIFY2(!note->text().contains(QStringLiteral("Exported")), qPrintable(note->text()));
+}
+
+// A file behind a link is replaced where it lies, and the link stays.
+void TestHistory::exportThroughALink()
+{
+    QVERIFY(writeAll(historyFile(), fixtureFile()));
+    const auto window = openWindow();
+    QTemporaryDir out;
+    const QString target = out.filePath(QStringLiteral("kept/rounds.csv"));
+    QVERIFY(writeAll(target, "what was there"));
+    const QString link = out.filePath(QStringLiteral("rounds.csv"));
+    QVERIFY(QFile::link(target, link));
+    QVERIFY(window->exportTo(link));
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(History::parse(readAll(target)).rounds.size(), fixtureLines.size());
+}
+
+void TestHistory::exportForSpreadsheets_data()
+{
+    QTest::addColumn<QString>("preset");
+    QTest::addColumn<QByteArray>("field");
+    QTest::newRow("a formula")
+        << QStringLiteral("=HYPERLINK(\"http:\"&CHAR(47)&CHAR(47)&\"example.org\",\"Click\")")
+        << QByteArray("\"'=HYPERLINK(\"\"http:\"\"&CHAR(47)&CHAR(47)&\"\"example.org\"\",\"\"Click\"\")\"");
+    QTest::newRow("an at") << QStringLiteral("@SUM(1+1)") << QByteArray("'@SUM(1+1)");
+    QTest::newRow("a plus") << QStringLiteral("+cmd|' /C calc'!A0") << QByteArray("'+cmd|' /C calc'!A0");
+    QTest::newRow("a minus") << QStringLiteral("-2+3") << QByteArray("'-2+3");
+    QTest::newRow("a tab") << QStringLiteral("\t=1+1") << QByteArray("'\t=1+1");
+    QTest::newRow("a carriage return") << QStringLiteral("\r=1+1") << QByteArray("' =1+1");
+    QTest::newRow("a plain name") << QStringLiteral("Hex") << QByteArray("Hex");
+    QTest::newRow("an equals sign inside") << QStringLiteral("a=b") << QByteArray("a=b");
+    QTest::newRow("a blank first") << QStringLiteral(" =1") << QByteArray(" =1");
+}
+
+// A preset name that a spreadsheet would run as a formula is exported as
+// text; the history file keeps the name as it is.
+void TestHistory::exportForSpreadsheets()
+{
+    QFETCH(QString, preset);
+    QFETCH(QByteArray, field);
+    const History::Round round = makeRound("2026-03-01T09:30:05+01:00", preset, DrillSettings(), 10, 12, {});
+    const QByteArray rest = ",2,10,0,255,false,false,10,12,,,";
+    QCOMPARE(History::csvLine(round, History::Fields::ForSpreadsheet), "2026-03-01T09:30:05+01:00," + field + rest);
+    if (preset.contains(QLatin1Char('\r')))
+        return;
+
+    // From the file through the window.
+    QVERIFY(History::append(round).written);
+    const QByteArray stored = readAll(historyFile());
+    QVERIFY(stored.contains(History::csvLine(round)));
+    const auto window = openWindow();
+    QTemporaryDir out;
+    const QString file = out.filePath(QStringLiteral("rounds.csv"));
+    QVERIFY(window->exportTo(file));
+    QCOMPARE(readAll(file), headerLine + "\n2026-03-01T09:30:05+01:00," + field + rest + '\n');
+    QCOMPARE(readAll(historyFile()), stored);
+}
+
+// The folder of the export is synced after the file has taken its place,
+// and an export whose folder cannot be synced is not reported as done.
+void TestHistory::exportSyncsItsFolder()
+{
+    const QString file = scratch().filePath(QStringLiteral("out/rounds.csv"));
+    QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+    const QString report = scratch().filePath(QStringLiteral("report"));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(FAULTINJECTION));
+    environment.insert(QStringLiteral("RADIXIA_FAULT_REPORT"), report);
+    // The sanitizer's runtime would insist on coming first.
+    const QString sanitizer = environment.value(QStringLiteral("ASAN_OPTIONS"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+        sanitizer + (sanitizer.isEmpty() ? "" : ":") + QStringLiteral("verify_asan_link_order=0"));
+    const auto exportOnce = [&](const QString &fault, int *exitCode) {
+        environment.insert(QStringLiteral("RADIXIA_FAULT"), fault);
+        QList<HelperResult> results;
+        const QString problem = runTogether(
+            QStringLiteral(HISTORYWRITER), { { QStringLiteral("--export"), file } }, &results, environment);
+        *exitCode = results.value(0).exitCode;
+        return problem;
+    };
+
+    int exitCode = -1;
+    QString problem = exportOnce(QStringLiteral("fsync:1000"), &exitCode);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QCOMPARE(exitCode, 0);
+    // The calls of the export in order: the folder's descriptor is synced
+    // after the file has been linked or renamed into place.
+    const QList<QByteArray> calls = readAll(report).split('\n');
+    const QByteArray folder = QFile::encodeName(QFileInfo(file).absolutePath());
+    int folderDescriptor = -1;
+    int syncs = 0;
+    int folderSync = 0;
+    bool renamed = false;
+    for (const QByteArray &call : calls) {
+        // "function what = result", where what may hold blanks.
+        const qsizetype space = call.indexOf(' ');
+        const qsizetype equals = call.lastIndexOf(" = ");
+        if (space < 0 || equals < space)
+            continue;
+        const QByteArray function = call.left(space);
+        const QByteArray what = call.mid(space + 1, equals - space - 1);
+        const QByteArray result = call.mid(equals + 3);
+        if (function == "open" && what == folder)
+            folderDescriptor = result.toInt();
+        else if ((function == "rename" || function == "link") && what.endsWith(' ' + QFile::encodeName(file))
+            && result == "0")
+            renamed = true;
+        else if (function == "fsync" && ++syncs && renamed && what.toInt() == folderDescriptor)
+            folderSync = syncs;
+    }
+    QVERIFY2(folderSync > 0, calls.join('\n').constData());
+
+    QVERIFY(QFile::remove(file));
+    problem = exportOnce(QStringLiteral("fsync:%1").arg(folderSync), &exitCode);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QCOMPARE(exitCode, 1);
+}
+
+void TestHistory::plotSpeaksTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("meanScore");
+    QTest::newRow("Czech") << "cs_CZ"
+                           << "8,0";
+    QTest::newRow("Russian") << "ru_RU"
+                             << "8,0";
+    QTest::newRow("English") << "en_US"
+                             << "8.0";
+}
+
+// What a screen reader hears of the plot has the window's dates and numbers.
+void TestHistory::plotSpeaksTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, meanScore);
+    QVERIFY(writeAll(historyFile(), fixtureFile()));
+    const QLocale locale(language);
+    const auto window = openWindow(locale);
+    const QString description = window->findChild<HistoryPlot *>()->accessibleDescription();
+    const QDate first = History::parseLine(fixtureLines[1])->time.toLocalTime().date();
+    const QDate last = History::parseLine(fixtureLines[4])->time.toLocalTime().date();
+    const QString expected = QStringLiteral("Rounds: 5, from %1 to %2. Mean score: %3 from 10.")
+                                 .arg(locale.toString(first, QLocale::ShortFormat),
+                                     locale.toString(last, QLocale::ShortFormat), meanScore);
+    QVERIFY2(description.startsWith(expected), qPrintable(description + QStringLiteral(" | ") + expected));
 }
 
 void TestHistory::plotReadable_data()
@@ -678,7 +1242,7 @@ void TestHistory::plotReadable_data()
     QTest::newRow("dark") << darkPalette();
 }
 
-// Both lines of the plot stand out against its background, and are painted.
+// The lines of the plot stand out against its background, and are painted.
 void TestHistory::plotReadable()
 {
     QFETCH(QPalette, palette);
@@ -688,17 +1252,22 @@ void TestHistory::plotReadable()
     auto *plot = window->findChild<HistoryPlot *>();
     const QColor background = plot->palette().color(QPalette::Base);
     QCOMPARE(background, palette.color(QPalette::Base));
-    for (const QColor &colour : { plot->scoreColour(), plot->secondsColour() })
+    for (const QColor &colour : { plot->scoreColour(), plot->meanColour(), plot->secondsColour() })
         QVERIFY2(MarkColours::contrastRatio(colour, background) >= 3.0, qPrintable(colour.name()));
-    QVERIFY(plot->scoreColour() != plot->secondsColour());
+    QCOMPARE(
+        QSet<QRgb>({ plot->scoreColour().rgb(), plot->meanColour().rgb(), plot->secondsColour().rgb() }).size(), 3);
 
     const QImage image = plot->grab().toImage();
     int scorePixels = 0;
+    int meanPixels = 0;
     for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
+        for (int x = 0; x < image.width(); ++x) {
             scorePixels += image.pixelColor(x, y) == plot->scoreColour();
+            meanPixels += image.pixelColor(x, y) == plot->meanColour();
+        }
     }
     QVERIFY(scorePixels > 20);
+    QVERIFY(meanPixels > 20);
     QCOMPARE(image.pixelColor(image.width() - 2, image.height() / 2), background);
 }
 
@@ -715,7 +1284,8 @@ void TestHistory::keyboard()
     QTest::keyClick(table, Qt::Key_Down);
     QCOMPARE(table->currentIndex().row(), 1);
 
-    const QStringList order = { "exportButton", "closeButton", "sourceFilter", "destinationFilter", "roundsTable" };
+    const QStringList order
+        = { "exportButton", "closeButton", "qt_tabwidget_tabbar", "sourceFilter", "destinationFilter", "roundsTable" };
     for (const QString &name : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), name);
@@ -730,6 +1300,284 @@ void TestHistory::keyboard()
 
     QTest::keyClick(destinationFilter, Qt::Key_Escape);
     QVERIFY(!window->isVisible());
+}
+
+QString TestHistory::skillCell(HistoryWindow *window, int row, int column) const
+{
+    const QAbstractItemModel *model = window->findChild<QTableView *>(QStringLiteral("skillsTable"))->model();
+    return model->index(row, column).data().toString();
+}
+
+QStringList TestHistory::missedTasks(HistoryWindow *window) const
+{
+    const QAbstractItemModel *model = window->findChild<QTableView *>(QStringLiteral("missedTable"))->model();
+    QStringList tasks;
+    for (int row = 0; row < model->rowCount(); ++row)
+        tasks.append(model->index(row, 0).data().toString());
+    return tasks;
+}
+
+// The Progress view: a row for each skill of the fixture, the ones with the
+// most cards due first among those of one level, and for the skill selected
+// its missed values, each as its task is written.
+void TestHistory::progressOfEachSkill()
+{
+    QVERIFY(writeAll(historyFile(), fixtureFile()));
+    const Review::FixedClock clock(QDateTime::fromString(QStringLiteral("2026-03-06T12:00:00+01:00"), Qt::ISODate));
+    const auto window = openWindow();
+    auto *tabs = window->findChild<QTabWidget *>(QStringLiteral("historyTabs"));
+    QCOMPARE(tabs->count(), 2);
+    QCOMPARE(tabs->tabText(0), QStringLiteral("&Rounds"));
+    QCOMPARE(tabs->tabText(1), QStringLiteral("&Progress"));
+    tabs->setCurrentIndex(1);
+
+    const QAbstractItemModel *skills = window->findChild<QTableView *>(QStringLiteral("skillsTable"))->model();
+    const QStringList headers = { "Bases", "Twists", "Range", "Level", "Rounds", "Right, last 10 rounds",
+        "Seconds per task", "Cards due", "Cards retired" };
+    QCOMPARE(skills->columnCount(), headers.size());
+    for (int column = 0; column < headers.size(); ++column)
+        QCOMPARE(skills->headerData(column, Qt::Horizontal).toString(), headers[column]);
+    // Hexadecimal to decimal, wide: 8 and 7 right in 30 and 38 s, 17 and 999
+    // due since March 3, 1, 2 and 3 since March 6, 6:00.
+    const QList<QStringList> rows = {
+        { "16 → 10", "none", "above 255", "Started", "2", "75 %", "3.4 s", "5", "0" },
+        { "2 → 10", "none", "up to 255", "Started", "2", "80 %", "4.3 s", "4", "0" },
+        { "16 → 2", "bytes exchanged", "above 255", "Started", "1", "90 %", "4.4 s", "1", "0" },
+    };
+    QCOMPARE(skills->rowCount(), rows.size());
+    for (int row = 0; row < rows.size(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < headers.size(); ++column)
+            cells.append(skillCell(window.get(), row, column));
+        QCOMPARE(cells, rows[row]);
+    }
+
+    // The first skill is selected: its missed values, the last missed first.
+    const QAbstractItemModel *missed = window->findChild<QTableView *>(QStringLiteral("missedTable"))->model();
+    QCOMPARE(missed->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Task"));
+    QCOMPARE(missedTasks(window.get()), QStringList({ "0001", "0002", "0003", "0011", "03e7" }));
+    const QDateTime lastMiss = History::parseLine(fixtureLines[4])->time;
+    QCOMPARE(missed->index(0, 1).data().toString(), QStringLiteral("1"));
+    QCOMPARE(missed->index(0, 2).data().toString(),
+        QLocale(QStringLiteral("en_US")).toString(lastMiss.toLocalTime(), QLocale::ShortFormat));
+    QCOMPARE(missed->index(0, 3).data().toString(), QStringLiteral("1"));
+    // A screen reader hears the digits of a task one by one.
+    QCOMPARE(missed->index(3, 0).data(Qt::AccessibleTextRole).toString(), QStringLiteral("0 0 1 1"));
+
+    auto *skillsTable = window->findChild<QTableView *>(QStringLiteral("skillsTable"));
+    skillsTable->setCurrentIndex(skills->index(2, 0));
+    QCOMPARE(missedTasks(window.get()), QStringList({ "ffff" }));
+}
+
+// Numbers and dates of the view are written the way the window's language writes them.
+void TestHistory::progressInTheLanguage()
+{
+    QVERIFY(writeAll(historyFile(), fixtureFile()));
+    const Review::FixedClock clock(QDateTime::fromString(QStringLiteral("2026-03-06T12:00:00+01:00"), Qt::ISODate));
+    const QLocale czech(QStringLiteral("cs_CZ"));
+    const auto window = openWindow(czech);
+    QCOMPARE(skillCell(window.get(), 0, 6), QStringLiteral("3,4 s"));
+    const QAbstractItemModel *missed = window->findChild<QTableView *>(QStringLiteral("missedTable"))->model();
+    QCOMPARE(missed->index(0, 2).data().toString(),
+        czech.toString(History::parseLine(fixtureLines[4])->time.toLocalTime(), QLocale::ShortFormat));
+}
+
+void TestHistory::progressLevels_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("light") << fusionLightPalette();
+    QTest::newRow("dark") << darkPalette();
+}
+
+// Every level shows as its word; the colour that goes with it stands out
+// against the rows, plain and alternate, in light and dark palettes.
+void TestHistory::progressLevels()
+{
+    QFETCH(QPalette, palette);
+    // Ten right each time in four skills: three rounds over eight days, three
+    // in one day, three with a miss, one round.
+    const auto right = [](int day, const QByteArray &bases) {
+        return "2026-03-0" + QByteArray::number(day) + "T09:00:00+01:00,Noname," + bases
+            + ",0,255,false,false,10,30,,start,1 2 3 4 5 6 7 8 9 10";
+    };
+    const QByteArray missed = ",0,255,false,false,9,30,5,start,5 1 2 3 4 6 7 8 9 10";
+    QByteArray content = headerLine + '\n';
+    for (const QByteArray &line :
+        { right(1, "10,2"), right(5, "10,2"), right(9, "10,2"), right(2, "8,2"), right(2, "8,2"), right(2, "8,2"),
+            "2026-03-01T09:00:00+01:00,Noname,2,16" + missed, "2026-03-02T09:00:00+01:00,Noname,2,16" + missed,
+            "2026-03-03T09:00:00+01:00,Noname,2,16" + missed, right(3, "3,10") })
+        content += line + '\n';
+    QVERIFY(writeAll(historyFile(), content));
+    const Review::FixedClock clock(QDateTime::fromString(QStringLiteral("2026-03-09T12:00:00+01:00"), Qt::ISODate));
+    const auto window = openWindow();
+    window->setPalette(palette);
+
+    auto *table = window->findChild<QTableView *>(QStringLiteral("skillsTable"));
+    const QAbstractItemModel *skills = table->model();
+    QStringList levels;
+    for (int row = 0; row < skills->rowCount(); ++row)
+        levels.append(skills->index(row, 0).data().toString() + QLatin1Char(' ') + skillCell(window.get(), row, 3));
+    QCOMPARE(levels, QStringList({ "3 → 10 Started", "2 → 16 Familiar", "8 → 2 Proficient", "10 → 2 Mastered" }));
+
+    const QColor base = table->palette().color(QPalette::Base);
+    const QColor alternate = table->palette().color(QPalette::AlternateBase);
+    QCOMPARE(base, palette.color(QPalette::Base));
+    QVERIFY(!skills->index(0, 3).data(Qt::ForegroundRole).isValid());
+    QSet<QRgb> colours;
+    for (int row = 1; row < skills->rowCount(); ++row) {
+        const QColor colour = skills->index(row, 3).data(Qt::ForegroundRole).value<QColor>();
+        QVERIFY(colour.isValid());
+        for (const QColor &background : { base, alternate })
+            QVERIFY2(MarkColours::contrastRatio(colour, background) >= MarkColours::minimumContrast,
+                qPrintable(colour.name() + QLatin1Char(' ') + background.name()));
+        colours.insert(colour.rgb());
+    }
+    QCOMPARE(colours.size(), 3);
+}
+
+// The view is worked from the keyboard: Ctrl+Tab opens it, Tab goes through
+// its tables, the arrows choose a skill, and its labels' keys reach them.
+void TestHistory::progressKeyboard()
+{
+    QVERIFY(writeAll(historyFile(), fixtureFile()));
+    const Review::FixedClock clock(QDateTime::fromString(QStringLiteral("2026-03-06T12:00:00+01:00"), Qt::ISODate));
+    const auto window = openWindow();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    auto *tabs = window->findChild<QTabWidget *>(QStringLiteral("historyTabs"));
+    auto *skillsTable = window->findChild<QTableView *>(QStringLiteral("skillsTable"));
+    auto *missedTable = window->findChild<QTableView *>(QStringLiteral("missedTable"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(tabs->currentIndex(), 1);
+
+    QStringList reached;
+    for (int press = 0; press < 6 && QApplication::focusWidget() != skillsTable; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached.append(QApplication::focusWidget()->objectName());
+    }
+    QVERIFY2(QApplication::focusWidget() == skillsTable, qPrintable(reached.join(QLatin1Char(' '))));
+    QCOMPARE(skillsTable->currentIndex().row(), 0);
+    QTest::keyClick(skillsTable, Qt::Key_Down);
+    QTest::keyClick(skillsTable, Qt::Key_Down);
+    QCOMPARE(skillsTable->currentIndex().row(), 2);
+    QCOMPARE(missedTasks(window.get()), QStringList({ "ffff" }));
+    QTest::keyClick(skillsTable, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), missedTable);
+    QTest::keyClick(missedTable, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("exportButton"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), skillsTable);
+    QTest::keyClick(skillsTable, Qt::Key_M, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), missedTable);
+    QTest::keyClick(missedTable, Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(tabs->currentIndex(), 0);
+}
+
+// Screen readers are given both tables of the view as tables, with their
+// headers and cells.
+void TestHistory::progressReadAsTables()
+{
+    QVERIFY(writeAll(historyFile(), fixtureFile()));
+    const Review::FixedClock clock(QDateTime::fromString(QStringLiteral("2026-03-06T12:00:00+01:00"), Qt::ISODate));
+    const auto window = openWindow();
+    window->findChild<QTabWidget *>(QStringLiteral("historyTabs"))->setCurrentIndex(1);
+    for (const char *name : { "skillsTable", "missedTable" }) {
+        QAccessibleInterface *table
+            = QAccessible::queryAccessibleInterface(window->findChild<QTableView *>(QLatin1String(name)));
+        QVERIFY(table);
+        QCOMPARE(table->role(), QAccessible::Table);
+        QVERIFY(!table->text(QAccessible::Name).isEmpty());
+        QAccessibleTableInterface *cells = table->tableInterface();
+        QVERIFY(cells);
+        QVERIFY(cells->rowCount() > 0);
+        QVERIFY(cells->columnCount() >= 4);
+    }
+    QAccessibleTableInterface *skills
+        = QAccessible::queryAccessibleInterface(window->findChild<QTableView *>(QStringLiteral("skillsTable")))
+              ->tableInterface();
+    QStringList row;
+    for (int column = 0; column < skills->columnCount(); ++column)
+        row.append(skills->cellAt(0, column)->text(QAccessible::Name));
+    QCOMPARE(row, QStringList({ "16 → 10", "none", "above 255", "Started", "2", "75 %", "3.4 s", "5", "0" }));
+    QCOMPARE(skills->columnDescription(3), QStringLiteral("Level"));
+}
+
+void TestHistory::movingMeans_data()
+{
+    QTest::addColumn<QList<int>>("scores");
+    QTest::addColumn<QList<double>>("means");
+    QTest::newRow("none") << QList<int>() << QList<double>();
+    QTest::newRow("fewer than ten") << QList<int> { 4, 6, 8 } << QList<double> { 4, 5, 6 };
+    QTest::newRow("the eleventh leaves the first out") << QList<int> { 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+        5 } << QList<double> { 10, 5, 10.0 / 3, 2.5, 2, 10.0 / 6, 10.0 / 7, 1.25, 10.0 / 9, 1, 0, 0.5 };
+}
+
+void TestHistory::movingMeans()
+{
+    QFETCH(QList<int>, scores);
+    QFETCH(QList<double>, means);
+    const QList<double> moving = HistoryPlot::movingMeans(scores);
+    QCOMPARE(moving.size(), means.size());
+    for (int i = 0; i < means.size(); ++i)
+        QVERIFY2(qAbs(moving[i] - means[i]) < 1e-9, qPrintable(QString::number(i)));
+}
+
+void TestHistory::timeAxis_data()
+{
+    QTest::addColumn<QDateTime>("first");
+    QTest::addColumn<QDateTime>("last");
+    QTest::addColumn<int>("most");
+    QTest::addColumn<TimeAxis::Step>("step");
+    QTest::addColumn<QDateTime>("firstTick");
+    QTest::addColumn<int>("count");
+    const auto at = [](int year, int month, int day, int hour = 0, int minute = 0) {
+        return QDateTime(QDate(year, month, day), QTime(hour, minute));
+    };
+    using TimeAxis::Step;
+    QTest::newRow("an afternoon") << at(2026, 3, 2, 13, 10) << at(2026, 3, 2, 16, 50) << 10 << Step::Hour
+                                  << at(2026, 3, 2, 14) << 3;
+    QTest::newRow("a day") << at(2026, 3, 2, 7, 10) << at(2026, 3, 2, 22, 0) << 4 << Step::SixHours
+                           << at(2026, 3, 2, 12) << 2;
+    QTest::newRow("five days") << at(2026, 3, 1, 9) << at(2026, 3, 6, 9) << 6 << Step::Day << at(2026, 3, 2) << 5;
+    QTest::newRow("two months, by weeks from Monday")
+        << at(2026, 3, 1, 9) << at(2026, 5, 1, 9) << 10 << Step::Week << at(2026, 3, 2) << 9;
+    QTest::newRow("eight months") << at(2026, 1, 15) << at(2026, 9, 10) << 10 << Step::Month << at(2026, 2, 1) << 8;
+    QTest::newRow("six years") << at(2020, 5, 4) << at(2026, 3, 1) << 10 << Step::Year << at(2021, 1, 1) << 6;
+    QTest::newRow("a year, by quarters") << at(2025, 2, 1) << at(2026, 2, 1) << 6 << Step::Quarter << at(2025, 4, 1)
+                                         << 4;
+}
+
+// The ticks of the plot's time axis fall at the finest step that leaves room
+// for their labels, on the hour, at midnight, on Mondays, on the first of a
+// month or a year.
+void TestHistory::timeAxis()
+{
+    QFETCH(QDateTime, first);
+    QFETCH(QDateTime, last);
+    QFETCH(int, most);
+    QFETCH(TimeAxis::Step, step);
+    QFETCH(QDateTime, firstTick);
+    QFETCH(int, count);
+    const QLocale czech(QStringLiteral("cs_CZ"));
+    const TimeAxis::Ticks ticks = TimeAxis::ticks(first, last, most, czech);
+    QCOMPARE(ticks.step, step);
+    QCOMPARE(ticks.moments.size(), count);
+    QCOMPARE(ticks.moments.first(), firstTick);
+    for (const QDateTime &tick : ticks.moments)
+        QVERIFY(tick >= first && tick <= last);
+    if (step == TimeAxis::Step::Week) {
+        for (const QDateTime &tick : ticks.moments)
+            QCOMPARE(tick.date().dayOfWeek(), int(Qt::Monday));
+    }
+
+    const QLocale english(QStringLiteral("en_US"));
+    const QString label = TimeAxis::label(ticks.moments.first(), step, english);
+    if (step == TimeAxis::Step::Month)
+        QCOMPARE(label, QStringLiteral("Feb 2026"));
+    else if (step == TimeAxis::Step::Year)
+        QCOMPARE(label, QStringLiteral("2021"));
+    else if (step == TimeAxis::Step::Day || step == TimeAxis::Step::Week)
+        QCOMPARE(label, english.toString(firstTick.date(), QLocale::ShortFormat));
 }
 
 GUI_TEST_MAIN(TestHistory)

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the window in the language of the locale it runs under, answers one
 // drill (right, wrong and not at all), checks it and saves a picture of it.
-// Given a second picture, it first fills the history with four weeks of
-// made-up rounds and saves a picture of the History window as well.
+// Given two more pictures, it first fills the history with six weeks of
+// made-up rounds and saves pictures of the History window's two views as well.
 #include "history.h"
 #include "mainwindow.h"
 
@@ -14,13 +14,16 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QTabWidget>
 #include <QTimer>
 
 #include <cstdio>
 
 namespace {
 
-// The same rounds every time, getting better and quicker over the weeks.
+// The same rounds every time, getting better and quicker over six weeks.
+// Values missed come round again in later rounds, as Retry Mistakes and
+// Review Due deal them, so that cards move through their boxes.
 bool writeHistory()
 {
     QRandomGenerator random(16);
@@ -29,23 +32,36 @@ bool writeHistory()
     {
         const char *preset;
         DrillSettings settings;
-    } presets[] = { { "Noname", { 2, 10, 0, 255, false, false } }, { "Hex", { 16, 10, 0, 255, false, false } },
-        { "Bytes", { 16, 2, 0, 65535, false, true } } };
-    for (int day = 27; day >= 0; --day) {
-        if (random.bounded(4) == 0)
+        // How much better than the others the learner is at it.
+        int ease;
+    } presets[] = { { "Noname", { 2, 10, 0, 255, false, false }, 3 }, { "Hex", { 16, 10, 0, 255, false, false }, 1 },
+        { "Bytes", { 16, 2, 0, 65535, false, true }, -2 } };
+    QList<int> missedBefore[3];
+    for (int day = 41; day >= 0; --day) {
+        if (random.bounded(5) == 0)
             continue;
         const int rounds = 1 + random.bounded(3);
         for (int i = 0; i < rounds; ++i) {
-            const auto &preset = presets[random.bounded(3)];
+            const int which = random.bounded(3);
+            const auto &preset = presets[which];
             History::Round round;
             round.time = now.addDays(-day).addSecs(-3600 * (rounds - i) - random.bounded(1800));
             round.preset = QString::fromLatin1(preset.preset);
             round.settings = preset.settings;
-            const int skill = 3 + (27 - day) / 4;
-            round.right = qBound(0, skill + random.bounded(5) - 2, 10);
-            round.seconds = qMax(15, 95 - (27 - day) * 2 + random.bounded(21) - 10);
-            for (int miss = round.right; miss < 10; ++miss)
-                round.missed.append(random.bounded(preset.settings.rangeMax + 1));
+            round.kind = missedBefore[which].isEmpty() ? History::Kind::Start : History::Kind::Review;
+            const int skill = qBound(1, 2 + (41 - day) / 5 + preset.ease, 10);
+            for (int row = 0; row < 10; ++row) {
+                const bool again = row < 3 && !missedBefore[which].isEmpty();
+                const int value
+                    = again ? missedBefore[which].takeFirst() : int(random.bounded(preset.settings.rangeMax + 1));
+                round.asked.append(value);
+                if (random.bounded(10) >= skill) {
+                    round.missed.append(value);
+                    missedBefore[which].append(value);
+                }
+            }
+            round.right = 10 - int(round.missed.size());
+            round.seconds = qMax(15, 95 - (41 - day) * 2 + random.bounded(21) - 10);
             if (!History::append(round).written)
                 return false;
         }
@@ -58,12 +74,13 @@ bool writeHistory()
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    if (argc != 2 && argc != 3) {
-        std::fprintf(stderr, "usage: %s PICTURE.png [HISTORY.png]\n", argv[0]);
+    if (argc != 2 && argc != 4) {
+        std::fprintf(stderr, "usage: %s PICTURE.png [HISTORY.png PROGRESS.png]\n", argv[0]);
         return 2;
     }
     const QString pictureFile = QString::fromLocal8Bit(argv[1]);
-    const QString historyFile = argc == 3 ? QString::fromLocal8Bit(argv[2]) : QString();
+    const QString historyFile = argc == 4 ? QString::fromLocal8Bit(argv[2]) : QString();
+    const QString progressFile = argc == 4 ? QString::fromLocal8Bit(argv[3]) : QString();
     if (!historyFile.isEmpty() && !writeHistory()) {
         std::fprintf(stderr, "cannot write the history\n");
         return 1;
@@ -78,8 +95,15 @@ int main(int argc, char **argv)
         QTimer::singleShot(500, &window, [&] {
             QWidget *history = QApplication::activeModalWidget();
             status = history && history->grab().save(historyFile) ? 0 : 1;
-            if (history)
+            if (!history)
+                return;
+            // Then its Progress view, with the first skill's missed values.
+            history->findChild<QTabWidget *>(QStringLiteral("historyTabs"))->setCurrentIndex(1);
+            QTimer::singleShot(300, history, [&, history] {
+                if (status == 0)
+                    status = history->grab().save(progressFile) ? 0 : 1;
                 history->close();
+            });
         });
         window.findChild<QAction *>(QStringLiteral("historyAction"))->trigger();
         app.quit();

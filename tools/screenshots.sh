@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the README's pictures of the window in English, Czech and Russian, each
-# after a checked drill, and of the History window over four weeks of made-up
-# rounds, under a virtual X server and with a throw-away home; and of a
-# worksheet and its key, rendered from the PDF with pdftoppm.
+# after a checked drill, and of the History window's two views over six weeks
+# of made-up rounds, under a virtual X server and with a throw-away home; and of
+# a worksheet and its key, rendered from the PDF with pdftoppm.
 # Usage: tools/screenshots.sh [build directory]   (default: build)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -34,8 +34,9 @@ for language in en:en_US.UTF-8 cs:cs_CZ.UTF-8 ru:ru_RU.UTF-8; do
     env -u LANGUAGE -u LC_MESSAGES -u XDG_DATA_HOME HOME="$home" XDG_CONFIG_HOME="$home/.config" \
         XDG_RUNTIME_DIR="$home" LANG="$locale" LC_ALL="$locale" QT_QPA_PLATFORM=xcb \
         xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
-        "$build/screenshots" "$root/doc/window-$code.png" "$root/doc/history-$code.png"
-    echo "doc/window-$code.png doc/history-$code.png"
+        "$build/screenshots" "$root/doc/window-$code.png" "$root/doc/history-$code.png" \
+        "$root/doc/progress-$code.png"
+    echo "doc/window-$code.png doc/history-$code.png doc/progress-$code.png"
 done
 
 # The first page of a worksheet and the first of its key, as a teacher prints them.

@@ -153,6 +153,14 @@
         <source>Seconds per round (right)</source>
         <translation>Sekundy na kolo (vpravo)</translation>
     </message>
+    <message>
+        <source>Mean of the last %1 scores: %2 from 10.</source>
+        <translation>Průměr posledních %1 skóre: %2 z 10.</translation>
+    </message>
+    <message>
+        <source>Mean of the last 10 scores</source>
+        <translation>Průměr posledních 10 skóre</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWindow</name>
@@ -211,6 +219,30 @@
     <message>
         <source>Exported to %1.</source>
         <translation>Exportováno do %1.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read: it is not a regular file.</source>
+        <translation>Soubor historie %1 nelze přečíst: není to běžný soubor.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read: it is larger than %2 MiB.</source>
+        <translation>Soubor historie %1 nelze přečíst: je větší než %2 MiB.</translation>
+    </message>
+    <message>
+        <source>The rounds were not exported to %1: it is not a regular file. Nothing has been changed there.</source>
+        <translation>Kola nebyla exportována do %1: není to běžný soubor. Nic tam nebylo změněno.</translation>
+    </message>
+    <message>
+        <source>The rounds were written to %1, but its folder could not be synced: %2. The file may be lost if the system stops before it has written it out.</source>
+        <translation>Kola byla zapsána do %1, ale jeho složku nelze synchronizovat na disk: %2. Pokud se systém zastaví dřív, než soubor sám zapíše, může se soubor ztratit.</translation>
+    </message>
+    <message>
+        <source>&amp;Rounds</source>
+        <translation>&amp;Kola</translation>
+    </message>
+    <message>
+        <source>&amp;Progress</source>
+        <translation>&amp;Pokrok</translation>
     </message>
 </context>
 <context>
@@ -460,6 +492,37 @@ Cvičení pokračuje jako obvykle, ale kola se zatím neukládají. Nic z toho, 
         <translation>Vaše odpověď má jednu číslici špatně.</translation>
         <source>Worksheet...</source>
         <translation>Pracovní list...</translation>
+    </message>
+</context>
+<context>
+    <name>MissedModel</name>
+    <message>
+        <source>The value %1 in base %2</source>
+        <translation>Číslo %1 v soustavě o základu %2</translation>
+    </message>
+    <message>
+        <source>Due on %1</source>
+        <translation>Na řadě %1</translation>
+    </message>
+    <message>
+        <source>retired</source>
+        <translation>vyřazená</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Úloha</translation>
+    </message>
+    <message>
+        <source>Misses</source>
+        <translation>Chyby</translation>
+    </message>
+    <message>
+        <source>Last missed</source>
+        <translation>Naposledy chybně</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Přihrádka</translation>
     </message>
 </context>
 <context>
@@ -772,6 +835,140 @@ Cvičení pokračuje jako obvykle, ale kola se zatím neukládají. Nic z toho, 
     <message>
         <source>the PDF could not be drawn</source>
         <translation>PDF se nepodařilo vykreslit</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressView</name>
+    <message>
+        <source>S&amp;kills, the ones to work on first:</source>
+        <translation>&amp;Dovednosti, nahoře ty, na kterých je třeba pracovat:</translation>
+    </message>
+    <message>
+        <source>Skills</source>
+        <translation>Dovednosti</translation>
+    </message>
+    <message>
+        <source>&amp;Most-missed values of the selected skill:</source>
+        <translation>&amp;Nejčastěji chybná čísla vybrané dovednosti:</translation>
+    </message>
+    <message>
+        <source>Most-missed values of the selected skill</source>
+        <translation>Nejčastěji chybná čísla vybrané dovednosti</translation>
+    </message>
+</context>
+<context>
+    <name>SkillModel</name>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>least significant bit first</source>
+        <translation>nejnižší bit první</translation>
+    </message>
+    <message>
+        <source>bytes exchanged</source>
+        <translation>prohozené bajty</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>žádné</translation>
+    </message>
+    <message>
+        <source>above %1</source>
+        <translation>nad %1</translation>
+    </message>
+    <message>
+        <source>up to %1</source>
+        <translation>do %1</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>How the binary digits and the bytes of the tasks are written</source>
+        <translation>Jak jsou zapsány dvojkové číslice a bajty úloh</translation>
+    </message>
+    <message>
+        <source>Ranges up to 255 and ranges above it are separate skills</source>
+        <translation>Rozsahy do 255 a rozsahy nad 255 jsou různé dovednosti</translation>
+    </message>
+    <message>
+        <source>Started: a round or more. Familiar: the last three rounds each at least 7 right. Proficient: each at least 9, and no card due. Mastered: proficient over at least 7 days.</source>
+        <translation>Začátečník: aspoň jedno kolo. Pokročilý: v každém z posledních tří kol aspoň 7 správně. Zdatný: v každém aspoň 9 a žádná kartička na řadě. Mistr: zdatný v kolech rozložených aspoň do 7 dnů.</translation>
+    </message>
+    <message>
+        <source>The share of the rows right in the last 10 rounds</source>
+        <translation>Podíl správných řádků v posledních 10 kolech</translation>
+    </message>
+    <message>
+        <source>The median of the last 10 rounds</source>
+        <translation>Medián posledních 10 kol</translation>
+    </message>
+    <message>
+        <source>Missed values answered right three times, days apart</source>
+        <translation>Chybná čísla, zodpovězená pak třikrát správně s odstupem dnů</translation>
+    </message>
+    <message>
+        <source>Bases</source>
+        <translation>Soustavy</translation>
+    </message>
+    <message>
+        <source>Twists</source>
+        <translation>Obměny</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Rozsah</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Úroveň</translation>
+    </message>
+    <message>
+        <source>Rounds</source>
+        <translation>Kola</translation>
+    </message>
+    <message>
+        <source>Right, last 10 rounds</source>
+        <translation>Správně, posledních 10 kol</translation>
+    </message>
+    <message>
+        <source>Seconds per task</source>
+        <translation>Sekundy na úlohu</translation>
+    </message>
+    <message>
+        <source>Cards due</source>
+        <translation>Kartičky na řadě</translation>
+    </message>
+    <message>
+        <source>Cards retired</source>
+        <translation>Vyřazené kartičky</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Začátečník</translation>
+    </message>
+    <message>
+        <source>Familiar</source>
+        <translation>Pokročilý</translation>
+    </message>
+    <message>
+        <source>Proficient</source>
+        <translation>Zdatný</translation>
+    </message>
+    <message>
+        <source>Mastered</source>
+        <translation>Mistr</translation>
+    </message>
+    <message>
+        <source>Missed values due to be asked again now</source>
+        <translation>Chybná čísla, která jsou teď na řadě k zopakování</translation>
     </message>
 </context>
 </TS>

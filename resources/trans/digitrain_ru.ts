@@ -153,6 +153,14 @@
         <source>Seconds per round (right)</source>
         <translation>Секунд на раунд (справа)</translation>
     </message>
+    <message>
+        <source>Mean of the last %1 scores: %2 from 10.</source>
+        <translation>Среднее последних результатов (%1): %2 из 10.</translation>
+    </message>
+    <message>
+        <source>Mean of the last 10 scores</source>
+        <translation>Среднее последних 10 результатов</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWindow</name>
@@ -211,6 +219,30 @@
     <message>
         <source>Exported to %1.</source>
         <translation>Экспортировано в %1.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read: it is not a regular file.</source>
+        <translation>Не удалось прочитать файл истории %1: это не обычный файл.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read: it is larger than %2 MiB.</source>
+        <translation>Не удалось прочитать файл истории %1: он больше %2 МиБ.</translation>
+    </message>
+    <message>
+        <source>The rounds were not exported to %1: it is not a regular file. Nothing has been changed there.</source>
+        <translation>Раунды не экспортированы в %1: это не обычный файл. Там ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>The rounds were written to %1, but its folder could not be synced: %2. The file may be lost if the system stops before it has written it out.</source>
+        <translation>Раунды записаны в %1, но его папку не удалось синхронизировать с диском: %2. Файл может потеряться, если система остановится раньше, чем сама запишет его.</translation>
+    </message>
+    <message>
+        <source>&amp;Rounds</source>
+        <translation>&amp;Раунды</translation>
+    </message>
+    <message>
+        <source>&amp;Progress</source>
+        <translation>&amp;Прогресс</translation>
     </message>
 </context>
 <context>
@@ -460,6 +492,37 @@ The drill goes on as usual, but rounds are not kept while this lasts. Nothing th
         <translation>В вашем ответе одна цифра неверна.</translation>
         <source>Worksheet...</source>
         <translation>Рабочий лист...</translation>
+    </message>
+</context>
+<context>
+    <name>MissedModel</name>
+    <message>
+        <source>The value %1 in base %2</source>
+        <translation>Число %1 в системе с основанием %2</translation>
+    </message>
+    <message>
+        <source>Due on %1</source>
+        <translation>К повторению %1</translation>
+    </message>
+    <message>
+        <source>retired</source>
+        <translation>выучена</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Задание</translation>
+    </message>
+    <message>
+        <source>Misses</source>
+        <translation>Ошибки</translation>
+    </message>
+    <message>
+        <source>Last missed</source>
+        <translation>Последняя ошибка</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Ячейка</translation>
     </message>
 </context>
 <context>
@@ -772,6 +835,140 @@ The drill goes on as usual, but rounds are not kept while this lasts. Nothing th
     <message>
         <source>the PDF could not be drawn</source>
         <translation>не удалось построить PDF</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressView</name>
+    <message>
+        <source>S&amp;kills, the ones to work on first:</source>
+        <translation>&amp;Навыки, сначала те, над которыми стоит поработать:</translation>
+    </message>
+    <message>
+        <source>Skills</source>
+        <translation>Навыки</translation>
+    </message>
+    <message>
+        <source>&amp;Most-missed values of the selected skill:</source>
+        <translation>&amp;Чаще всего ошибочные числа выбранного навыка:</translation>
+    </message>
+    <message>
+        <source>Most-missed values of the selected skill</source>
+        <translation>Чаще всего ошибочные числа выбранного навыка</translation>
+    </message>
+</context>
+<context>
+    <name>SkillModel</name>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>least significant bit first</source>
+        <translation>младший бит первым</translation>
+    </message>
+    <message>
+        <source>bytes exchanged</source>
+        <translation>байты переставлены</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>above %1</source>
+        <translation>больше %1</translation>
+    </message>
+    <message>
+        <source>up to %1</source>
+        <translation>до %1</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <source>How the binary digits and the bytes of the tasks are written</source>
+        <translation>Как записаны двоичные цифры и байты заданий</translation>
+    </message>
+    <message>
+        <source>Ranges up to 255 and ranges above it are separate skills</source>
+        <translation>Диапазоны до 255 и больше 255 — разные навыки</translation>
+    </message>
+    <message>
+        <source>Started: a round or more. Familiar: the last three rounds each at least 7 right. Proficient: each at least 9, and no card due. Mastered: proficient over at least 7 days.</source>
+        <translation>Начато: хотя бы один раунд. Знакомо: в каждом из трёх последних раундов не меньше 7 верных. Уверенно: не меньше 9 и ни одной карточки к повторению. Освоено: уверенно в раундах, растянутых не менее чем на 7 дней.</translation>
+    </message>
+    <message>
+        <source>The share of the rows right in the last 10 rounds</source>
+        <translation>Доля верных строк в последних 10 раундах</translation>
+    </message>
+    <message>
+        <source>The median of the last 10 rounds</source>
+        <translation>Медиана последних 10 раундов</translation>
+    </message>
+    <message>
+        <source>Missed values answered right three times, days apart</source>
+        <translation>Ошибочные числа, на которые потом трижды ответили верно с перерывами в несколько дней</translation>
+    </message>
+    <message>
+        <source>Bases</source>
+        <translation>Основания</translation>
+    </message>
+    <message>
+        <source>Twists</source>
+        <translation>Особенности записи</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Диапазон</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Уровень</translation>
+    </message>
+    <message>
+        <source>Rounds</source>
+        <translation>Раунды</translation>
+    </message>
+    <message>
+        <source>Right, last 10 rounds</source>
+        <translation>Верно, последние 10 раундов</translation>
+    </message>
+    <message>
+        <source>Seconds per task</source>
+        <translation>Секунд на задание</translation>
+    </message>
+    <message>
+        <source>Cards due</source>
+        <translation>Карточки к повторению</translation>
+    </message>
+    <message>
+        <source>Cards retired</source>
+        <translation>Выученные карточки</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Начато</translation>
+    </message>
+    <message>
+        <source>Familiar</source>
+        <translation>Знакомо</translation>
+    </message>
+    <message>
+        <source>Proficient</source>
+        <translation>Уверенно</translation>
+    </message>
+    <message>
+        <source>Mastered</source>
+        <translation>Освоено</translation>
+    </message>
+    <message>
+        <source>Missed values due to be asked again now</source>
+        <translation>Ошибочные числа, которые пора повторить</translation>
     </message>
 </context>
 </TS>

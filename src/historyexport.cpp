@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "historyexport.h"
+
+#include "checkedfile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace HistoryExport {
+
+namespace {
+
+// After a rename, the new name lasts through a crash only once its folder is synced.
+int syncFolder(const QString &folder)
+{
+    const int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return errno;
+    // Some file systems cannot sync a folder, and need not.
+    int error = ::fsync(descriptor) == 0 || errno == EINVAL ? 0 : errno;
+    if (::close(descriptor) != 0 && error == 0)
+        error = errno;
+    return error;
+}
+
+} // namespace
+
+QByteArray content(const QList<History::Round> &rounds)
+{
+    QByteArray bytes = History::header() + '\n';
+    for (const History::Round &round : rounds)
+        bytes += History::csvLine(round, History::Fields::ForSpreadsheet) + '\n';
+    return bytes;
+}
+
+Result write(const QString &file, const QByteArray &bytes)
+{
+    const QString target = CheckedFile::linkTarget(file);
+    struct stat status
+    {
+    };
+    if (target.isEmpty() || (::lstat(QFile::encodeName(target).constData(), &status) == 0 && !S_ISREG(status.st_mode)))
+        return { Outcome::NotAFile, 0, QString() };
+
+    {
+        // Also while the file is let go of: a failed flush leaves its bytes to be tried again then.
+        const History::SizeLimitSignalIgnored ignored;
+        QSaveFile out(target);
+        errno = 0;
+        // Qt 6.4 commits a file whose buffered bytes could not all be written
+        // on the way, so the flush is checked before.
+        const bool written
+            = out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.flush() && out.commit();
+        // Qt does not always say why a buffered write failed; the system does.
+        if (!written)
+            return { Outcome::NotWritten, errno, errno ? QString() : out.errorString() };
+    }
+    if (const int error = syncFolder(QFileInfo(target).absolutePath()))
+        return { Outcome::NotSynced, error, QString() };
+    return { Outcome::Written, 0, QString() };
+}
+
+} // namespace HistoryExport

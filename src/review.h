@@ -1,0 +1,181 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#ifndef REVIEW_H
+#define REVIEW_H
+
+#include "history.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+
+#include <optional>
+#include <vector>
+
+// Spaced review of every miss, and the level of each skill, worked out from
+// the history of rounds alone: nothing of it is kept anywhere else, so that
+// nothing of it can be lost or go out of step.
+//
+// A card is a value together with the skill it was asked in. A miss, in a
+// round of any kind, puts its card in box 1, due a day after that Check. A
+// right answer while the card is due moves it up: to box 2, due 3 days
+// later, to box 3, due 7 days later, and from box 3 it is retired. A right
+// answer before it is due leaves it where it is.
+namespace Review {
+
+constexpr qint64 daySeconds = 24 * 60 * 60;
+constexpr int lastBox = 3;
+constexpr int retiredBox = lastBox + 1;
+// How long after a Check a card of each box is due.
+qint64 gapAfter(int box);
+
+// What a task is drilled in: its bases, the twists that change how it is
+// written, and whether its range is wide (above 255).
+struct Skill
+{
+    int baseSource = 2;
+    int baseDestination = 10;
+    bool binInverse = false;
+    bool endianBig = false;
+    bool wide = false;
+};
+bool operator==(const Skill &a, const Skill &b);
+inline bool operator!=(const Skill &a, const Skill &b)
+{
+    return !(a == b);
+}
+// By the source base, then the destination, then the twists and the width.
+bool operator<(const Skill &a, const Skill &b);
+
+// A twist that writes the tasks as they would be without it is no part of
+// the skill: digits reversed where neither base is 2, bytes exchanged in a
+// narrow range or where neither base is 2 or 16.
+Skill skillOf(const DrillSettings &settings);
+// Settings of the skill over the whole range of its width, to write its tasks with.
+DrillSettings settingsOf(const Skill &skill);
+
+struct Card
+{
+    Skill skill;
+    int value = 0;
+    // 1 to lastBox, or retiredBox.
+    int box = 0;
+    // When it is due again, while it is in a box.
+    QDateTime due;
+    int misses = 0;
+    QDateTime lastMiss;
+};
+
+enum class Level {
+    // At least one round.
+    Started,
+    // The last three rounds each scored at least 7.
+    Familiar,
+    // The last three rounds each scored at least 9, and no card is due.
+    Proficient,
+    // Proficient, with those three rounds at least 7 days apart from the first to the last.
+    Mastered,
+};
+
+// One round of a skill, as its level and its progress need it.
+struct Score
+{
+    // Seconds since the epoch.
+    qint64 time = 0;
+    int right = 0;
+    int seconds = 0;
+};
+// The level of a skill from its rounds in time order.
+Level levelOf(const QList<Score> &rounds, bool anyCardDue);
+
+// What the history says of one skill at a moment.
+struct Progress
+{
+    Skill skill;
+    Level level = Level::Started;
+    int rounds = 0;
+    // The share of the rows right over its last ten rounds, from 0 to 1.
+    double rightShare = 0;
+    // The median of its last ten rounds.
+    double secondsPerTask = 0;
+    int due = 0;
+    int retired = 0;
+};
+
+class Schedule
+{
+public:
+    Schedule();
+    // The rounds in any order; those of the same second in the order given.
+    static Schedule of(const QList<History::Round> &rounds);
+    // The rounds of the content of a history file, read without building them.
+    static Schedule ofContent(const QByteArray &content);
+
+    // The cards due at the moment for the settings: of their skill, with
+    // values in their range; most overdue first.
+    QList<Card> due(const DrillSettings &settings, const QDateTime &now) const;
+    int dueCount(const DrillSettings &settings, const QDateTime &now) const;
+    // Every skill of the history, by level from the lowest, then by cards
+    // due, the most first.
+    QList<Progress> progress(const QDateTime &now) const;
+    // The cards of the skill that were ever missed, the most missed first,
+    // then the last missed first.
+    QList<Card> missed(const Skill &skill) const;
+
+    struct Round;
+
+private:
+    struct CardState
+    {
+        qint64 due = 0;
+        qint64 lastMiss = 0;
+        int misses = 0;
+        int box = 0;
+    };
+    struct SkillState
+    {
+        Skill skill;
+        // By value, once one of them was missed.
+        std::vector<CardState> cards;
+        // In time order.
+        QList<Score> scores;
+    };
+
+    void add(std::vector<Round> rounds);
+    void apply(const Round &round);
+    const SkillState *find(const Skill &skill) const;
+    Card card(const SkillState &state, int value) const;
+    int dueIn(const SkillState &state, int from, int to, qint64 now) const;
+
+    std::vector<SkillState> skills;
+    QHash<int, int> skillIndex;
+};
+
+// The moment the schedule is looked at: the system's clock, or the one a test set.
+QDateTime now();
+// Stands in for the system's clock while it lives.
+class FixedClock
+{
+public:
+    explicit FixedClock(const QDateTime &at);
+    FixedClock(const FixedClock &) = delete;
+    FixedClock &operator=(const FixedClock &) = delete;
+    ~FixedClock();
+
+    void set(const QDateTime &at);
+
+private:
+    std::optional<QDateTime> previous;
+};
+
+// For Review Due, from the history file; nothing when it cannot be read.
+// The cards due for the settings, most overdue first.
+QList<Card> dueCards(const DrillSettings &settings, const QDateTime &at = now(), const QString &file = History::path());
+int dueCount(const DrillSettings &settings, const QDateTime &at = now(), const QString &file = History::path());
+// The ten values of a Review Due round: the first ten cards, each in a row
+// chosen at random from the seed, and in the other rows new values drawn from
+// the range, none of them a card's while the range holds others.
+QList<int> reviewValues(quint32 seed, const QList<Card> &due, const DrillSettings &settings);
+
+} // namespace Review
+
+#endif // REVIEW_H
