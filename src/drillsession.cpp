@@ -56,6 +56,14 @@ void DrillSession::retry()
     deal(Drill::retryValues(clock.seed(), missedValues, settings), settings, History::Kind::Retry);
 }
 
+void DrillSession::review(const QList<Review::Card> &due)
+{
+    if (running || due.isEmpty())
+        return;
+    const DrillSettings settings = readSettings();
+    deal(Review::reviewValues(clock.seed(), due, settings), settings, History::Kind::Review);
+}
+
 // Starts a round of the given values, one per row.
 void DrillSession::deal(const QList<int> &values, const DrillSettings &settings, History::Kind kind)
 {

@@ -4,6 +4,7 @@
 
 #include "drill.h"
 #include "history.h"
+#include "review.h"
 
 #include <QDateTime>
 #include <QList>
@@ -93,6 +94,9 @@ public:
     void start();
     // Deals the last Check's mistakes again; only while Retry is offered.
     void retry();
+    // Deals the cards due, the most overdue first, up to ten, and new values
+    // in the other rows; only between rounds.
+    void review(const QList<Review::Card> &due);
     // Marks the answers, one a row, and ends the round.
     void check(const QStringList &answers);
     // Ends the round unmarked.

@@ -12,6 +12,7 @@
 #include "presetmenu.h"
 #include "presetstore.h"
 #include "radixiaversion.h"
+#include "review.h"
 #include "screenplacement.h"
 #include "worksheetdialog.h"
 
@@ -127,6 +128,8 @@ MainWindow::MainWindow(QWidget *parent)
         session, &DrillSession::runningChanged, presetMenu, [this](bool running) { presetMenu->setEnabled(!running); });
     connect(session, &DrillSession::retryOfferChanged, retryAction, &QAction::setEnabled);
     connect(session, &DrillSession::roundChecked, this, &MainWindow::keepRound);
+    // Review Due follows the history, which a Check adds to, and the settings.
+    connect(session, &DrillSession::runningChanged, this, [this] { showDueCards(false); });
 
     presetEntries = new PresetMenu(presetMenu, presetAction, this);
     connect(presetEntries, &PresetMenu::presetChosen, this, &MainWindow::onLoadPreset);
@@ -198,6 +201,10 @@ void MainWindow::createPracticeMenu()
     retryAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     retryAction->setEnabled(false);
     connect(retryAction, &QAction::triggered, this, &MainWindow::onRetry);
+    reviewAction = new QAction(this);
+    reviewAction->setObjectName(QStringLiteral("reviewAction"));
+    reviewAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    connect(reviewAction, &QAction::triggered, this, &MainWindow::onReview);
     historyAction = new QAction(this);
     historyAction->setObjectName(QStringLiteral("historyAction"));
     historyAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
@@ -207,7 +214,9 @@ void MainWindow::createPracticeMenu()
     worksheetAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     connect(worksheetAction, &QAction::triggered, this, &MainWindow::onWorksheet);
     practiceMenu->addAction(retryAction);
+    practiceMenu->addAction(reviewAction);
     practiceMenu->addAction(historyAction);
+    connect(practiceMenu, &QMenu::aboutToShow, this, [this] { showDueCards(true); });
     practiceMenu->addAction(worksheetAction);
 }
 
@@ -238,6 +247,9 @@ void MainWindow::changeEvent(QEvent *event)
         retranslateUi();
         return;
     }
+    // Cards fall due as time passes, and other windows add rounds.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        showDueCards(false);
     QMainWindow::changeEvent(event);
 }
 
@@ -245,6 +257,29 @@ void MainWindow::onRetry()
 {
     session->retry();
     testGroup->focusFirstAnswer();
+}
+
+void MainWindow::onReview()
+{
+    const QList<Review::Card> due = Review::dueCards(settingsInForce());
+    dueCount = int(due.size());
+    session->review(due);
+    if (session->isRunning())
+        testGroup->focusFirstAnswer();
+    else
+        showDueCards(false);
+}
+
+// Review Due carries the number of cards due for the settings in force, and
+// is offered while there are any. The history is not read at start-up: the
+// cards are counted once they are asked for, when the Practice menu opens or
+// Review Due is chosen, and from then on whenever they may have changed.
+void MainWindow::showDueCards(bool count)
+{
+    if ((count || dueCount) && !session->isRunning())
+        dueCount = Review::dueCount(settingsInForce());
+    reviewAction->setEnabled(!session->isRunning() && dueCount.value_or(1) > 0);
+    reviewAction->setText(dueCount.value_or(0) > 0 ? tr("Review Due (%1)").arg(*dueCount) : tr("Review Due"));
 }
 
 void MainWindow::keepRound(const History::Round &round)
@@ -312,6 +347,7 @@ void MainWindow::onConfig()
     // Settings changed in the dialog leave no round whose mistakes could be retried.
     session->keepMistakesWhileSettingsHold();
     retranslateUi();
+    showDueCards(false);
     dialog->deleteLater();
 }
 
@@ -330,6 +366,7 @@ void MainWindow::onLoadPreset(const QString &presetName)
     if (PresetConfDlg::onLoad(presetName)) {
         session->forgetMistakes();
         retranslateUi();
+        showDueCards(false);
         return;
     }
     MessageBox::warning(this, tr("Preset file"),
@@ -368,6 +405,7 @@ void MainWindow::retranslateUi()
     languageMenu->setTitle(tr("Language"));
     practiceMenu->setTitle(tr("Practice"));
     retryAction->setText(tr("Retry Mistakes"));
+    reviewAction->setText(dueCount.value_or(0) > 0 ? tr("Review Due (%1)").arg(*dueCount) : tr("Review Due"));
     historyAction->setText(tr("History..."));
     worksheetAction->setText(tr("Worksheet..."));
     testGroup->retranslate();

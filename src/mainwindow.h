@@ -43,6 +43,7 @@ protected:
 
 private slots:
     void onRetry();
+    void onReview();
     void onAbout();
     void onConfig();
     void onUpdatePresets(bool atStart = false);
@@ -55,6 +56,7 @@ private:
     void createMenus();
     void createPracticeMenu();
     void keepRound(const History::Round &round);
+    void showDueCards(bool count);
     QLocale localeInForce() const;
     void fillLanguageMenu(const QString &systemCode);
     void retranslateUi();
@@ -83,12 +85,15 @@ private:
     QAction *quitAction;
     QMenu *practiceMenu;
     QAction *retryAction;
+    QAction *reviewAction;
     QAction *historyAction;
     QAction *worksheetAction;
 
     DrillSession *session;
     PresetMenu *presetEntries;
     bool historyTroubleShown = false;
+    // The cards due for the settings in force; not known until first counted.
+    std::optional<int> dueCount;
 };
 
 #endif // MAINWINDOW_H

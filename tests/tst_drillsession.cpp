@@ -75,6 +75,7 @@ private slots:
     void retryOffer_data();
     void retryOffer();
     void retryDealsTheMistakes();
+    void roundsKeepWhatDealtThem();
 
 private:
     QStringList rightAnswers() const;
@@ -361,6 +362,39 @@ void TestDrillSession::retryDealsTheMistakes()
     QCOMPARE(recorder->rounds.size(), 2);
     QVERIFY(recorder->rounds.last().missed.isEmpty());
     QVERIFY(!session->offersRetry());
+}
+
+// Each round's line tells what dealt it and the value of every row: Start,
+// Retry, or Review with the cards due.
+void TestDrillSession::roundsKeepWhatDealtThem()
+{
+    world.settings = record(10, 16, 0, 65535);
+    session->start();
+    const QList<int> started = Drill::dealValues(world.seed, world.settings);
+    session->check(answers(QStringLiteral("RNRRRRRRRR")));
+    session->retry();
+    session->check(rightAnswers());
+    QList<Review::Card> due(2);
+    due[0].value = 500;
+    due[1].value = 60000;
+    session->review({});
+    QVERIFY(!session->isRunning());
+    session->review(due);
+    QVERIFY(session->isRunning());
+    const QList<int> reviewed = Review::reviewValues(world.seed, due, world.settings);
+    QStringList expected;
+    for (const int value : reviewed)
+        expected << Drill::taskText(value, world.settings);
+    QCOMPARE(session->tasks(), expected);
+    session->check(rightAnswers());
+
+    QCOMPARE(recorder->rounds.size(), 3);
+    QCOMPARE(recorder->rounds[0].kind, History::Kind::Start);
+    QCOMPARE(recorder->rounds[0].asked, started);
+    QCOMPARE(recorder->rounds[1].kind, History::Kind::Retry);
+    QCOMPARE(recorder->rounds[2].kind, History::Kind::Review);
+    QCOMPARE(recorder->rounds[2].asked, reviewed);
+    QVERIFY(reviewed.contains(500) && reviewed.contains(60000));
 }
 
 QTEST_GUILESS_MAIN(TestDrillSession)

@@ -535,16 +535,19 @@ void TestMainWindow::menus()
     QCOMPARE(bar[3]->text(), QStringLiteral("About"));
 
     const QList<QAction *> practice = widget<QMenu>(QStringLiteral("practiceMenu"))->actions();
-    QCOMPARE(practice.size(), 3);
+    QCOMPARE(practice.size(), 4);
     QCOMPARE(practice[0], widget<QAction>(QStringLiteral("retryAction")));
     QCOMPARE(practice[0]->text(), QStringLiteral("Retry Mistakes"));
     QCOMPARE(practice[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
-    QCOMPARE(practice[1], widget<QAction>(QStringLiteral("historyAction")));
-    QCOMPARE(practice[1]->text(), QStringLiteral("History..."));
-    QCOMPARE(practice[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
-    QCOMPARE(practice[2], widget<QAction>(QStringLiteral("worksheetAction")));
-    QCOMPARE(practice[2]->text(), QStringLiteral("Worksheet..."));
-    QCOMPARE(practice[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    QCOMPARE(practice[1], widget<QAction>(QStringLiteral("reviewAction")));
+    QCOMPARE(practice[1]->text(), QStringLiteral("Review Due"));
+    QCOMPARE(practice[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+    QCOMPARE(practice[2], widget<QAction>(QStringLiteral("historyAction")));
+    QCOMPARE(practice[2]->text(), QStringLiteral("History..."));
+    QCOMPARE(practice[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
+    QCOMPARE(practice[3], widget<QAction>(QStringLiteral("worksheetAction")));
+    QCOMPARE(practice[3]->text(), QStringLiteral("Worksheet..."));
+    QCOMPARE(practice[3]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
 
     const QList<QAction *> about = widget<QMenu>(QStringLiteral("aboutMenu"))->actions();
     QCOMPARE(about.size(), 2);

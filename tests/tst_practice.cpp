@@ -6,6 +6,7 @@
 #include "historywindow.h"
 #include "mainwindow.h"
 #include "messagebox.h"
+#include "review.h"
 
 #include <QAction>
 #include <QApplication>
@@ -98,6 +99,9 @@ private slots:
     void unwritableHistory_data();
     void unwritableHistory();
     void startUpReadsNoHistory();
+    void reviewDue_data();
+    void reviewDue();
+    void reviewDealsTheDueCards();
     void historyWindowSpeaksTheLanguage();
     void menuBarFitsLongTitles();
 
@@ -475,6 +479,88 @@ void TestPractice::startUpReadsNoHistory()
     button("startButton")->click();
     button("checkButton")->click();
     QVERIFY(watch.events() > 0);
+}
+
+namespace {
+
+// A round checked some hours before now, which missed the values given.
+History::Round missedRound(const DrillSettings &settings, const QList<int> &missed, qint64 hoursAgo)
+{
+    History::Round round;
+    round.time = QDateTime::currentDateTime().addSecs(-hoursAgo * 3600);
+    round.preset = QStringLiteral("Default");
+    round.settings = settings;
+    round.right = int(Drill::taskCount - missed.size());
+    round.missed = missed;
+    round.kind = History::Kind::Start;
+    round.asked = missed;
+    while (round.asked.size() < Drill::taskCount)
+        round.asked.append(settings.rangeMin);
+    return round;
+}
+
+} // namespace
+
+void TestPractice::reviewDue_data()
+{
+    QTest::addColumn<QString>("preset");
+    QTest::addColumn<qint64>("hoursAgo");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("missed two days ago") << "Default" << qint64(48) << "Review Due (2)";
+    QTest::newRow("missed an hour ago") << "Default" << qint64(1) << "Review Due";
+    // 200 lies outside the range of Small, and 3 inside.
+    QTest::newRow("settings of another skill") << "Hex" << qint64(48) << "Review Due";
+    QTest::newRow("only a card inside the range") << "Small" << qint64(48) << "Review Due (1)";
+}
+
+// Review Due counts the cards due for the settings in force when the Practice
+// menu opens, and is offered while there are any and no run is going on.
+void TestPractice::reviewDue()
+{
+    QFETCH(QString, preset);
+    QFETCH(qint64, hoursAgo);
+    QFETCH(QString, text);
+    QVERIFY(History::append(missedRound(DrillSettings(), { 7, 200 }, hoursAgo)).written);
+    QVERIFY(History::append(missedRound(record(10, 16, 0, 255), { 3, 200 }, hoursAgo)).written);
+    choosePreset(preset);
+    QMenu *practice = widget<QMenu>(QStringLiteral("practiceMenu"));
+    QMetaObject::invokeMethod(practice, "aboutToShow");
+    QCOMPARE(action("reviewAction")->text(), text);
+    QCOMPARE(action("reviewAction")->isEnabled(), text != QLatin1String("Review Due"));
+    QCOMPARE(action("reviewAction")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+    const QList<QAction *> entries = practice->actions();
+    QCOMPARE(entries.indexOf(action("reviewAction")), entries.indexOf(action("retryAction")) + 1);
+    QCOMPARE(entries.indexOf(action("historyAction")), entries.indexOf(action("reviewAction")) + 1);
+
+    clickStart();
+    QVERIFY(!action("reviewAction")->isEnabled());
+    clickStop();
+    QCOMPARE(action("reviewAction")->isEnabled(), text != QLatin1String("Review Due"));
+}
+
+// A Review Due round deals the due cards in rows of their own and new values
+// in the others, as Start does, and the history keeps it as a review.
+void TestPractice::reviewDealsTheDueCards()
+{
+    QVERIFY(History::append(missedRound(DrillSettings(), { 7, 200, 13 }, 30)).written);
+    QMetaObject::invokeMethod(widget<QMenu>(QStringLiteral("practiceMenu")), "aboutToShow");
+    QCOMPARE(action("reviewAction")->text(), QStringLiteral("Review Due (3)"));
+    action("reviewAction")->trigger();
+    QVERIFY(isRunning());
+    QVERIFY(answerEdit(0)->hasFocus());
+    const QList<int> dealt = taskValues();
+    for (const int card : { 7, 200, 13 })
+        QCOMPARE(dealt.count(card), 1);
+    for (int row = 0; row < Drill::taskCount; ++row)
+        answerRow(row, rightAnswer(row));
+    check();
+    const QList<History::Round> rounds = historyRounds();
+    QCOMPARE(rounds.last().kind, History::Kind::Review);
+    QCOMPARE(rounds.last().asked, dealt);
+    QCOMPARE(rounds.last().right, Drill::taskCount);
+    // Right before they are due again: none is due now.
+    QCOMPARE(action("reviewAction")->text(), QStringLiteral("Review Due"));
+    QVERIFY(!action("reviewAction")->isEnabled());
 }
 
 void TestPractice::historyWindowSpeaksTheLanguage()

@@ -420,6 +420,14 @@ Cvičení pokračuje jako obvykle, ale kola se zatím neukládají. Nic z toho, 
         <translation>Zopakovat chyby</translation>
     </message>
     <message>
+        <source>Review Due</source>
+        <translation>Opakování na řadě</translation>
+    </message>
+    <message>
+        <source>Review Due (%1)</source>
+        <translation>Opakování na řadě (%1)</translation>
+    </message>
+    <message>
         <source>History...</source>
         <translation>Historie...</translation>
     </message>

@@ -420,6 +420,14 @@ The drill goes on as usual, but rounds are not kept while this lasts. Nothing th
         <translation>Повторить ошибки</translation>
     </message>
     <message>
+        <source>Review Due</source>
+        <translation>Пора повторить</translation>
+    </message>
+    <message>
+        <source>Review Due (%1)</source>
+        <translation>Пора повторить (%1)</translation>
+    </message>
+    <message>
         <source>History...</source>
         <translation>История...</translation>
     </message>
