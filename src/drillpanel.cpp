@@ -104,6 +104,8 @@ void DrillPanel::createButtons()
     startButton = new QPushButton;
     startButton->setObjectName(QStringLiteral("startButton"));
     connect(startButton, &QPushButton::clicked, session, &DrillSession::start);
+    // After a round without a miss, Start says the score the first time it has the focus.
+    startButton->installEventFilter(this);
     checkButton = new QPushButton;
     checkButton->setObjectName(QStringLiteral("checkButton"));
     connect(checkButton, &QPushButton::clicked, this, [this] {
@@ -176,12 +178,6 @@ void DrillPanel::focusStart()
     startButton->setFocus();
 }
 
-// Start hands the focus on as it is disabled; a deal from elsewhere has to give it.
-void DrillPanel::focusFirstAnswer()
-{
-    answerEdits[0]->setFocus(Qt::OtherFocusReason);
-}
-
 void DrillPanel::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
@@ -191,6 +187,8 @@ void DrillPanel::changeEvent(QEvent *event)
 
 bool DrillPanel::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == startButton && event->type() == QEvent::FocusOut)
+        forgetScore(startButton);
     const qsizetype row = answerEdits.indexOf(qobject_cast<QLineEdit *>(watched));
     if (row >= 0) {
         switch (event->type()) {
@@ -219,10 +217,16 @@ bool DrillPanel::eventFilter(QObject *watched, QEvent *event)
     return QGroupBox::eventFilter(watched, event);
 }
 
-// Start goes first, so that the focus moves on to the first answer.
+// Start goes first, so that the focus moves on to the first answer. At the
+// end of a checked round the review takes the focus before Check is disabled,
+// which would hand it on to the first answer instead.
 void DrillPanel::showRunning(bool running)
 {
     startButton->setEnabled(!running);
+    if (!running && reviewStart) {
+        reviewStart->setFocus(Qt::TabFocusReason);
+        reviewStart = nullptr;
+    }
     checkButton->setEnabled(running);
     stopButton->setEnabled(running);
 }
@@ -231,7 +235,8 @@ void DrillPanel::showDealt(const QStringList &tasks, const DrillSettings &settin
 {
     scoreLabel->clear();
     percentLabel->clear();
-    scoreCarrier = nullptr;
+    if (scoreCarrier)
+        forgetScore(scoreCarrier);
     for (int row = 0; row < Drill::taskCount; ++row) {
         taskLabels[row]->setText(tasks[row]);
         clearMark(row);
@@ -239,6 +244,9 @@ void DrillPanel::showDealt(const QStringList &tasks, const DrillSettings &settin
         answerEdits[row]->setText(QString());
         answerEdits[row]->setAccessibleDescription(taskDescription(tasks[row], settings));
     }
+    // However the round was started, by a click, a key, the menu or an
+    // assistive tool's press of Start, it begins at the first answer.
+    answerEdits[0]->setFocus(Qt::OtherFocusReason);
 }
 
 void DrillPanel::showChecked(const QList<DrillSession::CheckedRow> &rows, const DrillSettings &settings)
@@ -248,9 +256,6 @@ void DrillPanel::showChecked(const QList<DrillSession::CheckedRow> &rows, const 
     const int right = session->rightCount();
     scoreLabel->setText(WindowTexts::tr("%1 from %2").arg(right).arg(Drill::taskCount));
     percentLabel->setText(WindowTexts::tr("%1 %").arg(right * 100 / Drill::taskCount));
-    // The focus leaves Check before the session ends the round and Check is
-    // disabled, so that it goes straight to the review instead of by way of
-    // the first answer.
     beginReview(rows);
 }
 
@@ -331,29 +336,41 @@ void DrillPanel::colourMarks()
         colourMark(row, rows[row].mark);
 }
 
-// The focus goes to the first missed answer, or the first answer when none
-// was missed, and a screen reader hears the score there first.
+// The focus goes to the first missed answer, or to Start when none was
+// missed, and a screen reader hears the score there first. It moves once the
+// round has ended (showRunning).
 void DrillPanel::beginReview(const QList<DrillSession::CheckedRow> &rows)
 {
     const auto missed = std::find_if_not(rows.cbegin(), rows.cend(), DrillSession::isRight);
-    QLineEdit *target = answerEdits[missed == rows.cend() ? 0 : int(missed - rows.cbegin())];
+    QWidget *target
+        = missed == rows.cend() ? static_cast<QWidget *>(startButton) : answerEdits[int(missed - rows.cbegin())];
     const QString score = WindowTexts::tr("Result: %1, %2").arg(scoreLabel->text(), percentLabel->text());
-    // Only a field that takes the focus anew is read out, with the score.
+    // Only a widget that takes the focus anew is read out, with the score.
     if (target->hasFocus())
         target->clearFocus();
     scoreCarrier = target;
     carrierDescription = target->accessibleDescription();
-    target->setAccessibleDescription(score + QLatin1Char('\n') + carrierDescription);
+    target->setAccessibleDescription(
+        carrierDescription.isEmpty() ? score : score + QLatin1Char('\n') + carrierDescription);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QAccessibleAnnouncementEvent announcement(target, score);
     QAccessible::updateAccessibility(&announcement);
 #endif
-    target->setFocus(Qt::TabFocusReason);
+    reviewStart = target;
 }
 
-// During a run Return moves down the answers and checks after the last one;
-// after it, Return goes through the review. On Start or Check it presses the
-// button. True when it was used.
+// The score is said once, the first time the focus arrives after Check.
+void DrillPanel::forgetScore(QWidget *widget)
+{
+    if (scoreCarrier != widget)
+        return;
+    scoreCarrier->setAccessibleDescription(carrierDescription);
+    scoreCarrier = nullptr;
+}
+
+// During a run Return moves on to the next answer still empty and checks
+// once none is; after the run, Return goes through the review. On Start or
+// Check it presses the button. True when it was used.
 bool DrillPanel::useReturnKey(QObject *watched)
 {
     if (watched == startButton || watched == checkButton)
@@ -363,8 +380,8 @@ bool DrillPanel::useReturnKey(QObject *watched)
         return false;
     if (!checkButton->isEnabled())
         reviewTarget(int(row))->setFocus(Qt::TabFocusReason);
-    else if (row + 1 < answerEdits.size())
-        answerEdits[row + 1]->setFocus(Qt::TabFocusReason);
+    else if (const std::optional<int> empty = nextEmptyAnswer(int(row)))
+        answerEdits[*empty]->setFocus(Qt::TabFocusReason);
     else
         checkButton->click();
     return true;
@@ -380,6 +397,18 @@ bool DrillPanel::useArrowKey(int row, const QKeyEvent *key)
         return false;
     answerEdits[next]->setFocus(next < row ? Qt::BacktabFocusReason : Qt::TabFocusReason);
     return true;
+}
+
+// The first answer without a digit after a row: below it, then from the
+// top, the row itself last. Blanks alone are no answer.
+std::optional<int> DrillPanel::nextEmptyAnswer(int row) const
+{
+    for (int step = 1; step <= Drill::taskCount; ++step) {
+        const int next = (row + step) % Drill::taskCount;
+        if (answerEdits[next]->text().trimmed().isEmpty())
+            return next;
+    }
+    return std::nullopt;
 }
 
 // Where Return in an answer leads while no run is going on: down the rows the
@@ -445,9 +474,5 @@ void DrillPanel::leaveRow(int row)
 {
     if (session->isMissed(row))
         QToolTip::hideText();
-    // The score is said once, the first time the focus arrives after Check.
-    if (scoreCarrier == answerEdits[row]) {
-        scoreCarrier->setAccessibleDescription(carrierDescription);
-        scoreCarrier = nullptr;
-    }
+    forgetScore(answerEdits[row]);
 }

@@ -40,7 +40,6 @@ public:
     void fitColumns(const DrillSettings &settings);
     // The first Return of a drill presses Start.
     void focusStart();
-    void focusFirstAnswer();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -58,8 +57,10 @@ private:
     void colourMark(int row, Drill::Mark mark);
     void colourMarks();
     void beginReview(const QList<DrillSession::CheckedRow> &rows);
+    void forgetScore(QWidget *widget);
     bool useReturnKey(QObject *watched);
     bool useArrowKey(int row, const QKeyEvent *key);
+    std::optional<int> nextEmptyAnswer(int row) const;
     QWidget *reviewTarget(int row) const;
     void showCorrection(int row);
     void leaveRow(int row);
@@ -76,9 +77,11 @@ private:
     QList<QLabel *> taskLabels;
     QList<QLineEdit *> answerEdits;
     QList<QLabel *> resultLabels;
-    // The answer that took the focus after the last Check, and what its
-    // description says once the score has been heard there.
-    QLineEdit *scoreCarrier = nullptr;
+    // Where the focus goes as the round that was checked ends.
+    QWidget *reviewStart = nullptr;
+    // The answer, or Start, that took the focus after the last Check, and
+    // what its description says once the score has been heard there.
+    QWidget *scoreCarrier = nullptr;
     QString carrierDescription;
 };
 

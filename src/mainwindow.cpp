@@ -238,7 +238,6 @@ void MainWindow::changeEvent(QEvent *event)
 void MainWindow::onRetry()
 {
     session->retry();
-    testGroup->focusFirstAnswer();
 }
 
 void MainWindow::keepRound(const History::Round &round)

@@ -2,6 +2,7 @@
 #include "answers.h"
 #include "drill.h"
 #include "guitestbase.h"
+#include "history.h"
 #include "mainwindow.h"
 #include "markcolours.h"
 #include "palettes.h"
@@ -12,6 +13,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHash>
@@ -156,10 +158,10 @@ struct Heard
 class Listener : public QObject
 {
 public:
-    explicit Listener(const QList<QLineEdit *> &answers)
+    explicit Listener(const QList<QWidget *> &widgets)
     {
-        for (QLineEdit *answer : answers)
-            answer->installEventFilter(this);
+        for (QWidget *widget : widgets)
+            widget->installEventFilter(this);
     }
     QList<Heard> heard;
 
@@ -244,6 +246,10 @@ private slots:
     void keyboardDrill_data();
     void keyboardDrill();
     void returnKey();
+    void returnGoesToEmptyAnswer_data();
+    void returnGoesToEmptyAnswer();
+    void startPressedByAssistiveTool_data();
+    void startPressedByAssistiveTool();
     void reviewWalk_data();
     void reviewWalk();
     void noSingleKeyLosesResult_data();
@@ -1275,8 +1281,8 @@ void TestMainWindow::keyboardDrill()
         QCOMPARE(label("scoreLabel"), QStringLiteral("%1 from 10").arg(right));
         QCOMPARE(label("percentLabel"), QStringLiteral("%1 %").arg(right * 10));
         QCOMPARE(resultTexts().count(QStringLiteral("Ok")), right);
-        // The misses in turn, or every row when there are none, then Start.
-        for (int row = right < Drill::taskCount ? right : 0; row < Drill::taskCount; ++row) {
+        // The misses in turn, then Start; after a round without a miss, Start at once.
+        for (int row = right; row < Drill::taskCount; ++row) {
             QCOMPARE(QApplication::focusWidget(), answerEdit(row));
             QTest::keyClick(answerEdit(row), key, modifiers);
             QCOMPARE(shownResult(), result);
@@ -1320,7 +1326,81 @@ void TestMainWindow::returnKey()
     QCOMPARE(QApplication::focusWidget(), answerEdit(4));
 }
 
-// Rows as a text, one letter a row: R right, N another number, E no number, - nothing typed.
+void TestMainWindow::returnGoesToEmptyAnswer_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("next");
+
+    // next is the answer that takes the focus, or -1 where the round is checked.
+    QTest::newRow("the last answer, rows 3 to 9 empty") << "RR-------R" << 9 << 2;
+    QTest::newRow("down past answered rows") << "RRRRRR-RRR" << 3 << 6;
+    QTest::newRow("from the top after the last empty row") << "R-RRRRRRRR" << 7 << 1;
+    QTest::newRow("blanks are no answer") << "RRRRR RRRR" << 9 << 5;
+    QTest::newRow("the only empty row keeps the focus") << "RRRR-RRRRR" << 4 << 4;
+    QTest::newRow("none empty, in the last answer") << "RRRRRRRRRR" << 9 << -1;
+    QTest::newRow("none empty, in the middle") << "RRRNRRRRRR" << 4 << -1;
+    QTest::newRow("none empty, every answer wrong") << "NENENENENE" << 0 << -1;
+}
+
+// During a run Return goes on to the next answer still to be given, below
+// and then from the top, and only checks once every row has an answer.
+void TestMainWindow::returnGoesToEmptyAnswer()
+{
+    QFETCH(QString, pattern);
+    QFETCH(int, from);
+    QFETCH(int, next);
+
+    activate();
+    clickStart();
+    answerPattern(pattern);
+    answerEdit(from)->setFocus();
+    QTest::keyClick(answerEdit(from), Qt::Key_Return);
+    if (next < 0) {
+        QVERIFY(isIdle());
+        QCOMPARE(resultTexts().count(QStringLiteral("Ok")), pattern.count(u'R'));
+        QCOMPARE(History::read().parsed.rounds.size(), 1);
+        return;
+    }
+    QVERIFY(isRunning());
+    QCOMPARE(QApplication::focusWidget(), answerEdit(next));
+    QCOMPARE(resultTexts(), QStringList(Drill::taskCount, QString()));
+    QVERIFY(!QFileInfo::exists(root->historyFile()));
+}
+
+void TestMainWindow::startPressedByAssistiveTool_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("an answer of the round before") << "answerEdit4";
+    QTest::newRow("the last answer of the round before") << "answerEdit9";
+    QTest::newRow("Start") << "startButton";
+}
+
+// A screen reader or switch access presses Start through its accessible
+// action, which moves no focus; the round still begins at the first answer,
+// so that the next Return does not check it.
+void TestMainWindow::startPressedByAssistiveTool()
+{
+    QFETCH(QString, focus);
+
+    activate();
+    clickStart();
+    check();
+    widget<QWidget>(focus)->setFocus();
+    QCOMPARE(QApplication::focusWidget(), widget<QWidget>(focus));
+    QAccessibleInterface *start = QAccessible::queryAccessibleInterface(button("startButton"));
+    QVERIFY(start && start->actionInterface());
+    QVERIFY(start->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    start->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_VERIFY(isRunning());
+    QCOMPARE(QApplication::focusWidget(), answerEdit(0));
+    QTest::keyClick(answerEdit(0), Qt::Key_Return);
+    QVERIFY(isRunning());
+    QCOMPARE(QApplication::focusWidget(), answerEdit(1));
+}
+
+// Rows as a text, one letter a row: R right, N another number, E no number,
+// - nothing typed, a blank blanks only.
 void TestMainWindow::answerPattern(const QString &pattern)
 {
     const DrillSettings settings = PresetConfDlg::drillSettings();
@@ -1335,6 +1415,9 @@ void TestMainWindow::answerPattern(const QString &pattern)
             break;
         case 'E':
             answerRow(row, QStringLiteral("?"));
+            break;
+        case ' ':
+            answerRow(row, QStringLiteral("  "));
             break;
         default:
             answerRow(row, QString());
@@ -1360,15 +1443,20 @@ void TestMainWindow::reviewWalk_data()
     QTest::addColumn<QList<int>>("walk");
 
     QTest::newRow("some missed, Check clicked") << "RRNRE-RRNR" << false << QList<int> { 2, 4, 5, 8 };
-    QTest::newRow("some missed, Return in the last answer") << "RRNRE-RRNR" << true << QList<int> { 2, 4, 5, 8 };
+    QTest::newRow("some missed, Return in the last answer") << "RRNREERRNR" << true << QList<int> { 2, 4, 5, 8 };
     QTest::newRow("first and last missed") << "NRRRRRRRRE" << true << QList<int> { 0, 9 };
     QTest::newRow("only the last missed, Return in it") << "RRRRRRRRRN" << true << QList<int> { 9 };
-    QTest::newRow("none missed") << "RRRRRRRRRR" << false << QList<int> { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 };
-    QTest::newRow("all missed") << "NE-NE-NE-N" << true << QList<int> { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 };
+    // Nothing to review: Start at once.
+    QTest::newRow("none missed, Check clicked") << "RRRRRRRRRR" << false << QList<int> {};
+    QTest::newRow("none missed, Return in the last answer") << "RRRRRRRRRR" << true << QList<int> {};
+    QTest::newRow("all missed, some empty") << "NE-NE-NE-N" << false << QList<int> { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 };
+    QTest::newRow("all missed, Return in the last answer")
+        << "NEENEENEEN" << true << QList<int> { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 };
 }
 
 // After Check the focus goes to the first miss, Return takes it through the
-// misses to Start, and only the Return on Start deals a new round.
+// misses to Start, and only the Return on Start deals a new round. After a
+// round without a miss the focus goes to Start at once.
 void TestMainWindow::reviewWalk()
 {
     QFETCH(QString, pattern);
@@ -1425,7 +1513,11 @@ void TestMainWindow::noSingleKeyLosesResult_data()
     };
     for (const auto &key : keys) {
         QTest::addRow("%s, some missed", key.name) << "RRNRRRERRR" << key.key << key.modifiers;
-        QTest::addRow("%s, none missed", key.name) << "RRRRRRRRRR" << key.key << key.modifiers;
+        // With no miss to review the focus is on Start, where Return, Enter
+        // and Space deal the next round, as they do before every round.
+        const bool pressesStart = key.key == Qt::Key_Return || key.key == Qt::Key_Enter || key.key == Qt::Key_Space;
+        if (!pressesStart)
+            QTest::addRow("%s, none missed", key.name) << "RRRRRRRRRR" << key.key << key.modifiers;
     }
 }
 
@@ -1445,7 +1537,8 @@ void TestMainWindow::noSingleKeyLosesResult()
     QVERIFY(isIdle());
     const QStringList result = shownResult();
     QWidget *focus = QApplication::focusWidget();
-    QCOMPARE(focus, answerEdit(pattern.indexOf(u'N') < 0 && pattern.indexOf(u'E') < 0 ? 0 : 2));
+    const bool missed = pattern.contains(u'N') || pattern.contains(u'E');
+    QCOMPARE(focus, missed ? static_cast<QWidget *>(answerEdit(2)) : button("startButton"));
     QTest::keyClick(focus, key, modifiers);
     QCOMPARE(shownResult(), result);
 }
@@ -1710,9 +1803,11 @@ void TestMainWindow::scoreHeard_data()
     QTest::addColumn<int>("focused");
     QTest::addColumn<QString>("score");
 
+    // focused is the row of the answer that takes the focus, or -1 for Start.
     QTest::newRow("seven right, Check clicked") << "RRNRRERR-R" << false << 2 << "Result: 7 from 10, 70 %";
-    QTest::newRow("all right, Return") << "RRRRRRRRRR" << true << 0 << "Result: 10 from 10, 100 %";
-    QTest::newRow("none right, Return") << "NE-NE-NE-N" << true << 0 << "Result: 0 from 10, 0 %";
+    QTest::newRow("all right, Return") << "RRRRRRRRRR" << true << -1 << "Result: 10 from 10, 100 %";
+    QTest::newRow("all right, Check clicked") << "RRRRRRRRRR" << false << -1 << "Result: 10 from 10, 100 %";
+    QTest::newRow("none right, Return") << "NEENEENEEN" << true << 0 << "Result: 0 from 10, 0 %";
     // The focus is there already when Check runs; it must arrive anew to be heard.
     QTest::newRow("only the last missed, Return in it") << "RRRRRRRRRN" << true << 9 << "Result: 9 from 10, 90 %";
 }
@@ -1730,32 +1825,47 @@ void TestMainWindow::scoreHeard()
     clickStart();
     answerPattern(pattern);
     answerEdit(9)->setFocus();
-    QList<QLineEdit *> answers;
+    QList<QWidget *> heardWidgets { button("startButton") };
     for (int row = 0; row < Drill::taskCount; ++row)
-        answers << answerEdit(row);
-    Listener listener(answers);
+        heardWidgets << answerEdit(row);
+    Listener listener(heardWidgets);
     if (byReturn)
         QTest::keyClick(answerEdit(9), Qt::Key_Return);
     else
         check();
 
-    const QString name = QStringLiteral("Answer %1").arg(focused + 1);
-    const QString plain = accessibleText(answerEdit(focused), QAccessible::Description);
+    QWidget *target = focused < 0 ? static_cast<QWidget *>(button("startButton")) : answerEdit(focused);
+    const QString name = focused < 0 ? QStringLiteral("Start") : QStringLiteral("Answer %1").arg(focused + 1);
+    QCOMPARE(QApplication::focusWidget(), target);
     QCOMPARE(listener.heard.size(), 1);
     QCOMPARE(listener.heard[0].name, name);
-    QCOMPARE(listener.heard[0].description, score + u'\n' + plain.mid(score.size() + 1));
-    QVERIFY2(plain.startsWith(score + QStringLiteral("\nTask ")), qPrintable(plain));
+    const QString heard = listener.heard[0].description;
+    if (focused < 0)
+        QCOMPARE(heard, score);
+    else
+        QVERIFY2(heard.startsWith(score + QStringLiteral("\nTask ")), qPrintable(heard));
 
-    // Away from the row and back: the score is not said again.
+    // Away and back: the score is not said again, and the answer still says its task.
     listener.heard.clear();
-    const Qt::Key away = focused < 9 ? Qt::Key_Down : Qt::Key_Up;
-    QTest::keyClick(answerEdit(focused), away);
-    QTest::keyClick(QApplication::focusWidget(), away == Qt::Key_Down ? Qt::Key_Up : Qt::Key_Down);
-    QCOMPARE(QApplication::focusWidget(), answerEdit(focused));
+    if (focused < 0) {
+        QTest::keyClick(target, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), answerEdit(9));
+        QTest::keyClick(answerEdit(9), Qt::Key_Tab);
+    } else {
+        const Qt::Key away = focused < 9 ? Qt::Key_Down : Qt::Key_Up;
+        QTest::keyClick(target, away);
+        QTest::keyClick(QApplication::focusWidget(), away == Qt::Key_Down ? Qt::Key_Up : Qt::Key_Down);
+    }
+    QCOMPARE(QApplication::focusWidget(), target);
     QCOMPARE(listener.heard.size(), 2);
     for (const Heard &event : std::as_const(listener.heard))
-        QVERIFY2(event.description.startsWith(QStringLiteral("Task ")), qPrintable(event.description));
+        QVERIFY2(!event.description.contains(QStringLiteral("Result:")), qPrintable(event.description));
+    QCOMPARE(listener.heard.first().description.startsWith(QStringLiteral("Task ")), true);
     QCOMPARE(listener.heard.last().name, name);
+    if (focused >= 0)
+        QCOMPARE(listener.heard.last().description, heard.mid(score.size() + 1));
+    else
+        QCOMPARE(listener.heard.last().description, QString());
 }
 
 GUI_TEST_MAIN(TestMainWindow)
