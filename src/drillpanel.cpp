@@ -150,6 +150,7 @@ void DrillPanel::retranslate()
     startButton->setText(WindowTexts::tr("Start"));
     for (int row = 0; row < Drill::taskCount; ++row)
         answerEdits[row]->setAccessibleName(WindowTexts::tr("Answer %1").arg(row + 1));
+    nameEmptyLabels();
     setTitle(WindowTexts::tr("Test"));
 
     checkButton->adjustSize();
@@ -244,6 +245,7 @@ void DrillPanel::showDealt(const QStringList &tasks, const DrillSettings &settin
         answerEdits[row]->setText(QString());
         answerEdits[row]->setAccessibleDescription(taskDescription(tasks[row], settings));
     }
+    nameEmptyLabels();
     // However the round was started, by a click, a key, the menu or an
     // assistive tool's press of Start, it begins at the first answer.
     answerEdits[0]->setFocus(Qt::OtherFocusReason);
@@ -256,6 +258,7 @@ void DrillPanel::showChecked(const QList<DrillSession::CheckedRow> &rows, const 
     const int right = session->rightCount();
     scoreLabel->setText(WindowTexts::tr("%1 from %2").arg(right).arg(Drill::taskCount));
     percentLabel->setText(WindowTexts::tr("%1 %").arg(right * 100 / Drill::taskCount));
+    nameEmptyLabels();
     beginReview(rows);
 }
 
@@ -334,6 +337,21 @@ void DrillPanel::colourMarks()
     const QList<DrillSession::CheckedRow> rows = session->checkedRows();
     for (int row = 0; row < rows.size(); ++row)
         colourMark(row, rows[row].mark);
+}
+
+// An empty label would be heard by the title of the panel, "Test"; until it
+// shows a text of its own, it has a name of its own.
+void DrillPanel::nameEmptyLabels()
+{
+    const auto nameIfEmpty = [](QLabel *label, const QString &name) {
+        label->setAccessibleName(label->text().isEmpty() ? name : QString());
+    };
+    for (int row = 0; row < Drill::taskCount; ++row) {
+        nameIfEmpty(taskLabels[row], WindowTexts::tr("Task %1").arg(row + 1));
+        nameIfEmpty(resultLabels[row], WindowTexts::tr("Mark %1").arg(row + 1));
+    }
+    nameIfEmpty(scoreLabel, WindowTexts::tr("Score"));
+    nameIfEmpty(percentLabel, WindowTexts::tr("Score in per cent"));
 }
 
 // The focus goes to the first missed answer, or to Start when none was

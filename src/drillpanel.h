@@ -56,6 +56,7 @@ private:
     void clearMark(int row);
     void colourMark(int row, Drill::Mark mark);
     void colourMarks();
+    void nameEmptyLabels();
     void beginReview(const QList<DrillSession::CheckedRow> &rows);
     void forgetScore(QWidget *widget);
     bool useReturnKey(QObject *watched);

@@ -1708,6 +1708,20 @@ void TestMainWindow::quitShortcut()
 
 void TestMainWindow::accessibleTexts()
 {
+    // An empty label has a name of its own, where it would be heard by the panel's title.
+    const auto emptyLabelsNamed = [this](bool tasks, bool marks, bool score) {
+        for (int row = 0; row < Drill::taskCount; ++row) {
+            QCOMPARE(accessibleText(taskLabel(row), QAccessible::Name),
+                tasks ? QStringLiteral("Task %1").arg(row + 1) : taskLabel(row)->text());
+            QCOMPARE(accessibleText(resultLabel(row), QAccessible::Name),
+                marks ? QStringLiteral("Mark %1").arg(row + 1) : resultLabel(row)->text());
+        }
+        QCOMPARE(accessibleText(widget<QLabel>("scoreLabel"), QAccessible::Name),
+            score ? QStringLiteral("Score") : label("scoreLabel"));
+        QCOMPARE(accessibleText(widget<QLabel>("percentLabel"), QAccessible::Name),
+            score ? QStringLiteral("Score in per cent") : label("percentLabel"));
+    };
+    emptyLabelsNamed(true, true, true);
     for (int row = 0; row < Drill::taskCount; ++row) {
         QCOMPARE(accessibleText(answerEdit(row), QAccessible::Name), QStringLiteral("Answer %1").arg(row + 1));
         QCOMPARE(accessibleText(answerEdit(row), QAccessible::Description), QString());
@@ -1729,9 +1743,11 @@ void TestMainWindow::accessibleTexts()
         QCOMPARE(accessibleText(answerEdit(row), QAccessible::Description), taskDescription(row));
         QCOMPARE(taskDescription(row).count(u' '), 4 + 7);
     }
+    emptyLabelsNamed(false, true, true);
 
     answerMixed(settings, 4);
     check();
+    emptyLabelsNamed(false, false, false);
     for (int row = 0; row < Drill::taskCount; ++row) {
         const QString right = Answers::shownAnswer(Answers::taskValue(taskLabel(row)->text(), settings), settings);
         const QString mark = resultLabel(row)->text();
@@ -1766,6 +1782,7 @@ void TestMainWindow::accessibleTexts()
         QCOMPARE(accessibleText(resultLabel(row), QAccessible::Description), QString());
         QCOMPARE(accessibleText(answerEdit(row), QAccessible::Description), taskDescription(row));
     }
+    emptyLabelsNamed(false, true, true);
 }
 
 // A wrong answer that is a known slip says which, before the steps, in the

@@ -376,6 +376,22 @@ The drill goes on as usual, but rounds are not kept while this lasts. Nothing th
         <source>Your answer has one digit wrong.</source>
         <translation>В вашем ответе одна цифра неверна.</translation>
     </message>
+    <message>
+        <source>Task %1</source>
+        <translation>Задача %1</translation>
+    </message>
+    <message>
+        <source>Mark %1</source>
+        <translation>Оценка %1</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Результат</translation>
+    </message>
+    <message>
+        <source>Score in per cent</source>
+        <translation>Результат в процентах</translation>
+    </message>
 </context>
 <context>
     <name>PresetConfDlg</name>
