@@ -24,11 +24,14 @@
 
 #include <algorithm>
 #include <climits>
+#include <tuple>
 
 namespace {
 
 // A correction shown for the focus stays until the focus leaves its row.
 const int focusTipTime = INT_MAX;
+// The room between a correction and what it stands beside.
+const int tipGap = 4;
 
 // The width that a label without frame or indent asks for to show a plain
 // text on one line: QLabel measures the text's bounding box within its
@@ -40,6 +43,39 @@ int oneLineWidth(const QLabel *label, const QString &text)
     const int margins = 2 * label->margin() + contents.left() + contents.right();
     const QRect box = label->fontMetrics().boundingRect(QRect(0, 0, 2000 - margins, 2000), Qt::AlignLeft, text);
     return box.width() + margins;
+}
+
+// Where a label's text stands on the screen: a mark's label can be wider
+// than its text (row 0's is as wide as the column).
+QRect textOnScreen(const QLabel *label)
+{
+    const QRect contents = label->contentsRect();
+    return QRect(label->mapToGlobal(contents.topLeft()),
+        QSize(label->fontMetrics().horizontalAdvance(label->text()), contents.height()));
+}
+
+QRect onScreen(const QWidget *widget)
+{
+    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+}
+
+// The same rectangle moved as little as it takes to lie on the screen; one
+// larger than the screen starts at its top left corner.
+QRect movedOnto(QRect place, const QRect &screen)
+{
+    place.moveLeft(std::max(screen.left(), std::min(place.left(), screen.right() + 1 - place.width())));
+    place.moveTop(std::max(screen.top(), std::min(place.top(), screen.bottom() + 1 - place.height())));
+    return place;
+}
+
+qint64 coveredArea(const QRect &place, const QList<QRect> &areas)
+{
+    qint64 covered = 0;
+    for (const QRect &area : areas) {
+        const QRect common = place.intersected(area);
+        covered += qint64(common.width()) * common.height();
+    }
+    return covered;
 }
 
 } // namespace
@@ -444,48 +480,87 @@ QWidget *DrillPanel::reviewTarget(int row) const
     return startButton;
 }
 
-// A missed row's correction beside the row while its answer has the focus, as
-// the mouse shows it, where it leaves the row's mark in sight.
+QRect DrillPanel::correctionPlace(const CorrectionRoom &room, const QSize &size)
+{
+    const int width = size.width();
+    const int height = size.height();
+    const QRect &row = room.row;
+    const QRect &window = room.window;
+    struct Place
+    {
+        QPoint topLeft;
+        // Pushed into the window by the edge of the screen, such a place
+        // covers the window far from the row: better than answers still to
+        // be reviewed, worse than rows nearby that have none.
+        bool besideWindow;
+    };
+    const Place places[] = {
+        { { room.marks.right() + 1 + tipGap, row.top() }, false },
+        { { room.marks.right() + 1 + tipGap, row.bottom() + 1 - height }, false },
+        { { window.right() + 1 + tipGap, row.top() }, true },
+        { { window.left() - tipGap - width, row.top() }, true },
+        { { row.left(), window.bottom() + 1 + tipGap }, true },
+        { { row.left(), window.top() - tipGap - height }, true },
+        { { room.marks.left() - tipGap - width, row.bottom() + 1 }, false },
+        { { room.marks.left() - tipGap - width, row.top() - height }, false },
+    };
+    using Covered = std::tuple<qint64, qint64, qint64>;
+    QRect best;
+    std::optional<Covered> leastCovered;
+    for (const Place &place : places) {
+        const QRect candidate = movedOnto(QRect(place.topLeft, size), room.screen);
+        const Covered covered { coveredArea(candidate, room.keepClear),
+            coveredArea(candidate, room.keepClearIfPossible),
+            place.besideWindow ? coveredArea(candidate, { window }) : 0 };
+        if (!leastCovered || covered < *leastCovered) {
+            best = candidate;
+            leastCovered = covered;
+        }
+        if (covered == Covered(0, 0, 0))
+            break;
+    }
+    return best;
+}
+
+DrillPanel::CorrectionRoom DrillPanel::correctionRoom(int row) const
+{
+    CorrectionRoom room;
+    room.row = onScreen(taskLabels[row]) | onScreen(answerEdits[row]) | textOnScreen(resultLabels[row]);
+    room.keepClear.append(room.row);
+    for (int other = 0; other < Drill::taskCount; ++other) {
+        const QRect mark = textOnScreen(resultLabels[other]);
+        room.marks |= mark;
+        room.keepClear.append(mark);
+        if (other != row && session->isMissed(other))
+            room.keepClearIfPossible.append(onScreen(taskLabels[other]) | onScreen(answerEdits[other]));
+    }
+    for (const QLabel *score : { resultCaptionLabel, scoreLabel, percentLabel })
+        room.keepClear.append(onScreen(score));
+    room.window = window()->frameGeometry();
+    if (const QScreen *screen = answerEdits[row]->screen())
+        room.screen = screen->availableGeometry();
+    return room;
+}
+
+// A missed row's correction while its answer has the focus, as the mouse
+// shows it, where it leaves the row, the marks and the score in sight.
 void DrillPanel::showCorrection(int row)
 {
     if (!session->isMissed(row))
         return;
-    const QLabel *mark = resultLabels[row];
-    // Row 0's label is as wide as the column; the mark is its text.
-    const QRect text = mark->contentsRect();
-    const QRect markArea(
-        mark->mapToGlobal(text.topLeft()), QSize(mark->fontMetrics().horizontalAdvance(mark->text()), text.height()));
-    QToolTip::showText(markArea.topRight(), mark->toolTip(), answerEdits[row], QRect(), focusTipTime);
+    const QRect mark = textOnScreen(resultLabels[row]);
+    QToolTip::showText(mark.topRight(), resultLabels[row]->toolTip(), answerEdits[row], QRect(), focusTipTime);
 
-    // Qt places a tip for a mouse pointer; this one goes beside the row: to
-    // the right of the mark, else below, above or to the left of the row.
+    // Qt places a tip for a mouse pointer; this one is placed anew.
     QWidget *tip = nullptr;
     for (QWidget *widget : QApplication::topLevelWidgets()) {
         if (widget->windowType() == Qt::ToolTip && widget->isVisible())
             tip = widget;
     }
-    const QScreen *screen = answerEdits[row]->screen();
-    if (!tip || !screen)
+    if (!tip || !answerEdits[row]->screen())
         return;
-    const QRect rowArea = QRect(taskLabels[row]->mapToGlobal(QPoint(0, 0)), taskLabels[row]->size()) | markArea
-        | QRect(answerEdits[row]->mapToGlobal(QPoint(0, 0)), answerEdits[row]->size());
     // move() places the frame, which some platforms draw around a tip as well.
-    const QSize size = tip->frameGeometry().size();
-    const QRect available = screen->availableGeometry();
-    const QPoint places[] = {
-        { markArea.right() + 4, rowArea.top() },
-        { rowArea.left(), rowArea.bottom() + 1 },
-        { rowArea.left(), rowArea.top() - size.height() },
-        { rowArea.left() - size.width() - 1, rowArea.top() },
-    };
-    for (const QPoint &place : places) {
-        if (available.contains(QRect(place, size))) {
-            tip->move(place);
-            return;
-        }
-    }
-    // Wider than the screen beside the row: below it, from the screen's left edge.
-    tip->move(available.left(), rowArea.bottom() + 1);
+    tip->move(correctionPlace(correctionRoom(row), tip->frameGeometry().size()).topLeft());
 }
 
 void DrillPanel::leaveRow(int row)

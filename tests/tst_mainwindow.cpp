@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "answers.h"
 #include "drill.h"
+#include "drillpanel.h"
 #include "guitestbase.h"
 #include "history.h"
 #include "mainwindow.h"
@@ -256,6 +257,8 @@ private slots:
     void noSingleKeyLosesResult();
     void arrowKeys_data();
     void arrowKeys();
+    void correctionPlace_data();
+    void correctionPlace();
     void correctionOnFocus_data();
     void correctionOnFocus();
     void escapeStops_data();
@@ -1580,77 +1583,193 @@ void TestMainWindow::arrowKeys()
     QCOMPARE(isRunning(), running);
 }
 
+void TestMainWindow::correctionPlace_data()
+{
+    QTest::addColumn<QPoint>("window");
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QList<int>>("missed");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("placed");
+
+    // A window of 400x520 pixels whose rows of 30 pixels start 200 below its
+    // top; each row a task and answer from 20 to 250 across and a mark from
+    // 260 to 300, and the score in rows 1 and 2 from 340 to 390.
+    const QRect screen(0, 0, 1000, 700);
+    const QSize small(150, 40);
+    const QSize wide(420, 60);
+    QTest::newRow("beside the row, right of the marks")
+        << QPoint(300, 100) << screen << 5 << QList<int> { 5 } << small << QPoint(604, 450);
+    QTest::newRow("the last row, right of the marks")
+        << QPoint(300, 100) << screen << 9 << QList<int> { 9 } << small << QPoint(604, 570);
+    QTest::newRow("a row beside the score, right of the window")
+        << QPoint(300, 100) << screen << 1 << QList<int> { 1 } << small << QPoint(704, 330);
+    QTest::newRow("a row beside the score, window at the right edge")
+        << QPoint(600, 100) << screen << 1 << QList<int> { 1 } << small << QPoint(446, 330);
+    QTest::newRow("too wide for beside the marks and the window, below it")
+        << QPoint(300, 100) << screen << 5 << QList<int> { 5 } << wide << QPoint(320, 624);
+    QTest::newRow("no room below the window, above it")
+        << QPoint(300, 160) << screen << 5 << QList<int> { 5 } << wide << QPoint(320, 96);
+    // At twice the scale the window can fill the screen: over the rows
+    // below, left of the marks, or above where the row below is missed too.
+    const QRect filled(0, 0, 400, 520);
+    const QSize medium(200, 40);
+    QTest::newRow("window filling the screen, over the rows below")
+        << QPoint(0, 0) << filled << 4 << QList<int> { 4, 9 } << medium << QPoint(56, 342);
+    QTest::newRow("window filling the screen, over the rows above")
+        << QPoint(0, 0) << filled << 4 << QList<int> { 4, 5 } << medium << QPoint(56, 280);
+    // Rather the top of the window than answers still to be reviewed.
+    QTest::newRow("window filling the screen, the rows around missed too")
+        << QPoint(0, 0) << filled << 4 << QList<int> { 3, 4, 5, 9 } << medium << QPoint(20, 0);
+    // Where every place covers something, the one that covers least, on the
+    // screen all the same: here the top of the window, above the rows.
+    QTest::newRow("wider than the screen")
+        << QPoint(0, 0) << filled << 4 << QList<int> { 4 } << QSize(500, 40) << QPoint(0, 0);
+}
+
+// Where a correction goes, without a window: the rules behind the screens of
+// every size and scale.
+void TestMainWindow::correctionPlace()
+{
+    QFETCH(QPoint, window);
+    QFETCH(QRect, screen);
+    QFETCH(int, row);
+    QFETCH(QList<int>, missed);
+    QFETCH(QSize, size);
+    QFETCH(QPoint, placed);
+
+    const auto rowArea = [&window](int at, int left, int right) {
+        return QRect(window + QPoint(left, 200 + 30 * at), QSize(right - left, 22));
+    };
+    DrillPanel::CorrectionRoom room;
+    room.row = rowArea(row, 20, 300);
+    room.keepClear << room.row;
+    for (int at = 0; at < Drill::taskCount; ++at) {
+        room.marks |= rowArea(at, 260, 300);
+        room.keepClear << rowArea(at, 260, 300);
+        if (at != row && missed.contains(at))
+            room.keepClearIfPossible << rowArea(at, 20, 250);
+    }
+    room.keepClear << rowArea(1, 340, 390) << rowArea(2, 340, 390);
+    room.window = QRect(window, QSize(400, 520));
+    room.screen = screen;
+    QCOMPARE(DrillPanel::correctionPlace(room, size), QRect(placed, size));
+}
+
 void TestMainWindow::correctionOnFocus_data()
 {
     QTest::addColumn<DrillSettings>("settings");
-    QTest::addColumn<bool>("atRightEdge");
-    QTest::addColumn<bool>("rightOfMark");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("place");
 
     // Every task the same, so that each correction has the same size in every run.
-    // A short correction has room on the right of its mark in the middle of the screen.
-    QTest::newRow("short, window in the middle") << record(16, 10, 153, 153) << false << true;
-    QTest::newRow("short, window at the right edge of the screen") << record(16, 10, 153, 153) << true << false;
-    // Sixteen place values are too wide for the right of the mark on this screen.
-    QTest::newRow("long, window in the middle") << record(2, 10, 65535, 65535) << false << false;
-    QTest::newRow("long, window at the right edge of the screen") << record(2, 10, 65535, 65535) << true << false;
+    const DrillSettings shortSteps = record(16, 10, 153, 153);
+    // Sixteen place values are too wide for the right of the marks on this screen.
+    const DrillSettings longSteps = record(2, 10, 65535, 65535);
+    for (const auto &[language, code] : { std::pair("English", "en"), std::pair("Russian", "ru") }) {
+        QTest::addRow("short, %s, window in the middle", language) << shortSteps << code << "middle";
+        QTest::addRow("short, %s, window at the left edge", language) << shortSteps << code << "left";
+        QTest::addRow("short, %s, window at the right edge", language) << shortSteps << code << "right";
+        QTest::addRow("long, %s, window in the middle", language) << longSteps << code << "middle";
+        QTest::addRow("long, %s, window at the right edge", language) << longSteps << code << "right";
+    }
     // Corrections of every width stay on the screen, however the platform frames a tip.
     for (int bits = 9; bits < 16; ++bits) {
         const int value = (1 << bits) - 1;
-        QTest::addRow("%d bits, window at the right edge of the screen", bits)
-            << record(2, 10, value, value) << true << false;
+        QTest::addRow("%d bits, English, window at the right edge", bits) << record(2, 10, value, value) << "en"
+                                                                          << "right";
     }
 }
 
-// While a missed row's answer has the focus, its correction shows beside the
-// row and leaves the mark in sight; it goes when the focus leaves the row.
+// While a missed row's answer has the focus, its correction shows where it
+// covers neither the row, nor a mark, nor the score, on the screen, and
+// beside the row right of the marks where the screen leaves room there; it
+// goes when the focus leaves the row. Also run by CTest at twice the scale on
+// a screen of 1366x768 pixels, which the window fills from top to bottom.
 void TestMainWindow::correctionOnFocus()
 {
     QFETCH(DrillSettings, settings);
-    QFETCH(bool, atRightEdge);
-    QFETCH(bool, rightOfMark);
+    QFETCH(QString, language);
+    QFETCH(QString, place);
 
     usePresetFile({ { QStringLiteral("drill"), settings } });
     choosePreset(QStringLiteral("drill"));
+    chooseLanguage(language);
     const QRect screen = window->screen()->availableGeometry();
-    if (atRightEdge)
+    if (place == QLatin1String("right"))
         window->move(screen.right() - window->frameGeometry().width(), window->y());
+    else if (place == QLatin1String("left"))
+        window->move(screen.left(), window->y());
     activate();
     clickStart();
-    answerPattern(QStringLiteral("RRRRNRERRR"));
+    // Misses beside the score, and marks below them wider than theirs.
+    answerPattern(QStringLiteral("NNRRNRERRE"));
     check();
 
+    const auto onScreen
+        = [](const QWidget *widget) { return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()); };
     const auto checkTip = [&](int row) {
         QCoreApplication::processEvents();
-        const QByteArray where = "row " + QByteArray::number(row);
-        QVERIFY2(QToolTip::isVisible(), where);
+        const QString where = QStringLiteral("row %1").arg(row);
+        QVERIFY2(QToolTip::isVisible(), qPrintable(where));
         QCOMPARE(QToolTip::text(), resultLabel(row)->toolTip());
         const QWidget *tip = shownTip();
-        QVERIFY2(tip, where);
-        const QRect placed = tip->geometry();
-        const QRect mark = textArea(resultLabel(row));
-        QVERIFY2(!placed.intersects(mark), where);
-        QVERIFY2(screen.contains(placed), where);
-        QCOMPARE(placed.left() > mark.right(), rightOfMark);
-        // Beside the row, or right below or above it.
-        const QRect answer(answerEdit(row)->mapToGlobal(QPoint(0, 0)), answerEdit(row)->size());
-        QVERIFY2(placed.top() <= answer.bottom() + 4 && placed.bottom() >= answer.top() - 4, where);
+        QVERIFY2(tip, qPrintable(where));
+        const QRect placed = tip->frameGeometry();
+        const QString context = QStringLiteral("%1: correction at %2,%3 %4x%5 on the screen %6x%7")
+                                    .arg(where)
+                                    .arg(placed.x())
+                                    .arg(placed.y())
+                                    .arg(placed.width())
+                                    .arg(placed.height())
+                                    .arg(screen.width())
+                                    .arg(screen.height());
+        QVERIFY2(screen.contains(placed), qPrintable(context));
+        QList<std::pair<QString, QRect>> inSight { { QStringLiteral("its task"), onScreen(taskLabel(row)) },
+            { QStringLiteral("its answer"), onScreen(answerEdit(row)) } };
+        int marksRight = 0;
+        for (int other = 0; other < Drill::taskCount; ++other) {
+            inSight.append({ QStringLiteral("mark %1").arg(other), textArea(resultLabel(other)) });
+            marksRight = std::max(marksRight, textArea(resultLabel(other)).right());
+        }
+        for (const char *score : { "resultCaptionLabel", "scoreLabel", "percentLabel" })
+            inSight.append({ QLatin1String(score), onScreen(widget<QLabel>(score)) });
+        for (const auto &[what, area] : std::as_const(inSight))
+            QVERIFY2(!placed.intersects(area), qPrintable(context + QStringLiteral(" covers ") + what));
+        // Below the score, where the screen leaves room, beside the row right of the marks.
+        const QRect answer = onScreen(answerEdit(row));
+        const bool roomRightOfMarks = marksRight + 4 + placed.width() <= screen.right();
+        const bool besideRow
+            = placed.left() > marksRight && placed.top() <= answer.bottom() && placed.bottom() >= answer.top();
+        if (row >= 3 && roomRightOfMarks)
+            QVERIFY2(besideRow, qPrintable(context));
     };
-    QCOMPARE(QApplication::focusWidget(), answerEdit(4));
-    checkTip(4);
-    QTest::keyClick(answerEdit(4), Qt::Key_Return);
-    QCOMPARE(QApplication::focusWidget(), answerEdit(6));
-    checkTip(6);
+    for (const int row : { 0, 1, 4 }) {
+        QCOMPARE(QApplication::focusWidget(), answerEdit(row));
+        checkTip(row);
+        if (QTest::currentTestFailed())
+            return;
+        if (row < 4)
+            QTest::keyClick(answerEdit(row), Qt::Key_Return);
+    }
     // A row marked Ok has no correction to show.
-    QTest::keyClick(answerEdit(6), Qt::Key_Up);
-    QCOMPARE(QApplication::focusWidget(), answerEdit(5));
+    QTest::keyClick(answerEdit(4), Qt::Key_Up);
+    QCOMPARE(QApplication::focusWidget(), answerEdit(3));
     QCoreApplication::processEvents();
     QVERIFY(!QToolTip::isVisible());
-    QTest::keyClick(answerEdit(5), Qt::Key_Down);
-    checkTip(6);
+    QTest::keyClick(answerEdit(3), Qt::Key_Down);
+    checkTip(4);
     // A key that stays in the row leaves the correction up.
-    QTest::keyClick(answerEdit(6), Qt::Key_End);
-    checkTip(6);
-    QTest::keyClick(answerEdit(6), Qt::Key_Return);
+    QTest::keyClick(answerEdit(4), Qt::Key_End);
+    checkTip(4);
+    for (const int row : { 6, 9 }) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), answerEdit(row));
+        checkTip(row);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QTest::keyClick(answerEdit(9), Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), button("startButton"));
     QCoreApplication::processEvents();
     QVERIFY(!QToolTip::isVisible());
