@@ -59,11 +59,12 @@ public:
         QRect window;
         QRect screen;
     };
-    // Where a correction of the given size goes, on the screen: the first of
-    // these places that covers nothing of the room: beside the row right of
-    // the marks, beside the window, below or above it, over the rows below
-    // or above left of the marks. Where each covers something, the one that
-    // covers least of what must stay clear, then of the other missed answers.
+    // Where a correction of the given size goes, on the screen. The places in
+    // turn: beside the row right of the marks, beside the window, below or
+    // above it, over the rows below or above left of the marks; the first
+    // that covers nothing is taken. Where each covers something, the one
+    // that covers least of what must stay clear, then of the other missed
+    // answers.
     static QRect correctionPlace(const CorrectionRoom &room, const QSize &size);
 
 protected:
