@@ -24,11 +24,14 @@
 
 #include <algorithm>
 #include <climits>
+#include <tuple>
 
 namespace {
 
 // A correction shown for the focus stays until the focus leaves its row.
 const int focusTipTime = INT_MAX;
+// The room between a correction and what it stands beside.
+const int tipGap = 4;
 
 // The width that a label without frame or indent asks for to show a plain
 // text on one line: QLabel measures the text's bounding box within its
@@ -40,6 +43,39 @@ int oneLineWidth(const QLabel *label, const QString &text)
     const int margins = 2 * label->margin() + contents.left() + contents.right();
     const QRect box = label->fontMetrics().boundingRect(QRect(0, 0, 2000 - margins, 2000), Qt::AlignLeft, text);
     return box.width() + margins;
+}
+
+// Where a label's text stands on the screen: a mark's label can be wider
+// than its text (row 0's is as wide as the column).
+QRect textOnScreen(const QLabel *label)
+{
+    const QRect contents = label->contentsRect();
+    return QRect(label->mapToGlobal(contents.topLeft()),
+        QSize(label->fontMetrics().horizontalAdvance(label->text()), contents.height()));
+}
+
+QRect onScreen(const QWidget *widget)
+{
+    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+}
+
+// The same rectangle moved as little as it takes to lie on the screen; one
+// larger than the screen starts at its top left corner.
+QRect movedOnto(QRect place, const QRect &screen)
+{
+    place.moveLeft(std::max(screen.left(), std::min(place.left(), screen.right() + 1 - place.width())));
+    place.moveTop(std::max(screen.top(), std::min(place.top(), screen.bottom() + 1 - place.height())));
+    return place;
+}
+
+qint64 coveredArea(const QRect &place, const QList<QRect> &areas)
+{
+    qint64 covered = 0;
+    for (const QRect &area : areas) {
+        const QRect common = place.intersected(area);
+        covered += qint64(common.width()) * common.height();
+    }
+    return covered;
 }
 
 } // namespace
@@ -104,6 +140,8 @@ void DrillPanel::createButtons()
     startButton = new QPushButton;
     startButton->setObjectName(QStringLiteral("startButton"));
     connect(startButton, &QPushButton::clicked, session, &DrillSession::start);
+    // After a round without a miss, Start says the score the first time it has the focus.
+    startButton->installEventFilter(this);
     checkButton = new QPushButton;
     checkButton->setObjectName(QStringLiteral("checkButton"));
     connect(checkButton, &QPushButton::clicked, this, [this] {
@@ -148,6 +186,7 @@ void DrillPanel::retranslate()
     startButton->setText(WindowTexts::tr("Start"));
     for (int row = 0; row < Drill::taskCount; ++row)
         answerEdits[row]->setAccessibleName(WindowTexts::tr("Answer %1").arg(row + 1));
+    nameEmptyLabels();
     setTitle(WindowTexts::tr("Test"));
 
     checkButton->adjustSize();
@@ -176,12 +215,6 @@ void DrillPanel::focusStart()
     startButton->setFocus();
 }
 
-// Start hands the focus on as it is disabled; a deal from elsewhere has to give it.
-void DrillPanel::focusFirstAnswer()
-{
-    answerEdits[0]->setFocus(Qt::OtherFocusReason);
-}
-
 void DrillPanel::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
@@ -191,6 +224,8 @@ void DrillPanel::changeEvent(QEvent *event)
 
 bool DrillPanel::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == startButton && event->type() == QEvent::FocusOut)
+        forgetScore(startButton);
     const qsizetype row = answerEdits.indexOf(qobject_cast<QLineEdit *>(watched));
     if (row >= 0) {
         switch (event->type()) {
@@ -219,10 +254,16 @@ bool DrillPanel::eventFilter(QObject *watched, QEvent *event)
     return QGroupBox::eventFilter(watched, event);
 }
 
-// Start goes first, so that the focus moves on to the first answer.
+// Start goes first, so that the focus moves on to the first answer. At the
+// end of a checked round the review takes the focus before Check is disabled,
+// which would hand it on to the first answer instead.
 void DrillPanel::showRunning(bool running)
 {
     startButton->setEnabled(!running);
+    if (!running && reviewStart) {
+        reviewStart->setFocus(Qt::TabFocusReason);
+        reviewStart = nullptr;
+    }
     checkButton->setEnabled(running);
     stopButton->setEnabled(running);
 }
@@ -231,7 +272,8 @@ void DrillPanel::showDealt(const QStringList &tasks, const DrillSettings &settin
 {
     scoreLabel->clear();
     percentLabel->clear();
-    scoreCarrier = nullptr;
+    if (scoreCarrier)
+        forgetScore(scoreCarrier);
     for (int row = 0; row < Drill::taskCount; ++row) {
         taskLabels[row]->setText(tasks[row]);
         clearMark(row);
@@ -239,6 +281,10 @@ void DrillPanel::showDealt(const QStringList &tasks, const DrillSettings &settin
         answerEdits[row]->setText(QString());
         answerEdits[row]->setAccessibleDescription(taskDescription(tasks[row], settings));
     }
+    nameEmptyLabels();
+    // However the round was started, by a click, a key, the menu or an
+    // assistive tool's press of Start, it begins at the first answer.
+    answerEdits[0]->setFocus(Qt::OtherFocusReason);
 }
 
 void DrillPanel::showChecked(const QList<DrillSession::CheckedRow> &rows, const DrillSettings &settings)
@@ -248,9 +294,7 @@ void DrillPanel::showChecked(const QList<DrillSession::CheckedRow> &rows, const 
     const int right = session->rightCount();
     scoreLabel->setText(WindowTexts::tr("%1 from %2").arg(right).arg(Drill::taskCount));
     percentLabel->setText(WindowTexts::tr("%1 %").arg(right * 100 / Drill::taskCount));
-    // The focus leaves Check before the session ends the round and Check is
-    // disabled, so that it goes straight to the review instead of by way of
-    // the first answer.
+    nameEmptyLabels();
     beginReview(rows);
 }
 
@@ -331,29 +375,56 @@ void DrillPanel::colourMarks()
         colourMark(row, rows[row].mark);
 }
 
-// The focus goes to the first missed answer, or the first answer when none
-// was missed, and a screen reader hears the score there first.
+// An empty label would be heard by the title of the panel, "Test"; until it
+// shows a text of its own, it has a name of its own.
+void DrillPanel::nameEmptyLabels()
+{
+    const auto nameIfEmpty = [](QLabel *label, const QString &name) {
+        label->setAccessibleName(label->text().isEmpty() ? name : QString());
+    };
+    for (int row = 0; row < Drill::taskCount; ++row) {
+        nameIfEmpty(taskLabels[row], WindowTexts::tr("Task %1").arg(row + 1));
+        nameIfEmpty(resultLabels[row], WindowTexts::tr("Mark %1").arg(row + 1));
+    }
+    nameIfEmpty(scoreLabel, WindowTexts::tr("Score"));
+    nameIfEmpty(percentLabel, WindowTexts::tr("Score in per cent"));
+}
+
+// The focus goes to the first missed answer, or to Start when none was
+// missed, and a screen reader hears the score there first. It moves once the
+// round has ended (showRunning).
 void DrillPanel::beginReview(const QList<DrillSession::CheckedRow> &rows)
 {
     const auto missed = std::find_if_not(rows.cbegin(), rows.cend(), DrillSession::isRight);
-    QLineEdit *target = answerEdits[missed == rows.cend() ? 0 : int(missed - rows.cbegin())];
+    QWidget *target
+        = missed == rows.cend() ? static_cast<QWidget *>(startButton) : answerEdits[int(missed - rows.cbegin())];
     const QString score = WindowTexts::tr("Result: %1, %2").arg(scoreLabel->text(), percentLabel->text());
-    // Only a field that takes the focus anew is read out, with the score.
+    // Only a widget that takes the focus anew is read out, with the score.
     if (target->hasFocus())
         target->clearFocus();
     scoreCarrier = target;
     carrierDescription = target->accessibleDescription();
-    target->setAccessibleDescription(score + QLatin1Char('\n') + carrierDescription);
+    target->setAccessibleDescription(
+        carrierDescription.isEmpty() ? score : score + QLatin1Char('\n') + carrierDescription);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QAccessibleAnnouncementEvent announcement(target, score);
     QAccessible::updateAccessibility(&announcement);
 #endif
-    target->setFocus(Qt::TabFocusReason);
+    reviewStart = target;
 }
 
-// During a run Return moves down the answers and checks after the last one;
-// after it, Return goes through the review. On Start or Check it presses the
-// button. True when it was used.
+// The score is said once, the first time the focus arrives after Check.
+void DrillPanel::forgetScore(QWidget *widget)
+{
+    if (scoreCarrier != widget)
+        return;
+    scoreCarrier->setAccessibleDescription(carrierDescription);
+    scoreCarrier = nullptr;
+}
+
+// During a run Return moves on to the next answer still empty and checks
+// once none is; after the run, Return goes through the review. On Start or
+// Check it presses the button. True when it was used.
 bool DrillPanel::useReturnKey(QObject *watched)
 {
     if (watched == startButton || watched == checkButton)
@@ -363,8 +434,8 @@ bool DrillPanel::useReturnKey(QObject *watched)
         return false;
     if (!checkButton->isEnabled())
         reviewTarget(int(row))->setFocus(Qt::TabFocusReason);
-    else if (row + 1 < answerEdits.size())
-        answerEdits[row + 1]->setFocus(Qt::TabFocusReason);
+    else if (const std::optional<int> empty = nextEmptyAnswer(int(row)))
+        answerEdits[*empty]->setFocus(Qt::TabFocusReason);
     else
         checkButton->click();
     return true;
@@ -382,6 +453,18 @@ bool DrillPanel::useArrowKey(int row, const QKeyEvent *key)
     return true;
 }
 
+// The first answer without a digit after a row: below it, then from the
+// top, the row itself last. Blanks alone are no answer.
+std::optional<int> DrillPanel::nextEmptyAnswer(int row) const
+{
+    for (int step = 1; step <= Drill::taskCount; ++step) {
+        const int next = (row + step) % Drill::taskCount;
+        if (answerEdits[next]->text().trimmed().isEmpty())
+            return next;
+    }
+    return std::nullopt;
+}
+
 // Where Return in an answer leads while no run is going on: down the rows the
 // last Check missed, or down every row when it missed none, and then to Start.
 // So no single key after a Check deals the next round.
@@ -397,57 +480,92 @@ QWidget *DrillPanel::reviewTarget(int row) const
     return startButton;
 }
 
-// A missed row's correction beside the row while its answer has the focus, as
-// the mouse shows it, where it leaves the row's mark in sight.
+QRect DrillPanel::correctionPlace(const CorrectionRoom &room, const QSize &size)
+{
+    const int width = size.width();
+    const int height = size.height();
+    const QRect &row = room.row;
+    const QRect &window = room.window;
+    struct Place
+    {
+        QPoint topLeft;
+        // Pushed into the window by the edge of the screen, such a place
+        // covers the window far from the row: better than answers still to
+        // be reviewed, worse than rows nearby that have none.
+        bool besideWindow;
+    };
+    const Place places[] = {
+        { { room.marks.right() + 1 + tipGap, row.top() }, false },
+        { { room.marks.right() + 1 + tipGap, row.bottom() + 1 - height }, false },
+        { { window.right() + 1 + tipGap, row.top() }, true },
+        { { window.left() - tipGap - width, row.top() }, true },
+        { { row.left(), window.bottom() + 1 + tipGap }, true },
+        { { row.left(), window.top() - tipGap - height }, true },
+        { { room.marks.left() - tipGap - width, row.bottom() + 1 }, false },
+        { { room.marks.left() - tipGap - width, row.top() - height }, false },
+    };
+    using Covered = std::tuple<qint64, qint64, qint64>;
+    QRect best;
+    std::optional<Covered> leastCovered;
+    for (const Place &place : places) {
+        const QRect candidate = movedOnto(QRect(place.topLeft, size), room.screen);
+        const Covered covered { coveredArea(candidate, room.keepClear),
+            coveredArea(candidate, room.keepClearIfPossible),
+            place.besideWindow ? coveredArea(candidate, { window }) : 0 };
+        if (!leastCovered || covered < *leastCovered) {
+            best = candidate;
+            leastCovered = covered;
+        }
+        if (covered == Covered(0, 0, 0))
+            break;
+    }
+    return best;
+}
+
+DrillPanel::CorrectionRoom DrillPanel::correctionRoom(int row) const
+{
+    CorrectionRoom room;
+    room.row = onScreen(taskLabels[row]) | onScreen(answerEdits[row]) | textOnScreen(resultLabels[row]);
+    room.keepClear.append(room.row);
+    for (int other = 0; other < Drill::taskCount; ++other) {
+        const QRect mark = textOnScreen(resultLabels[other]);
+        room.marks |= mark;
+        room.keepClear.append(mark);
+        if (other != row && session->isMissed(other))
+            room.keepClearIfPossible.append(onScreen(taskLabels[other]) | onScreen(answerEdits[other]));
+    }
+    for (const QLabel *score : { resultCaptionLabel, scoreLabel, percentLabel })
+        room.keepClear.append(onScreen(score));
+    room.window = window()->frameGeometry();
+    if (const QScreen *screen = answerEdits[row]->screen())
+        room.screen = screen->availableGeometry();
+    return room;
+}
+
+// A missed row's correction while its answer has the focus, as the mouse
+// shows it, where it leaves the row, the marks and the score in sight.
 void DrillPanel::showCorrection(int row)
 {
     if (!session->isMissed(row))
         return;
-    const QLabel *mark = resultLabels[row];
-    // Row 0's label is as wide as the column; the mark is its text.
-    const QRect text = mark->contentsRect();
-    const QRect markArea(
-        mark->mapToGlobal(text.topLeft()), QSize(mark->fontMetrics().horizontalAdvance(mark->text()), text.height()));
-    QToolTip::showText(markArea.topRight(), mark->toolTip(), answerEdits[row], QRect(), focusTipTime);
+    const QRect mark = textOnScreen(resultLabels[row]);
+    QToolTip::showText(mark.topRight(), resultLabels[row]->toolTip(), answerEdits[row], QRect(), focusTipTime);
 
-    // Qt places a tip for a mouse pointer; this one goes beside the row: to
-    // the right of the mark, else below, above or to the left of the row.
+    // Qt places a tip for a mouse pointer; this one is placed anew.
     QWidget *tip = nullptr;
     for (QWidget *widget : QApplication::topLevelWidgets()) {
         if (widget->windowType() == Qt::ToolTip && widget->isVisible())
             tip = widget;
     }
-    const QScreen *screen = answerEdits[row]->screen();
-    if (!tip || !screen)
+    if (!tip || !answerEdits[row]->screen())
         return;
-    const QRect rowArea = QRect(taskLabels[row]->mapToGlobal(QPoint(0, 0)), taskLabels[row]->size()) | markArea
-        | QRect(answerEdits[row]->mapToGlobal(QPoint(0, 0)), answerEdits[row]->size());
     // move() places the frame, which some platforms draw around a tip as well.
-    const QSize size = tip->frameGeometry().size();
-    const QRect available = screen->availableGeometry();
-    const QPoint places[] = {
-        { markArea.right() + 4, rowArea.top() },
-        { rowArea.left(), rowArea.bottom() + 1 },
-        { rowArea.left(), rowArea.top() - size.height() },
-        { rowArea.left() - size.width() - 1, rowArea.top() },
-    };
-    for (const QPoint &place : places) {
-        if (available.contains(QRect(place, size))) {
-            tip->move(place);
-            return;
-        }
-    }
-    // Wider than the screen beside the row: below it, from the screen's left edge.
-    tip->move(available.left(), rowArea.bottom() + 1);
+    tip->move(correctionPlace(correctionRoom(row), tip->frameGeometry().size()).topLeft());
 }
 
 void DrillPanel::leaveRow(int row)
 {
     if (session->isMissed(row))
         QToolTip::hideText();
-    // The score is said once, the first time the focus arrives after Check.
-    if (scoreCarrier == answerEdits[row]) {
-        scoreCarrier->setAccessibleDescription(carrierDescription);
-        scoreCarrier = nullptr;
-    }
+    forgetScore(answerEdits[row]);
 }

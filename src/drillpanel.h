@@ -6,6 +6,8 @@
 
 #include <QGroupBox>
 #include <QList>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <optional>
@@ -40,7 +42,30 @@ public:
     void fitColumns(const DrillSettings &settings);
     // The first Return of a drill presses Start.
     void focusStart();
-    void focusFirstAnswer();
+
+    // What the correction of a row under review must leave in sight, in
+    // screen coordinates.
+    struct CorrectionRoom
+    {
+        // The row: its task, answer and mark.
+        QRect row;
+        // The column of the marks, as far as the widest of them reaches.
+        QRect marks;
+        // Never to be covered: the row, every mark and the score.
+        QList<QRect> keepClear;
+        // Covered only where nothing else will do: the other missed answers.
+        QList<QRect> keepClearIfPossible;
+        // The window with its frame, and the screen's available area.
+        QRect window;
+        QRect screen;
+    };
+    // Where a correction of the given size goes, on the screen. The places in
+    // turn: beside the row right of the marks, beside the window, below or
+    // above it, over the rows below or above left of the marks; the first
+    // that covers nothing is taken. Where each covers something, the one
+    // that covers least of what must stay clear, then of the other missed
+    // answers.
+    static QRect correctionPlace(const CorrectionRoom &room, const QSize &size);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -57,10 +82,14 @@ private:
     void clearMark(int row);
     void colourMark(int row, Drill::Mark mark);
     void colourMarks();
+    void nameEmptyLabels();
     void beginReview(const QList<DrillSession::CheckedRow> &rows);
+    void forgetScore(QWidget *widget);
     bool useReturnKey(QObject *watched);
     bool useArrowKey(int row, const QKeyEvent *key);
+    std::optional<int> nextEmptyAnswer(int row) const;
     QWidget *reviewTarget(int row) const;
+    CorrectionRoom correctionRoom(int row) const;
     void showCorrection(int row);
     void leaveRow(int row);
 
@@ -76,9 +105,11 @@ private:
     QList<QLabel *> taskLabels;
     QList<QLineEdit *> answerEdits;
     QList<QLabel *> resultLabels;
-    // The answer that took the focus after the last Check, and what its
-    // description says once the score has been heard there.
-    QLineEdit *scoreCarrier = nullptr;
+    // Where the focus goes as the round that was checked ends.
+    QWidget *reviewStart = nullptr;
+    // The answer, or Start, that took the focus after the last Check, and
+    // what its description says once the score has been heard there.
+    QWidget *scoreCarrier = nullptr;
     QString carrierDescription;
 };
 

@@ -70,6 +70,14 @@ DrillSettings settingsInForce()
     return Drill::bounded(PresetConfDlg::drillSettings(), PresetConfDlg::getMaxRangeValue());
 }
 
+// The preset's name as the preset dialog's title gives it: with a "*" where
+// the settings were changed since it was loaded or saved.
+QString presetInForce()
+{
+    const QString name = PresetConfDlg::getName();
+    return PresetConfDlg::isModified() ? name + QLatin1Char('*') : name;
+}
+
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent)
@@ -89,8 +97,7 @@ MainWindow::MainWindow(QWidget *parent)
     // language; the queued notice of it would only do the same work again.
     QCoreApplication::removePostedEvents(this, QEvent::LanguageChange);
 
-    session = new DrillSession(
-        settingsInForce, [] { return PresetConfDlg::getName(); }, this);
+    session = new DrillSession(settingsInForce, presetInForce, this);
 
     mainWidget = new QWidget(this);
     mainWidget->setObjectName(QStringLiteral("mainWidget"));
@@ -256,7 +263,6 @@ void MainWindow::changeEvent(QEvent *event)
 void MainWindow::onRetry()
 {
     session->retry();
-    testGroup->focusFirstAnswer();
 }
 
 void MainWindow::onReview()
@@ -264,9 +270,7 @@ void MainWindow::onReview()
     const QList<Review::Card> due = Review::dueCards(settingsInForce());
     dueCount = int(due.size());
     session->review(due);
-    if (session->isRunning())
-        testGroup->focusFirstAnswer();
-    else
+    if (!session->isRunning())
         showDueCards(false);
 }
 

@@ -24,6 +24,7 @@ int PresetConfDlg::maxRangeValue = Drill::wideFullScale;
 bool PresetConfDlg::binInverse = DrillSettings().binInverse;
 bool PresetConfDlg::endianBig = DrillSettings().endianBig;
 QString PresetConfDlg::name = defaultPresetName();
+DrillSettings PresetConfDlg::presetSettings = DrillSettings();
 
 PresetConfDlg::PresetConfDlg(QWidget *parent)
     : QDialog(parent)
@@ -142,15 +143,15 @@ PresetConfDlg::PresetConfDlg(QWidget *parent)
     deleteButton->setFixedSize(saveAsButton->size());
     closeButton->setFixedSize(saveAsButton->size());
 
-    const DrillSettings opened = drillSettings();
     offOnMultibyte();
     offOnBinary();
     setValue();
 
     adjustSize();
     setFixedSize(size());
-    // A setting that the controls could not show as it was is no longer the preset's.
-    setWindowModified(opened != drillSettings());
+    // Settings changed before, and a setting that the controls could not
+    // show as it was, are no longer the preset's.
+    setWindowModified(isModified());
 }
 
 PresetConfDlg::~PresetConfDlg()
@@ -205,6 +206,11 @@ DrillSettings PresetConfDlg::drillSettings()
     return { getBaseSource(), getBaseDestination(), getRangeMin(), getRangeMax(), getBinInverse(), getEndianBig() };
 }
 
+bool PresetConfDlg::isModified()
+{
+    return drillSettings() != presetSettings;
+}
+
 bool PresetConfDlg::onLoad(const QString &presetName)
 {
     const std::optional<DrillSettings> loaded = PresetStore::instance()->load(presetName, drillSettings());
@@ -212,6 +218,7 @@ bool PresetConfDlg::onLoad(const QString &presetName)
         return false;
     // A hand-edited file may hold anything; the drill and the dialog need their limits.
     putInForce(Drill::bounded(*loaded, maxRangeValue));
+    presetSettings = drillSettings();
     name = presetName;
     return true;
 }
@@ -219,6 +226,7 @@ bool PresetConfDlg::onLoad(const QString &presetName)
 void PresetConfDlg::restoreDefaults()
 {
     putInForce(DrillSettings());
+    presetSettings = drillSettings();
     name = defaultPresetName();
 }
 
@@ -247,6 +255,7 @@ void PresetConfDlg::onSave()
         return;
     }
     name = *text;
+    presetSettings = drillSettings();
     setWindowModified(false);
     setTitle();
     emit updateList();
@@ -254,8 +263,8 @@ void PresetConfDlg::onSave()
 
 void PresetConfDlg::onBaseSourceChanged(int value)
 {
-    setWindowModified(true);
     baseSource = value;
+    setWindowModified(isModified());
 }
 
 void PresetConfDlg::onBaseSourceEdited()
@@ -265,8 +274,8 @@ void PresetConfDlg::onBaseSourceEdited()
 
 void PresetConfDlg::onBaseDestinationChanged(int value)
 {
-    setWindowModified(true);
     baseDestination = value;
+    setWindowModified(isModified());
 }
 
 void PresetConfDlg::onBaseDestinationEdited()
@@ -276,7 +285,6 @@ void PresetConfDlg::onBaseDestinationEdited()
 
 void PresetConfDlg::onRangeMaxChanged(int value)
 {
-    setWindowModified(true);
     rangeMax = value;
     // At a maximum of 0 the minimum stays 0: a range of 0 to 0 deals zeros.
     const int highestMin = qMax(0, value - 1);
@@ -285,24 +293,25 @@ void PresetConfDlg::onRangeMaxChanged(int value)
     rangeMinSpin->setMaximum(highestMin);
     offOnMultibyte();
     offOnBinary();
+    setWindowModified(isModified());
 }
 
 void PresetConfDlg::onRangeMinChanged(int value)
 {
     rangeMin = value;
-    setWindowModified(true);
+    setWindowModified(isModified());
 }
 
 void PresetConfDlg::onBinInverseChanged(bool value)
 {
-    setWindowModified(true);
     binInverse = value;
+    setWindowModified(isModified());
 }
 
 void PresetConfDlg::onEndianBigChanged()
 {
-    setWindowModified(true);
     endianBig = bigEndianRadio->isChecked();
+    setWindowModified(isModified());
 }
 
 void PresetConfDlg::onDelete()

@@ -39,6 +39,9 @@ public:
 
     // The settings in force, as one value for the drill rules.
     static DrillSettings drillSettings();
+    // Whether they differ from the preset's as it was loaded or saved: the
+    // marker of the dialog's title, which outlives the dialog.
+    static bool isModified();
 
     // False, with nothing changed, when the file no longer holds the preset.
     static bool onLoad(const QString &presetName);
@@ -84,6 +87,7 @@ private:
     static bool binInverse;
     static bool endianBig;
     static QString name;
+    static DrillSettings presetSettings;
 
     QGroupBox *generalGroup;
     QGroupBox *binaryGroup;

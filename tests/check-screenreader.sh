@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Runs a drill in the real program under a virtual X server and a session bus of its own, and reads
-# over AT-SPI, the interface that screen readers such as Orca use, what the focused answer says
-# after Check (screenreader.py), or runs another such script of this folder. Exits 77 (skipped)
-# when Xvfb, xdotool, dbus-run-session, at-spi2-core or python3-pyatspi is missing.
+# Runs drills in the real program under a virtual X server and a session bus of its own, and reads
+# over AT-SPI, the interface that screen readers such as Orca use, what the labels are called
+# before Start, what the focused answer or Start says after Check, and where Start pressed through
+# its accessible action puts the focus (screenreader.py), or runs another such script of this
+# folder. Exits 77 (skipped) when Xvfb, xdotool, dbus-run-session, at-spi2-core or python3-pyatspi
+# is missing.
 # Usage: check-screenreader.sh PROGRAM [SCRIPT]
 set -euo pipefail
 

@@ -1,6 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Drives a drill in the real program and reads over AT-SPI, as a screen
-reader does, what the focused object says after Check.
+"""Drives drills in the real program and reads over AT-SPI, as a screen
+reader does, what its labels are called before Start, what the focused
+object says after Check, and where the focus goes when Start is pressed
+through its accessible action, as assistive tools press it.
 
 Run by check-screenreader.sh under a session bus and a virtual X server.
 Usage: screenreader.py PROGRAM
@@ -96,30 +98,45 @@ def run(child):
         fail("not every answer field is there: %s" % [a and a.name for a in answers])
     buttons = {o.name: o for o in objects if o.getRole() == pyatspi.ROLE_PUSH_BUTTON}
     check = buttons.get("Check")
-    if check is None:
-        fail("no Check button")
+    start = buttons.get("Start")
+    if check is None or start is None:
+        fail("no Start or Check button")
+
+    # Before Start the task and mark labels are empty; each has a name of its own, not the panel's title.
+    labels = [o.name for o in objects if o.getRole() == pyatspi.ROLE_LABEL]
+    print("labels: %r" % labels)
+    expected = ["Task %d" % row for row in range(1, 11)] + ["Mark %d" % row for row in range(1, 11)] \
+        + ["Score", "Score in per cent"]
+    missing = [name for name in expected if name not in labels]
+    if "Test" in labels or missing:
+        fail("the empty labels are heard as %r, none as %r" % (labels, missing))
 
     def focused():
         return next((a for a in answers if fresh(a).getState().contains(pyatspi.STATE_FOCUSED)), None)
+
+    task = re.compile(r"^Task ((?:[01] ){7}[01]) in base 2, answer in base 10$")
+
+    def answer_round(right_rows):
+        """Types each answer, right in the rows given and no number in the others, each with Return."""
+        for row, answer in enumerate(answers):
+            described = fresh(answer).description
+            match = task.match(described)
+            if not match:
+                fail("answer %d describes its task as %r" % (row + 1, described))
+            wait_for("focus in answer %d" % (row + 1), lambda: focused() == answer)
+            type_text(str(int(match.group(1).replace(" ", ""), 2)) if row in right_rows else "x")
+            key("Return")
+        wait_for("checked drill", lambda: not fresh(check).getState().contains(pyatspi.STATE_SENSITIVE))
 
     window_id = wait_for("X window", lambda: subprocess.run(
         ["xdotool", "search", "--name", "^Radixia$"], capture_output=True, text=True).stdout.split())[0]
     subprocess.run(["xdotool", "windowfocus", "--sync", window_id], check=True)
 
     # Return (Start); each answer's description gives its task, digit by digit.
+    # Seven right, then three that are no number.
     key("Return")
     wait_for("running drill", lambda: fresh(check).getState().contains(pyatspi.STATE_SENSITIVE))
-    task = re.compile(r"^Task ((?:[01] ){7}[01]) in base 2, answer in base 10$")
-    for row, answer in enumerate(answers):
-        described = fresh(answer).description
-        match = task.match(described)
-        if not match:
-            fail("answer %d describes its task as %r" % (row + 1, described))
-        wait_for("focus in answer %d" % (row + 1), lambda: focused() == answer)
-        # Seven right, then three that are no number.
-        type_text(str(int(match.group(1).replace(" ", ""), 2)) if row < 7 else "x")
-        key("Return")
-    wait_for("checked drill", lambda: not fresh(check).getState().contains(pyatspi.STATE_SENSITIVE))
+    answer_round(range(7))
 
     # The focus is on the first miss, and the score is heard there first.
     first = wait_for("focus after Check", focused)
@@ -144,6 +161,28 @@ def run(child):
     if again.description.startswith("Result:"):
         fail("the score is said a second time on Answer 8")
 
+    # Start pressed through its action, as a screen reader or switch access
+    # presses it: the round begins at the first answer, wherever the focus was.
+    action = start.queryAction()
+    press = next((i for i in range(action.nActions) if action.getName(i).lower() == "press"), None)
+    if press is None:
+        fail("Start has no press action: %r" % [action.getName(i) for i in range(action.nActions)])
+    action.doAction(press)
+    wait_for("running drill", lambda: fresh(check).getState().contains(pyatspi.STATE_SENSITIVE))
+    deadline = time.monotonic() + 5
+    while focused() != answers[0] and time.monotonic() < deadline:
+        time.sleep(0.05)
+    if focused() != answers[0]:
+        fail("after Start was pressed through its action the focus is on %r, not on Answer 1"
+             % (focused() and focused().name))
+
+    # A round without a miss leads straight to Start, which says the score once.
+    answer_round(range(10))
+    wait_for("focus on Start after a round without a miss",
+             lambda: fresh(start).getState().contains(pyatspi.STATE_FOCUSED))
+    print("Start: %r" % start.description)
+    if start.description != "Result: 10 from 10, 100 %":
+        fail("Start does not say the score: %r" % start.description)
 
 
 if __name__ == "__main__":

@@ -4,6 +4,7 @@
 #include "mainwindow.h"
 #include "radixiaversion.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -213,7 +214,27 @@ QStringList TestLanguage::wrongTexts(const QString &code) const
             inLanguage(code, "Numbers range (min/max): <b>%1 / %2</b>").arg(0).arg(255) },
         { window->windowTitle(), inLanguage(code, "Radixia") },
     };
+    // A label is heard by its text, and by a name of its own while it is empty.
+    const auto heardAs = [&code](QLabel *label, const char *emptyName, int row) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(label);
+        QString expected = label->text();
+        if (expected.isEmpty())
+            expected = row > 0 ? inLanguage(code, emptyName).arg(row) : inLanguage(code, emptyName);
+        return QPair<QString, QString>(accessible ? accessible->text(QAccessible::Name) : QString(), expected);
+    };
+    const QList<QPair<QString, QString>> heard = {
+        heardAs(taskLabel(0), "Task %1", 1),
+        heardAs(taskLabel(9), "Task %1", 10),
+        heardAs(resultLabel(0), "Mark %1", 1),
+        heardAs(resultLabel(9), "Mark %1", 10),
+        heardAs(widget<QLabel>("scoreLabel"), "Score", 0),
+        heardAs(widget<QLabel>("percentLabel"), "Score in per cent", 0),
+    };
     QStringList wrong;
+    for (const auto &[name, expected] : heard) {
+        if (name != expected)
+            wrong.append(QStringLiteral("a label heard as \"%1\" instead of \"%2\"").arg(name, expected));
+    }
     for (const auto &[shown, expected] : texts) {
         if (shown != expected)
             wrong.append(QStringLiteral("\"%1\" instead of \"%2\"").arg(shown, expected));

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "answers.h"
 #include "drill.h"
+#include "drillpanel.h"
 #include "guitestbase.h"
+#include "history.h"
 #include "mainwindow.h"
 #include "markcolours.h"
 #include "palettes.h"
@@ -12,6 +14,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHash>
@@ -156,10 +159,10 @@ struct Heard
 class Listener : public QObject
 {
 public:
-    explicit Listener(const QList<QLineEdit *> &answers)
+    explicit Listener(const QList<QWidget *> &widgets)
     {
-        for (QLineEdit *answer : answers)
-            answer->installEventFilter(this);
+        for (QWidget *widget : widgets)
+            widget->installEventFilter(this);
     }
     QList<Heard> heard;
 
@@ -244,12 +247,18 @@ private slots:
     void keyboardDrill_data();
     void keyboardDrill();
     void returnKey();
+    void returnGoesToEmptyAnswer_data();
+    void returnGoesToEmptyAnswer();
+    void startPressedByAssistiveTool_data();
+    void startPressedByAssistiveTool();
     void reviewWalk_data();
     void reviewWalk();
     void noSingleKeyLosesResult_data();
     void noSingleKeyLosesResult();
     void arrowKeys_data();
     void arrowKeys();
+    void correctionPlace_data();
+    void correctionPlace();
     void correctionOnFocus_data();
     void correctionOnFocus();
     void escapeStops_data();
@@ -1281,8 +1290,8 @@ void TestMainWindow::keyboardDrill()
         QCOMPARE(label("scoreLabel"), QStringLiteral("%1 from 10").arg(right));
         QCOMPARE(label("percentLabel"), QStringLiteral("%1 %").arg(right * 10));
         QCOMPARE(resultTexts().count(QStringLiteral("Ok")), right);
-        // The misses in turn, or every row when there are none, then Start.
-        for (int row = right < Drill::taskCount ? right : 0; row < Drill::taskCount; ++row) {
+        // The misses in turn, then Start; after a round without a miss, Start at once.
+        for (int row = right; row < Drill::taskCount; ++row) {
             QCOMPARE(QApplication::focusWidget(), answerEdit(row));
             QTest::keyClick(answerEdit(row), key, modifiers);
             QCOMPARE(shownResult(), result);
@@ -1326,7 +1335,81 @@ void TestMainWindow::returnKey()
     QCOMPARE(QApplication::focusWidget(), answerEdit(4));
 }
 
-// Rows as a text, one letter a row: R right, N another number, E no number, - nothing typed.
+void TestMainWindow::returnGoesToEmptyAnswer_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("next");
+
+    // next is the answer that takes the focus, or -1 where the round is checked.
+    QTest::newRow("the last answer, rows 3 to 9 empty") << "RR-------R" << 9 << 2;
+    QTest::newRow("down past answered rows") << "RRRRRR-RRR" << 3 << 6;
+    QTest::newRow("from the top after the last empty row") << "R-RRRRRRRR" << 7 << 1;
+    QTest::newRow("blanks are no answer") << "RRRRR RRRR" << 9 << 5;
+    QTest::newRow("the only empty row keeps the focus") << "RRRR-RRRRR" << 4 << 4;
+    QTest::newRow("none empty, in the last answer") << "RRRRRRRRRR" << 9 << -1;
+    QTest::newRow("none empty, in the middle") << "RRRNRRRRRR" << 4 << -1;
+    QTest::newRow("none empty, every answer wrong") << "NENENENENE" << 0 << -1;
+}
+
+// During a run Return goes on to the next answer still to be given, below
+// and then from the top, and only checks once every row has an answer.
+void TestMainWindow::returnGoesToEmptyAnswer()
+{
+    QFETCH(QString, pattern);
+    QFETCH(int, from);
+    QFETCH(int, next);
+
+    activate();
+    clickStart();
+    answerPattern(pattern);
+    answerEdit(from)->setFocus();
+    QTest::keyClick(answerEdit(from), Qt::Key_Return);
+    if (next < 0) {
+        QVERIFY(isIdle());
+        QCOMPARE(resultTexts().count(QStringLiteral("Ok")), pattern.count(u'R'));
+        QCOMPARE(History::read().parsed.rounds.size(), 1);
+        return;
+    }
+    QVERIFY(isRunning());
+    QCOMPARE(QApplication::focusWidget(), answerEdit(next));
+    QCOMPARE(resultTexts(), QStringList(Drill::taskCount, QString()));
+    QVERIFY(!QFileInfo::exists(root->historyFile()));
+}
+
+void TestMainWindow::startPressedByAssistiveTool_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("an answer of the round before") << "answerEdit4";
+    QTest::newRow("the last answer of the round before") << "answerEdit9";
+    QTest::newRow("Start") << "startButton";
+}
+
+// A screen reader or switch access presses Start through its accessible
+// action, which moves no focus; the round still begins at the first answer,
+// so that the next Return does not check it.
+void TestMainWindow::startPressedByAssistiveTool()
+{
+    QFETCH(QString, focus);
+
+    activate();
+    clickStart();
+    check();
+    widget<QWidget>(focus)->setFocus();
+    QCOMPARE(QApplication::focusWidget(), widget<QWidget>(focus));
+    QAccessibleInterface *start = QAccessible::queryAccessibleInterface(button("startButton"));
+    QVERIFY(start && start->actionInterface());
+    QVERIFY(start->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    start->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_VERIFY(isRunning());
+    QCOMPARE(QApplication::focusWidget(), answerEdit(0));
+    QTest::keyClick(answerEdit(0), Qt::Key_Return);
+    QVERIFY(isRunning());
+    QCOMPARE(QApplication::focusWidget(), answerEdit(1));
+}
+
+// Rows as a text, one letter a row: R right, N another number, E no number,
+// - nothing typed, a blank blanks only.
 void TestMainWindow::answerPattern(const QString &pattern)
 {
     const DrillSettings settings = PresetConfDlg::drillSettings();
@@ -1341,6 +1424,9 @@ void TestMainWindow::answerPattern(const QString &pattern)
             break;
         case 'E':
             answerRow(row, QStringLiteral("?"));
+            break;
+        case ' ':
+            answerRow(row, QStringLiteral("  "));
             break;
         default:
             answerRow(row, QString());
@@ -1366,15 +1452,20 @@ void TestMainWindow::reviewWalk_data()
     QTest::addColumn<QList<int>>("walk");
 
     QTest::newRow("some missed, Check clicked") << "RRNRE-RRNR" << false << QList<int> { 2, 4, 5, 8 };
-    QTest::newRow("some missed, Return in the last answer") << "RRNRE-RRNR" << true << QList<int> { 2, 4, 5, 8 };
+    QTest::newRow("some missed, Return in the last answer") << "RRNREERRNR" << true << QList<int> { 2, 4, 5, 8 };
     QTest::newRow("first and last missed") << "NRRRRRRRRE" << true << QList<int> { 0, 9 };
     QTest::newRow("only the last missed, Return in it") << "RRRRRRRRRN" << true << QList<int> { 9 };
-    QTest::newRow("none missed") << "RRRRRRRRRR" << false << QList<int> { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 };
-    QTest::newRow("all missed") << "NE-NE-NE-N" << true << QList<int> { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 };
+    // Nothing to review: Start at once.
+    QTest::newRow("none missed, Check clicked") << "RRRRRRRRRR" << false << QList<int> {};
+    QTest::newRow("none missed, Return in the last answer") << "RRRRRRRRRR" << true << QList<int> {};
+    QTest::newRow("all missed, some empty") << "NE-NE-NE-N" << false << QList<int> { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 };
+    QTest::newRow("all missed, Return in the last answer")
+        << "NEENEENEEN" << true << QList<int> { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 };
 }
 
 // After Check the focus goes to the first miss, Return takes it through the
-// misses to Start, and only the Return on Start deals a new round.
+// misses to Start, and only the Return on Start deals a new round. After a
+// round without a miss the focus goes to Start at once.
 void TestMainWindow::reviewWalk()
 {
     QFETCH(QString, pattern);
@@ -1431,7 +1522,11 @@ void TestMainWindow::noSingleKeyLosesResult_data()
     };
     for (const auto &key : keys) {
         QTest::addRow("%s, some missed", key.name) << "RRNRRRERRR" << key.key << key.modifiers;
-        QTest::addRow("%s, none missed", key.name) << "RRRRRRRRRR" << key.key << key.modifiers;
+        // With no miss to review the focus is on Start, where Return, Enter
+        // and Space deal the next round, as they do before every round.
+        const bool pressesStart = key.key == Qt::Key_Return || key.key == Qt::Key_Enter || key.key == Qt::Key_Space;
+        if (!pressesStart)
+            QTest::addRow("%s, none missed", key.name) << "RRRRRRRRRR" << key.key << key.modifiers;
     }
 }
 
@@ -1451,7 +1546,8 @@ void TestMainWindow::noSingleKeyLosesResult()
     QVERIFY(isIdle());
     const QStringList result = shownResult();
     QWidget *focus = QApplication::focusWidget();
-    QCOMPARE(focus, answerEdit(pattern.indexOf(u'N') < 0 && pattern.indexOf(u'E') < 0 ? 0 : 2));
+    const bool missed = pattern.contains(u'N') || pattern.contains(u'E');
+    QCOMPARE(focus, missed ? static_cast<QWidget *>(answerEdit(2)) : button("startButton"));
     QTest::keyClick(focus, key, modifiers);
     QCOMPARE(shownResult(), result);
 }
@@ -1493,77 +1589,193 @@ void TestMainWindow::arrowKeys()
     QCOMPARE(isRunning(), running);
 }
 
+void TestMainWindow::correctionPlace_data()
+{
+    QTest::addColumn<QPoint>("window");
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QList<int>>("missed");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("placed");
+
+    // A window of 400x520 pixels whose rows of 30 pixels start 200 below its
+    // top; each row a task and answer from 20 to 250 across and a mark from
+    // 260 to 300, and the score in rows 1 and 2 from 340 to 390.
+    const QRect screen(0, 0, 1000, 700);
+    const QSize small(150, 40);
+    const QSize wide(420, 60);
+    QTest::newRow("beside the row, right of the marks")
+        << QPoint(300, 100) << screen << 5 << QList<int> { 5 } << small << QPoint(604, 450);
+    QTest::newRow("the last row, right of the marks")
+        << QPoint(300, 100) << screen << 9 << QList<int> { 9 } << small << QPoint(604, 570);
+    QTest::newRow("a row beside the score, right of the window")
+        << QPoint(300, 100) << screen << 1 << QList<int> { 1 } << small << QPoint(704, 330);
+    QTest::newRow("a row beside the score, window at the right edge")
+        << QPoint(600, 100) << screen << 1 << QList<int> { 1 } << small << QPoint(446, 330);
+    QTest::newRow("too wide for beside the marks and the window, below it")
+        << QPoint(300, 100) << screen << 5 << QList<int> { 5 } << wide << QPoint(320, 624);
+    QTest::newRow("no room below the window, above it")
+        << QPoint(300, 160) << screen << 5 << QList<int> { 5 } << wide << QPoint(320, 96);
+    // At twice the scale the window can fill the screen: over the rows
+    // below, left of the marks, or above where the row below is missed too.
+    const QRect filled(0, 0, 400, 520);
+    const QSize medium(200, 40);
+    QTest::newRow("window filling the screen, over the rows below")
+        << QPoint(0, 0) << filled << 4 << QList<int> { 4, 9 } << medium << QPoint(56, 342);
+    QTest::newRow("window filling the screen, over the rows above")
+        << QPoint(0, 0) << filled << 4 << QList<int> { 4, 5 } << medium << QPoint(56, 280);
+    // Rather the top of the window than answers still to be reviewed.
+    QTest::newRow("window filling the screen, the rows around missed too")
+        << QPoint(0, 0) << filled << 4 << QList<int> { 3, 4, 5, 9 } << medium << QPoint(20, 0);
+    // Where every place covers something, the one that covers least, on the
+    // screen all the same: here the top of the window, above the rows.
+    QTest::newRow("wider than the screen")
+        << QPoint(0, 0) << filled << 4 << QList<int> { 4 } << QSize(500, 40) << QPoint(0, 0);
+}
+
+// Where a correction goes, without a window: the rules behind the screens of
+// every size and scale.
+void TestMainWindow::correctionPlace()
+{
+    QFETCH(QPoint, window);
+    QFETCH(QRect, screen);
+    QFETCH(int, row);
+    QFETCH(QList<int>, missed);
+    QFETCH(QSize, size);
+    QFETCH(QPoint, placed);
+
+    const auto rowArea = [&window](int at, int left, int right) {
+        return QRect(window + QPoint(left, 200 + 30 * at), QSize(right - left, 22));
+    };
+    DrillPanel::CorrectionRoom room;
+    room.row = rowArea(row, 20, 300);
+    room.keepClear << room.row;
+    for (int at = 0; at < Drill::taskCount; ++at) {
+        room.marks |= rowArea(at, 260, 300);
+        room.keepClear << rowArea(at, 260, 300);
+        if (at != row && missed.contains(at))
+            room.keepClearIfPossible << rowArea(at, 20, 250);
+    }
+    room.keepClear << rowArea(1, 340, 390) << rowArea(2, 340, 390);
+    room.window = QRect(window, QSize(400, 520));
+    room.screen = screen;
+    QCOMPARE(DrillPanel::correctionPlace(room, size), QRect(placed, size));
+}
+
 void TestMainWindow::correctionOnFocus_data()
 {
     QTest::addColumn<DrillSettings>("settings");
-    QTest::addColumn<bool>("atRightEdge");
-    QTest::addColumn<bool>("rightOfMark");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("place");
 
     // Every task the same, so that each correction has the same size in every run.
-    // A short correction has room on the right of its mark in the middle of the screen.
-    QTest::newRow("short, window in the middle") << record(16, 10, 153, 153) << false << true;
-    QTest::newRow("short, window at the right edge of the screen") << record(16, 10, 153, 153) << true << false;
-    // Sixteen place values are too wide for the right of the mark on this screen.
-    QTest::newRow("long, window in the middle") << record(2, 10, 65535, 65535) << false << false;
-    QTest::newRow("long, window at the right edge of the screen") << record(2, 10, 65535, 65535) << true << false;
+    const DrillSettings shortSteps = record(16, 10, 153, 153);
+    // Sixteen place values are too wide for the right of the marks on this screen.
+    const DrillSettings longSteps = record(2, 10, 65535, 65535);
+    for (const auto &[language, code] : { std::pair("English", "en"), std::pair("Russian", "ru") }) {
+        QTest::addRow("short, %s, window in the middle", language) << shortSteps << code << "middle";
+        QTest::addRow("short, %s, window at the left edge", language) << shortSteps << code << "left";
+        QTest::addRow("short, %s, window at the right edge", language) << shortSteps << code << "right";
+        QTest::addRow("long, %s, window in the middle", language) << longSteps << code << "middle";
+        QTest::addRow("long, %s, window at the right edge", language) << longSteps << code << "right";
+    }
     // Corrections of every width stay on the screen, however the platform frames a tip.
     for (int bits = 9; bits < 16; ++bits) {
         const int value = (1 << bits) - 1;
-        QTest::addRow("%d bits, window at the right edge of the screen", bits)
-            << record(2, 10, value, value) << true << false;
+        QTest::addRow("%d bits, English, window at the right edge", bits) << record(2, 10, value, value) << "en"
+                                                                          << "right";
     }
 }
 
-// While a missed row's answer has the focus, its correction shows beside the
-// row and leaves the mark in sight; it goes when the focus leaves the row.
+// While a missed row's answer has the focus, its correction shows where it
+// covers neither the row, nor a mark, nor the score, on the screen, and
+// beside the row right of the marks where the screen leaves room there; it
+// goes when the focus leaves the row. Also run by CTest at twice the scale on
+// a screen of 1366x768 pixels, which the window fills from top to bottom.
 void TestMainWindow::correctionOnFocus()
 {
     QFETCH(DrillSettings, settings);
-    QFETCH(bool, atRightEdge);
-    QFETCH(bool, rightOfMark);
+    QFETCH(QString, language);
+    QFETCH(QString, place);
 
     usePresetFile({ { QStringLiteral("drill"), settings } });
     choosePreset(QStringLiteral("drill"));
+    chooseLanguage(language);
     const QRect screen = window->screen()->availableGeometry();
-    if (atRightEdge)
+    if (place == QLatin1String("right"))
         window->move(screen.right() - window->frameGeometry().width(), window->y());
+    else if (place == QLatin1String("left"))
+        window->move(screen.left(), window->y());
     activate();
     clickStart();
-    answerPattern(QStringLiteral("RRRRNRERRR"));
+    // Misses beside the score, and marks below them wider than theirs.
+    answerPattern(QStringLiteral("NNRRNRERRE"));
     check();
 
+    const auto onScreen
+        = [](const QWidget *widget) { return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()); };
     const auto checkTip = [&](int row) {
         QCoreApplication::processEvents();
-        const QByteArray where = "row " + QByteArray::number(row);
-        QVERIFY2(QToolTip::isVisible(), where);
+        const QString where = QStringLiteral("row %1").arg(row);
+        QVERIFY2(QToolTip::isVisible(), qPrintable(where));
         QCOMPARE(QToolTip::text(), resultLabel(row)->toolTip());
         const QWidget *tip = shownTip();
-        QVERIFY2(tip, where);
-        const QRect placed = tip->geometry();
-        const QRect mark = textArea(resultLabel(row));
-        QVERIFY2(!placed.intersects(mark), where);
-        QVERIFY2(screen.contains(placed), where);
-        QCOMPARE(placed.left() > mark.right(), rightOfMark);
-        // Beside the row, or right below or above it.
-        const QRect answer(answerEdit(row)->mapToGlobal(QPoint(0, 0)), answerEdit(row)->size());
-        QVERIFY2(placed.top() <= answer.bottom() + 4 && placed.bottom() >= answer.top() - 4, where);
+        QVERIFY2(tip, qPrintable(where));
+        const QRect placed = tip->frameGeometry();
+        const QString context = QStringLiteral("%1: correction at %2,%3 %4x%5 on the screen %6x%7")
+                                    .arg(where)
+                                    .arg(placed.x())
+                                    .arg(placed.y())
+                                    .arg(placed.width())
+                                    .arg(placed.height())
+                                    .arg(screen.width())
+                                    .arg(screen.height());
+        QVERIFY2(screen.contains(placed), qPrintable(context));
+        QList<std::pair<QString, QRect>> inSight { { QStringLiteral("its task"), onScreen(taskLabel(row)) },
+            { QStringLiteral("its answer"), onScreen(answerEdit(row)) } };
+        int marksRight = 0;
+        for (int other = 0; other < Drill::taskCount; ++other) {
+            inSight.append({ QStringLiteral("mark %1").arg(other), textArea(resultLabel(other)) });
+            marksRight = std::max(marksRight, textArea(resultLabel(other)).right());
+        }
+        for (const char *score : { "resultCaptionLabel", "scoreLabel", "percentLabel" })
+            inSight.append({ QLatin1String(score), onScreen(widget<QLabel>(score)) });
+        for (const auto &[what, area] : std::as_const(inSight))
+            QVERIFY2(!placed.intersects(area), qPrintable(context + QStringLiteral(" covers ") + what));
+        // Below the score, where the screen leaves room, beside the row right of the marks.
+        const QRect answer = onScreen(answerEdit(row));
+        const bool roomRightOfMarks = marksRight + 4 + placed.width() <= screen.right();
+        const bool besideRow
+            = placed.left() > marksRight && placed.top() <= answer.bottom() && placed.bottom() >= answer.top();
+        if (row >= 3 && roomRightOfMarks)
+            QVERIFY2(besideRow, qPrintable(context));
     };
-    QCOMPARE(QApplication::focusWidget(), answerEdit(4));
-    checkTip(4);
-    QTest::keyClick(answerEdit(4), Qt::Key_Return);
-    QCOMPARE(QApplication::focusWidget(), answerEdit(6));
-    checkTip(6);
+    for (const int row : { 0, 1, 4 }) {
+        QCOMPARE(QApplication::focusWidget(), answerEdit(row));
+        checkTip(row);
+        if (QTest::currentTestFailed())
+            return;
+        if (row < 4)
+            QTest::keyClick(answerEdit(row), Qt::Key_Return);
+    }
     // A row marked Ok has no correction to show.
-    QTest::keyClick(answerEdit(6), Qt::Key_Up);
-    QCOMPARE(QApplication::focusWidget(), answerEdit(5));
+    QTest::keyClick(answerEdit(4), Qt::Key_Up);
+    QCOMPARE(QApplication::focusWidget(), answerEdit(3));
     QCoreApplication::processEvents();
     QVERIFY(!QToolTip::isVisible());
-    QTest::keyClick(answerEdit(5), Qt::Key_Down);
-    checkTip(6);
+    QTest::keyClick(answerEdit(3), Qt::Key_Down);
+    checkTip(4);
     // A key that stays in the row leaves the correction up.
-    QTest::keyClick(answerEdit(6), Qt::Key_End);
-    checkTip(6);
-    QTest::keyClick(answerEdit(6), Qt::Key_Return);
+    QTest::keyClick(answerEdit(4), Qt::Key_End);
+    checkTip(4);
+    for (const int row : { 6, 9 }) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), answerEdit(row));
+        checkTip(row);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QTest::keyClick(answerEdit(9), Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), button("startButton"));
     QCoreApplication::processEvents();
     QVERIFY(!QToolTip::isVisible());
@@ -1621,6 +1833,20 @@ void TestMainWindow::quitShortcut()
 
 void TestMainWindow::accessibleTexts()
 {
+    // An empty label has a name of its own, where it would be heard by the panel's title.
+    const auto emptyLabelsNamed = [this](bool tasks, bool marks, bool score) {
+        for (int row = 0; row < Drill::taskCount; ++row) {
+            QCOMPARE(accessibleText(taskLabel(row), QAccessible::Name),
+                tasks ? QStringLiteral("Task %1").arg(row + 1) : taskLabel(row)->text());
+            QCOMPARE(accessibleText(resultLabel(row), QAccessible::Name),
+                marks ? QStringLiteral("Mark %1").arg(row + 1) : resultLabel(row)->text());
+        }
+        QCOMPARE(accessibleText(widget<QLabel>("scoreLabel"), QAccessible::Name),
+            score ? QStringLiteral("Score") : label("scoreLabel"));
+        QCOMPARE(accessibleText(widget<QLabel>("percentLabel"), QAccessible::Name),
+            score ? QStringLiteral("Score in per cent") : label("percentLabel"));
+    };
+    emptyLabelsNamed(true, true, true);
     for (int row = 0; row < Drill::taskCount; ++row) {
         QCOMPARE(accessibleText(answerEdit(row), QAccessible::Name), QStringLiteral("Answer %1").arg(row + 1));
         QCOMPARE(accessibleText(answerEdit(row), QAccessible::Description), QString());
@@ -1642,9 +1868,11 @@ void TestMainWindow::accessibleTexts()
         QCOMPARE(accessibleText(answerEdit(row), QAccessible::Description), taskDescription(row));
         QCOMPARE(taskDescription(row).count(u' '), 4 + 7);
     }
+    emptyLabelsNamed(false, true, true);
 
     answerMixed(settings, 4);
     check();
+    emptyLabelsNamed(false, false, false);
     for (int row = 0; row < Drill::taskCount; ++row) {
         const QString right = Answers::shownAnswer(Answers::taskValue(taskLabel(row)->text(), settings), settings);
         const QString mark = resultLabel(row)->text();
@@ -1679,6 +1907,7 @@ void TestMainWindow::accessibleTexts()
         QCOMPARE(accessibleText(resultLabel(row), QAccessible::Description), QString());
         QCOMPARE(accessibleText(answerEdit(row), QAccessible::Description), taskDescription(row));
     }
+    emptyLabelsNamed(false, true, true);
 }
 
 // A wrong answer that is a known slip says which, before the steps, in the
@@ -1716,9 +1945,11 @@ void TestMainWindow::scoreHeard_data()
     QTest::addColumn<int>("focused");
     QTest::addColumn<QString>("score");
 
+    // focused is the row of the answer that takes the focus, or -1 for Start.
     QTest::newRow("seven right, Check clicked") << "RRNRRERR-R" << false << 2 << "Result: 7 from 10, 70 %";
-    QTest::newRow("all right, Return") << "RRRRRRRRRR" << true << 0 << "Result: 10 from 10, 100 %";
-    QTest::newRow("none right, Return") << "NE-NE-NE-N" << true << 0 << "Result: 0 from 10, 0 %";
+    QTest::newRow("all right, Return") << "RRRRRRRRRR" << true << -1 << "Result: 10 from 10, 100 %";
+    QTest::newRow("all right, Check clicked") << "RRRRRRRRRR" << false << -1 << "Result: 10 from 10, 100 %";
+    QTest::newRow("none right, Return") << "NEENEENEEN" << true << 0 << "Result: 0 from 10, 0 %";
     // The focus is there already when Check runs; it must arrive anew to be heard.
     QTest::newRow("only the last missed, Return in it") << "RRRRRRRRRN" << true << 9 << "Result: 9 from 10, 90 %";
 }
@@ -1736,32 +1967,47 @@ void TestMainWindow::scoreHeard()
     clickStart();
     answerPattern(pattern);
     answerEdit(9)->setFocus();
-    QList<QLineEdit *> answers;
+    QList<QWidget *> heardWidgets { button("startButton") };
     for (int row = 0; row < Drill::taskCount; ++row)
-        answers << answerEdit(row);
-    Listener listener(answers);
+        heardWidgets << answerEdit(row);
+    Listener listener(heardWidgets);
     if (byReturn)
         QTest::keyClick(answerEdit(9), Qt::Key_Return);
     else
         check();
 
-    const QString name = QStringLiteral("Answer %1").arg(focused + 1);
-    const QString plain = accessibleText(answerEdit(focused), QAccessible::Description);
+    QWidget *target = focused < 0 ? static_cast<QWidget *>(button("startButton")) : answerEdit(focused);
+    const QString name = focused < 0 ? QStringLiteral("Start") : QStringLiteral("Answer %1").arg(focused + 1);
+    QCOMPARE(QApplication::focusWidget(), target);
     QCOMPARE(listener.heard.size(), 1);
     QCOMPARE(listener.heard[0].name, name);
-    QCOMPARE(listener.heard[0].description, score + u'\n' + plain.mid(score.size() + 1));
-    QVERIFY2(plain.startsWith(score + QStringLiteral("\nTask ")), qPrintable(plain));
+    const QString heard = listener.heard[0].description;
+    if (focused < 0)
+        QCOMPARE(heard, score);
+    else
+        QVERIFY2(heard.startsWith(score + QStringLiteral("\nTask ")), qPrintable(heard));
 
-    // Away from the row and back: the score is not said again.
+    // Away and back: the score is not said again, and the answer still says its task.
     listener.heard.clear();
-    const Qt::Key away = focused < 9 ? Qt::Key_Down : Qt::Key_Up;
-    QTest::keyClick(answerEdit(focused), away);
-    QTest::keyClick(QApplication::focusWidget(), away == Qt::Key_Down ? Qt::Key_Up : Qt::Key_Down);
-    QCOMPARE(QApplication::focusWidget(), answerEdit(focused));
+    if (focused < 0) {
+        QTest::keyClick(target, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), answerEdit(9));
+        QTest::keyClick(answerEdit(9), Qt::Key_Tab);
+    } else {
+        const Qt::Key away = focused < 9 ? Qt::Key_Down : Qt::Key_Up;
+        QTest::keyClick(target, away);
+        QTest::keyClick(QApplication::focusWidget(), away == Qt::Key_Down ? Qt::Key_Up : Qt::Key_Down);
+    }
+    QCOMPARE(QApplication::focusWidget(), target);
     QCOMPARE(listener.heard.size(), 2);
     for (const Heard &event : std::as_const(listener.heard))
-        QVERIFY2(event.description.startsWith(QStringLiteral("Task ")), qPrintable(event.description));
+        QVERIFY2(!event.description.contains(QStringLiteral("Result:")), qPrintable(event.description));
+    QCOMPARE(listener.heard.first().description.startsWith(QStringLiteral("Task ")), true);
     QCOMPARE(listener.heard.last().name, name);
+    if (focused >= 0)
+        QCOMPARE(listener.heard.last().description, heard.mid(score.size() + 1));
+    else
+        QCOMPARE(listener.heard.last().description, QString());
 }
 
 GUI_TEST_MAIN(TestMainWindow)

@@ -95,6 +95,8 @@ private slots:
     void shortcutsFromAnAnswer();
     void historyDuringRun();
     void checkAddsRound();
+    void roundNamesPresetAsDialogTitles_data();
+    void roundNamesPresetAsDialogTitles();
     void stopAddsNothing();
     void unwritableHistory_data();
     void unwritableHistory();
@@ -107,6 +109,7 @@ private slots:
 
 private:
     QList<int> answerSomeWrong();
+    void act(const QString &steps);
 };
 
 // Every test starts with a few presets, in a window that has read them.
@@ -208,19 +211,13 @@ void TestPractice::retryEnabling_data()
     QTest::newRow("a language switch") << "language" << true;
 }
 
-void TestPractice::retryEnabling()
+// What a user does, step by step: start, stop, retry, all-right (answers
+// every row right and checks), load NAME, language, and dialog followed by
+// what is done there: change (the source base to 16), undo (back to 2),
+// save (as "Kept"), delete, up to close.
+void TestPractice::act(const QString &then)
 {
-    QFETCH(QString, then);
-    QFETCH(bool, enabled);
-
     QAction *retry = action("retryAction");
-    QVERIFY(!retry->isEnabled());
-    button("startButton")->click();
-    QVERIFY(!retry->isEnabled());
-    answerSomeWrong();
-    button("checkButton")->click();
-    QVERIFY(retry->isEnabled());
-
     const QStringList steps = then.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (qsizetype i = 0; i < steps.size(); ++i) {
         const QString &step = steps[i];
@@ -240,8 +237,10 @@ void TestPractice::retryEnabling()
         } else if (step == QLatin1String("language")) {
             chooseLanguage(QStringLiteral("cs"));
         } else if (step == QLatin1String("dialog")) {
-            const QStringList inDialog = steps.mid(i + 1);
-            i = steps.size();
+            // What is done in the dialog, up to "close" or the end.
+            const qsizetype close = steps.indexOf(QLatin1String("close"), i + 1);
+            const QStringList inDialog = steps.mid(i + 1, close < 0 ? -1 : close - i - 1);
+            i = close < 0 ? steps.size() : close;
             inPresetDialog([&inDialog](PresetConfDlg *dialog) {
                 auto *source = dialog->findChild<QSpinBox *>(QStringLiteral("baseSourceSpin"));
                 if (inDialog.contains(QLatin1String("change")))
@@ -261,6 +260,22 @@ void TestPractice::retryEnabling()
             });
         }
     }
+}
+
+void TestPractice::retryEnabling()
+{
+    QFETCH(QString, then);
+    QFETCH(bool, enabled);
+
+    QAction *retry = action("retryAction");
+    QVERIFY(!retry->isEnabled());
+    button("startButton")->click();
+    QVERIFY(!retry->isEnabled());
+    answerSomeWrong();
+    button("checkButton")->click();
+    QVERIFY(retry->isEnabled());
+
+    act(then);
     QCOMPARE(retry->isEnabled(), enabled);
     // The Practice menu stays open to the History in every state.
     QVERIFY(widget<QMenu>(QStringLiteral("practiceMenu"))->isEnabled());
@@ -402,6 +417,51 @@ void TestPractice::checkAddsRound()
     QCOMPARE(historyRounds().size(), 2);
     QCOMPARE(historyRounds().last().right, 0);
     QCOMPARE(historyRounds().last().missed, taskValues());
+}
+
+void TestPractice::roundNamesPresetAsDialogTitles_data()
+{
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<QString>("preset");
+
+    QTest::newRow("no preset loaded") << ""
+                                      << "Noname";
+    QTest::newRow("no preset loaded, a setting changed") << "dialog change"
+                                                         << "Noname*";
+    QTest::newRow("a preset loaded") << "load Default"
+                                     << "Default";
+    QTest::newRow("a setting changed in the dialog") << "load Default dialog change"
+                                                     << "Default*";
+    QTest::newRow("the change undone in a later dialog") << "load Default dialog change close dialog undo"
+                                                         << "Default";
+    QTest::newRow("changed, then saved") << "load Default dialog change save"
+                                         << "Kept";
+    QTest::newRow("changed, then the preset loaded again") << "load Default dialog change close load Default"
+                                                           << "Default";
+    QTest::newRow("changed, then deleted") << "load Default dialog change delete"
+                                           << "Noname";
+}
+
+// The history names the preset as the preset dialog's title does, with the
+// marker when the settings of the round are no longer the preset's.
+void TestPractice::roundNamesPresetAsDialogTitles()
+{
+    QFETCH(QString, then);
+    QFETCH(QString, preset);
+
+    act(then);
+    button("startButton")->click();
+    button("checkButton")->click();
+    QCOMPARE(historyRounds().size(), 1);
+    QCOMPARE(historyRounds().constFirst().preset, preset);
+    QVERIFY(historyRounds().constFirst().settings == PresetConfDlg::drillSettings());
+    inPresetDialog([&preset](PresetConfDlg *dialog) {
+        QString name = preset;
+        if (name.endsWith(QLatin1Char('*')))
+            name.chop(1);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Preset \"%1\"[*]").arg(name));
+        QCOMPARE(dialog->isWindowModified(), preset.endsWith(QLatin1Char('*')));
+    });
 }
 
 void TestPractice::stopAddsNothing()

@@ -61,6 +61,7 @@ private slots:
     void returnOnlyFinishesEdit();
     void openingMovesSettingShowsMarker_data();
     void openingMovesSettingShowsMarker();
+    void markerOutlivesDialog();
     void returnPressesFocusedButton_data();
     void returnPressesFocusedButton();
     void destroyedWhileShown();
@@ -605,6 +606,56 @@ void TestPresetDialog::openingMovesSettingShowsMarker()
     QCOMPARE(PresetConfDlg::getRangeMin(), shown.rangeMin);
     QCOMPARE(label("rangeLabel"),
         QStringLiteral("Numbers range (min/max): <b>%1 / %2</b>").arg(shown.rangeMin).arg(shown.rangeMax));
+}
+
+// The marker of the title says that the settings differ from the preset as
+// it was loaded or saved, in this dialog and in every one opened later,
+// until the settings are the preset's again, or loading, Save As or Delete
+// makes them a preset's.
+void TestPresetDialog::markerOutlivesDialog()
+{
+    ConfigRoot::writeFile(root->presetFile(), presetSection(QStringLiteral("Wide"), record(16, 10, 0, 300)));
+    PresetConfDlg::onLoad(QStringLiteral("Wide"));
+    const auto reopened = [this](bool marked) {
+        dialog->hide();
+        openDialog();
+        QCOMPARE(dialog->isWindowModified(), marked);
+        QCOMPARE(PresetConfDlg::isModified(), marked);
+    };
+    openDialog();
+    QVERIFY(!dialog->isWindowModified());
+    spin("baseDestinationSpin")->setValue(8);
+    QVERIFY(dialog->isWindowModified());
+    reopened(true);
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Preset \"Wide\"[*]"));
+    // The settings as the preset has them, by whatever way.
+    spin("baseDestinationSpin")->setValue(10);
+    QVERIFY(!dialog->isWindowModified());
+    reopened(false);
+
+    spin("baseDestinationSpin")->setValue(8);
+    {
+        MessageBox::Script user;
+        user.answer(QStringLiteral("Octal"));
+        control<QPushButton>("saveAsButton")->click();
+        QVERIFY(user.warnings.isEmpty());
+    }
+    QVERIFY(!dialog->isWindowModified());
+    reopened(false);
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Preset \"Octal\"[*]"));
+
+    spin("rangeMaxSpin")->setValue(200);
+    reopened(true);
+    control<QPushButton>("deleteButton")->click();
+    QVERIFY(!dialog->isWindowModified());
+    reopened(false);
+
+    spin("baseSourceSpin")->setValue(3);
+    reopened(true);
+    dialog->hide();
+    QVERIFY(PresetConfDlg::onLoad(QStringLiteral("Wide")));
+    QVERIFY(!PresetConfDlg::isModified());
+    reopened(false);
 }
 
 void TestPresetDialog::returnPressesFocusedButton_data()

@@ -501,6 +501,22 @@ Cvičení pokračuje jako obvykle, ale kola se zatím neukládají. Nic z toho, 
         <source>Worksheet...</source>
         <translation>Pracovní list...</translation>
     </message>
+    <message>
+        <source>Task %1</source>
+        <translation>Úloha %1</translation>
+    </message>
+    <message>
+        <source>Mark %1</source>
+        <translation>Hodnocení %1</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Skóre</translation>
+    </message>
+    <message>
+        <source>Score in per cent</source>
+        <translation>Skóre v procentech</translation>
+    </message>
 </context>
 <context>
     <name>MissedModel</name>

@@ -501,6 +501,22 @@ The drill goes on as usual, but rounds are not kept while this lasts. Nothing th
         <source>Worksheet...</source>
         <translation>Рабочий лист...</translation>
     </message>
+    <message>
+        <source>Task %1</source>
+        <translation>Задача %1</translation>
+    </message>
+    <message>
+        <source>Mark %1</source>
+        <translation>Оценка %1</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Результат</translation>
+    </message>
+    <message>
+        <source>Score in per cent</source>
+        <translation>Результат в процентах</translation>
+    </message>
 </context>
 <context>
     <name>MissedModel</name>
