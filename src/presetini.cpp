@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "presetini.h"
 
+#include <QLibraryInfo>
 #include <QSet>
 #include <QStringDecoder>
+#include <QVersionNumber>
 
 #include <algorithm>
 
@@ -18,9 +20,10 @@
 // - A key is the text before the first "=" outside quotes, trimmed: "%XX" and
 //   "%UXXXX" stand for their character, other bytes are UTF-8, "\" is "/".
 //   A section's keys are its name, "/" and the key; the root's stand alone.
-// - A byte order mark is skipped when looking for headers, but the root's
-//   first line, when it shares the mark's line, keeps its leading blanks in
-//   its key (UTF-8 decoding drops the mark itself).
+// - A byte order mark is skipped when looking for headers. Qt before 6.8
+//   reads the root's first line from the mark on, so that where it shares the
+//   mark's line, its key keeps its leading blanks (UTF-8 decoding drops the
+//   mark itself); later versions skip the mark as a blank.
 // - A value is the text after the "=": leading blanks skipped; "\a \b \f \n
 //   \r \t \v \" \? \' \\" and "\x" hex and "\0" octal escapes (16 bits); any
 //   other escaped character is dropped; double quotes group text and keep its
@@ -47,6 +50,12 @@ bool isBreak(char c)
 bool isSpace(char c)
 {
     return isBreak(c) || c == ' ' || c == '\t';
+}
+
+bool blanksAfterMarkStayInKey()
+{
+    static const bool stay = QLibraryInfo::version() < QVersionNumber(6, 8);
+    return stay;
 }
 
 // Printable ASCII without quotes, escapes or commas, as every value this
@@ -283,7 +292,7 @@ Document::Lines Document::linesOf(const Section &section) const
 
 bool Document::sharesMarkLine(const Line &line) const
 {
-    if (bodyStart == 0 || sections.first().count == 0 || &line != lines.constData())
+    if (bodyStart == 0 || sections.first().count == 0 || &line != lines.constData() || !blanksAfterMarkStayInKey())
         return false;
     const QByteArrayView before = QByteArrayView(view).sliced(bodyStart, line.start - bodyStart);
     return std::none_of(before.cbegin(), before.cend(), isBreak);

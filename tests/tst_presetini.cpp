@@ -6,11 +6,13 @@
 #include "randompresets.h"
 
 #include <QFile>
+#include <QLibraryInfo>
 #include <QMap>
 #include <QRect>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVersionNumber>
 
 #include <memory>
 
@@ -187,9 +189,11 @@ void TestPresetIni::values_data()
     QTest::newRow("a section wins over a key of the root")
         << QByteArray("[A]\nk=1\n[General]\nA\\k=2\n") << QStringList { "A" } << "A/k"
         << "1";
-    QTest::newRow("a byte order mark keeps the first line's blanks")
-        << QByteArray("\xef\xbb\xbf  Hex\\baseSource=16\nOther\\baseSource=8\n") << QStringList { "  Hex", "Other" }
-        << "  Hex/baseSource"
+    // Qt before 6.8 keeps the first line's blanks after a byte order mark in its key.
+    const QString afterMark = QLibraryInfo::version() < QVersionNumber(6, 8) ? "  Hex" : "Hex";
+    QTest::newRow("a byte order mark before the first line's blanks")
+        << QByteArray("\xef\xbb\xbf  Hex\\baseSource=16\nOther\\baseSource=8\n") << QStringList { afterMark, "Other" }
+        << afterMark + "/baseSource"
         << "16";
     QTest::newRow("a byte order mark on a line of its own")
         << QByteArray("\xef\xbb\xbf\n  Hex\\baseSource=16\n") << QStringList { "Hex" } << "Hex/baseSource"
@@ -304,8 +308,10 @@ void TestPresetIni::withoutPreset_data()
         << QByteArray("[A]\nx=1 ; one\n; more on A\n\n[B]\ny=2\n") << "A" << QByteArray("[B]\ny=2\n");
     QTest::newRow("comments with line breaks of another system")
         << QByteArray("[A]\r\nx=1\r\n; B\r\n[B]\r\ny=2\r\n") << "A" << QByteArray("; B\r\n[B]\r\ny=2\r\n");
-    QTest::newRow("behind a byte order mark, with blanks") << QByteArray("\xef\xbb\xbf  Hex\\k=1\n  Other\\k=2\n")
-                                                           << "  Hex" << QByteArray("\xef\xbb\xbf\n  Other\\k=2\n");
+    const QByteArray behindMark = "\xef\xbb\xbf  Hex\\k=1\n  Other\\k=2\n";
+    QTest::newRow("behind a byte order mark, with blanks")
+        << behindMark << "  Hex"
+        << (QLibraryInfo::version() < QVersionNumber(6, 8) ? QByteArray("\xef\xbb\xbf\n  Other\\k=2\n") : behindMark);
 }
 
 void TestPresetIni::withoutPreset()
