@@ -56,6 +56,8 @@ DrillSettings bounded(const DrillSettings &settings, int maxRangeValue)
     result.baseDestination = qBound(minBase, settings.baseDestination, maxBase);
     result.rangeMax = qBound(0, settings.rangeMax, maxRangeValue);
     result.rangeMin = qBound(0, settings.rangeMin, result.rangeMax);
+    if (settings.signedForm < int(SignedForm::Unsigned) || settings.signedForm > int(SignedForm::SignAndMagnitude))
+        result.signedForm = int(SignedForm::Unsigned);
     return result;
 }
 

@@ -37,7 +37,8 @@ bool swapsBytes(int base, const DrillSettings &settings);
 bool reversesDigits(int base, const DrillSettings &settings);
 
 // Brings a record into the limits that a drill needs: both bases in 2 to 36,
-// 0 <= rangeMin <= rangeMax <= maxRangeValue.
+// 0 <= rangeMin <= rangeMax <= maxRangeValue, and a signed form that is one of
+// SignedForm's, else unsigned.
 DrillSettings bounded(const DrillSettings &settings, int maxRangeValue = wideFullScale);
 
 // One task value from one raw draw of the generator; settings must be bounded.

@@ -23,6 +23,7 @@ int PresetConfDlg::rangeMax = DrillSettings().rangeMax;
 int PresetConfDlg::maxRangeValue = Drill::wideFullScale;
 bool PresetConfDlg::binInverse = DrillSettings().binInverse;
 bool PresetConfDlg::endianBig = DrillSettings().endianBig;
+int PresetConfDlg::signedForm = DrillSettings().signedForm;
 QString PresetConfDlg::name = defaultPresetName();
 
 PresetConfDlg::PresetConfDlg(QWidget *parent)
@@ -195,6 +196,11 @@ bool PresetConfDlg::getEndianBig()
     return endianBig;
 }
 
+int PresetConfDlg::getSignedForm()
+{
+    return signedForm;
+}
+
 int PresetConfDlg::getMaxRangeValue()
 {
     return maxRangeValue;
@@ -202,7 +208,8 @@ int PresetConfDlg::getMaxRangeValue()
 
 DrillSettings PresetConfDlg::drillSettings()
 {
-    return { getBaseSource(), getBaseDestination(), getRangeMin(), getRangeMax(), getBinInverse(), getEndianBig() };
+    return { getBaseSource(), getBaseDestination(), getRangeMin(), getRangeMax(), getBinInverse(), getEndianBig(),
+        getSignedForm() };
 }
 
 bool PresetConfDlg::onLoad(const QString &presetName)
@@ -230,6 +237,7 @@ void PresetConfDlg::putInForce(const DrillSettings &settings)
     rangeMin = settings.rangeMin;
     binInverse = settings.binInverse;
     endianBig = settings.endianBig;
+    signedForm = settings.signedForm;
 }
 
 void PresetConfDlg::onSave()

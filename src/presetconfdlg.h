@@ -35,6 +35,7 @@ public:
     static QString getName();
     static bool getBinInverse();
     static bool getEndianBig();
+    static int getSignedForm();
     static int getMaxRangeValue();
 
     // The settings in force, as one value for the drill rules.
@@ -83,6 +84,7 @@ private:
     static int maxRangeValue;
     static bool binInverse;
     static bool endianBig;
+    static int signedForm;
     static QString name;
 
     QGroupBox *generalGroup;
