@@ -214,7 +214,11 @@ DrillSettings PresetConfDlg::drillSettings()
 
 bool PresetConfDlg::onLoad(const QString &presetName)
 {
-    const std::optional<DrillSettings> loaded = PresetStore::instance()->load(presetName, drillSettings());
+    // A missing key keeps its setting in force, but the signed form came after
+    // most presets were written: those without it are unsigned ones.
+    DrillSettings base = drillSettings();
+    base.signedForm = int(SignedForm::Unsigned);
+    const std::optional<DrillSettings> loaded = PresetStore::instance()->load(presetName, base);
     if (!loaded)
         return false;
     // A hand-edited file may hold anything; the drill and the dialog need their limits.

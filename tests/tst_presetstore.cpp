@@ -512,9 +512,10 @@ void TestPresetStore::loadedValuesBounded_data()
     QTest::newRow("signedForm 4") << QByteArray("signedForm=4") << twos << defaults;
     QTest::newRow("signedForm -1") << QByteArray("signedForm=-1") << twos << defaults;
     QTest::newRow("signedForm abc") << QByteArray("signedForm=abc") << twos << defaults;
-    QTest::newRow("signedForm missing keeps the current form")
-        << QByteArray("rangeMax=1000") << withForm(record(2, 10), SignedForm::OnesComplement)
-        << withForm(record(2, 10, 0, 1000), SignedForm::OnesComplement);
+    // Presets written before the signed forms are unsigned ones.
+    QTest::newRow("signedForm missing is unsigned")
+        << QByteArray("rangeMax=1000") << withForm(record(16, 10), SignedForm::OnesComplement)
+        << record(16, 10, 0, 1000);
 }
 
 void TestPresetStore::loadedValuesBounded()
