@@ -376,6 +376,78 @@ Cvičení pokračuje jako obvykle, ale kola se zatím neukládají. Nic z toho, 
         <source>Your answer has one digit wrong.</source>
         <translation>Vaše odpověď má jednu číslici špatně.</translation>
     </message>
+    <message>
+        <source>Your answer is outside the range of %1-bit two&apos;s complement: %2 to %3.</source>
+        <translation>Vaše odpověď je mimo rozsah %1bitového dvojkového doplňku: %2 až %3.</translation>
+    </message>
+    <message>
+        <source>Your answer is outside the range of %1-bit one&apos;s complement: %2 to %3.</source>
+        <translation>Vaše odpověď je mimo rozsah %1bitového jedničkového doplňku: %2 až %3.</translation>
+    </message>
+    <message>
+        <source>Your answer is outside the range of %1-bit sign and magnitude: %2 to %3.</source>
+        <translation>Vaše odpověď je mimo rozsah %1bitového přímého kódu: %2 až %3.</translation>
+    </message>
+    <message>
+        <source>Your answer has the wrong sign.</source>
+        <translation>Vaše odpověď má opačné znaménko.</translation>
+    </message>
+    <message>
+        <source>Your answer would be right in two&apos;s complement.</source>
+        <translation>Vaše odpověď by byla správná ve dvojkovém doplňku.</translation>
+    </message>
+    <message>
+        <source>Your answer would be right in one&apos;s complement.</source>
+        <translation>Vaše odpověď by byla správná v jedničkovém doplňku.</translation>
+    </message>
+    <message>
+        <source>Your answer would be right in sign and magnitude.</source>
+        <translation>Vaše odpověď by byla správná v přímém kódu.</translation>
+    </message>
+    <message>
+        <source>Top bit 0 (%1 &lt; %2), so the number is %1</source>
+        <translation>Nejvyšší bit 0 (%1 &lt; %2), takže číslo je %1</translation>
+    </message>
+    <message>
+        <source>Top bit 1 (%1 ≥ %2), so −(%3 − %1) = %4</source>
+        <translation>Nejvyšší bit 1 (%1 ≥ %2), takže −(%3 − %1) = %4</translation>
+    </message>
+    <message>
+        <source>Top bit 1 (%1 ≥ %2), so −(%1 − %2) = %3</source>
+        <translation>Nejvyšší bit 1 (%1 ≥ %2), takže −(%1 − %2) = %3</translation>
+    </message>
+    <message>
+        <source>Top bit 1 (%1 ≥ %2), so %1 − %3 = %4</source>
+        <translation>Nejvyšší bit 1 (%1 ≥ %2), takže %1 − %3 = %4</translation>
+    </message>
+    <message>
+        <source>%1 is not negative, so the pattern is %1 itself</source>
+        <translation>%1 není záporné, takže vzor bitů je přímo %1</translation>
+    </message>
+    <message>
+        <source>%1 is the negative zero: %2 − %3 = %4</source>
+        <translation>%1 je záporná nula: %2 − %3 = %4</translation>
+    </message>
+    <message>
+        <source>%1 is negative: %2 − %3 = %4</source>
+        <translation>%1 je záporné: %2 − %3 = %4</translation>
+    </message>
+    <message>
+        <source>%1 is the negative zero: %2 + %3 = %4</source>
+        <translation>%1 je záporná nula: %2 + %3 = %4</translation>
+    </message>
+    <message>
+        <source>%1 is negative: %2 + %3 = %4</source>
+        <translation>%1 je záporné: %2 + %3 = %4</translation>
+    </message>
+    <message>
+        <source>Check: %1 is %2 in base 2, its bits inverted %3</source>
+        <translation>Zkouška: %1 je ve dvojkové soustavě %2, s obrácenými bity %3</translation>
+    </message>
+    <message>
+        <source>%1 + 1 = %2, which is %3</source>
+        <translation>%1 + 1 = %2, což je %3</translation>
+    </message>
 </context>
 <context>
     <name>PresetConfDlg</name>

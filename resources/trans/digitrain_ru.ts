@@ -376,6 +376,78 @@ The drill goes on as usual, but rounds are not kept while this lasts. Nothing th
         <source>Your answer has one digit wrong.</source>
         <translation>В вашем ответе одна цифра неверна.</translation>
     </message>
+    <message>
+        <source>Your answer is outside the range of %1-bit two&apos;s complement: %2 to %3.</source>
+        <translation>Ваш ответ вне диапазона %1-битного дополнительного кода: от %2 до %3.</translation>
+    </message>
+    <message>
+        <source>Your answer is outside the range of %1-bit one&apos;s complement: %2 to %3.</source>
+        <translation>Ваш ответ вне диапазона %1-битного обратного кода: от %2 до %3.</translation>
+    </message>
+    <message>
+        <source>Your answer is outside the range of %1-bit sign and magnitude: %2 to %3.</source>
+        <translation>Ваш ответ вне диапазона %1-битного прямого кода: от %2 до %3.</translation>
+    </message>
+    <message>
+        <source>Your answer has the wrong sign.</source>
+        <translation>В вашем ответе неверный знак.</translation>
+    </message>
+    <message>
+        <source>Your answer would be right in two&apos;s complement.</source>
+        <translation>Ваш ответ был бы верен в дополнительном коде.</translation>
+    </message>
+    <message>
+        <source>Your answer would be right in one&apos;s complement.</source>
+        <translation>Ваш ответ был бы верен в обратном коде.</translation>
+    </message>
+    <message>
+        <source>Your answer would be right in sign and magnitude.</source>
+        <translation>Ваш ответ был бы верен в прямом коде.</translation>
+    </message>
+    <message>
+        <source>Top bit 0 (%1 &lt; %2), so the number is %1</source>
+        <translation>Старший бит 0 (%1 &lt; %2), значит, число равно %1</translation>
+    </message>
+    <message>
+        <source>Top bit 1 (%1 ≥ %2), so −(%3 − %1) = %4</source>
+        <translation>Старший бит 1 (%1 ≥ %2), значит, −(%3 − %1) = %4</translation>
+    </message>
+    <message>
+        <source>Top bit 1 (%1 ≥ %2), so −(%1 − %2) = %3</source>
+        <translation>Старший бит 1 (%1 ≥ %2), значит, −(%1 − %2) = %3</translation>
+    </message>
+    <message>
+        <source>Top bit 1 (%1 ≥ %2), so %1 − %3 = %4</source>
+        <translation>Старший бит 1 (%1 ≥ %2), значит, %1 − %3 = %4</translation>
+    </message>
+    <message>
+        <source>%1 is not negative, so the pattern is %1 itself</source>
+        <translation>%1 не отрицательно, поэтому код — само число %1</translation>
+    </message>
+    <message>
+        <source>%1 is the negative zero: %2 − %3 = %4</source>
+        <translation>%1 — отрицательный ноль: %2 − %3 = %4</translation>
+    </message>
+    <message>
+        <source>%1 is negative: %2 − %3 = %4</source>
+        <translation>%1 отрицательно: %2 − %3 = %4</translation>
+    </message>
+    <message>
+        <source>%1 is the negative zero: %2 + %3 = %4</source>
+        <translation>%1 — отрицательный ноль: %2 + %3 = %4</translation>
+    </message>
+    <message>
+        <source>%1 is negative: %2 + %3 = %4</source>
+        <translation>%1 отрицательно: %2 + %3 = %4</translation>
+    </message>
+    <message>
+        <source>Check: %1 is %2 in base 2, its bits inverted %3</source>
+        <translation>Проверка: %1 в двоичной системе — %2, с инвертированными битами — %3</translation>
+    </message>
+    <message>
+        <source>%1 + 1 = %2, which is %3</source>
+        <translation>%1 + 1 = %2, то есть %3</translation>
+    </message>
 </context>
 <context>
     <name>PresetConfDlg</name>
