@@ -9,6 +9,7 @@
 #include <QString>
 
 class QCheckBox;
+class QComboBox;
 class QGridLayout;
 class QGroupBox;
 class QHBoxLayout;
@@ -61,6 +62,7 @@ private slots:
     void onRangeMinChanged(int value);
     void onBinInverseChanged(bool value);
     void onEndianBigChanged();
+    void onSignedFormChanged(int index);
     void onDelete();
 
 private:
@@ -68,6 +70,7 @@ private:
     void setValue();
     void offOnBinary();
     void offOnMultibyte();
+    void offOnSigned();
     static void explain(QWidget *control, const QString &text);
     void keepBasesApart(QSpinBox *edited, QSpinBox *other);
     static void putInForce(const DrillSettings &settings);
@@ -90,10 +93,12 @@ private:
     QGroupBox *generalGroup;
     QGroupBox *binaryGroup;
     QGroupBox *multibyteGroup;
+    QGroupBox *signedGroup;
     QVBoxLayout *dialogLayout;
     QGridLayout *generalLayout;
     QGridLayout *binaryLayout;
     QGridLayout *multibyteLayout;
+    QGridLayout *signedLayout;
     QLabel *basesCaption;
     QLabel *rangeCaption;
     QSpinBox *baseSourceSpin;
@@ -103,6 +108,8 @@ private:
     QCheckBox *binInverseCheck;
     QRadioButton *bigEndianRadio;
     QRadioButton *littleEndianRadio;
+    QLabel *signedFormCaption;
+    QComboBox *signedFormCombo;
     QHBoxLayout *buttonLayout;
     QPushButton *saveAsButton;
     QPushButton *deleteButton;

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QInputDialog>
@@ -137,6 +138,7 @@ public:
 private slots:
 
     void savedSection();
+    void signedFormSavedAndLoaded();
     void menuOrder();
     void saveOverExisting();
     void saveAsWritesNothing_data();
@@ -343,6 +345,29 @@ void TestPresetStore::savedSection()
     QCOMPARE(keys, expected);
     QVERIFY(keys.contains("baseSource=16"));
     QVERIFY(keys.contains("endianBig=false"));
+}
+
+// A preset keeps its signed form: Save As writes it, and choosing the preset
+// puts it back in force over another form.
+void TestPresetStore::signedFormSavedAndLoaded()
+{
+    startWindow();
+    inDialog([this](PresetConfDlg *shown) {
+        shown->findChild<QComboBox *>(QStringLiteral("signedFormCombo"))
+            ->setCurrentIndex(int(SignedForm::OnesComplement));
+        QCOMPARE(saveAs(shown, QStringLiteral("Signed")), QString());
+        QVERIFY(!shown->isWindowModified());
+    });
+    QCOMPARE(DiskCopy(root->presetFile())->value(QStringLiteral("Signed/signedForm")).toInt(),
+        int(SignedForm::OnesComplement));
+
+    inDialog([](PresetConfDlg *shown) {
+        shown->findChild<QComboBox *>(QStringLiteral("signedFormCombo"))
+            ->setCurrentIndex(int(SignedForm::SignAndMagnitude));
+    });
+    QCOMPARE(PresetConfDlg::getSignedForm(), int(SignedForm::SignAndMagnitude));
+    choosePreset(QStringLiteral("Signed"));
+    QCOMPARE(PresetConfDlg::getSignedForm(), int(SignedForm::OnesComplement));
 }
 
 void TestPresetStore::menuOrder()
