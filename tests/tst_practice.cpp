@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QInputDialog>
 #include <QLabel>
@@ -214,6 +215,8 @@ void TestPractice::retryEnabling_data()
     QTest::newRow("the preset dialog closed without a change") << "dialog" << true;
     QTest::newRow("the preset dialog closed with a change") << "dialog change" << false;
     QTest::newRow("a change undone in the preset dialog") << "dialog change undo" << true;
+    QTest::newRow("the signed form changed in the preset dialog") << "dialog form" << false;
+    QTest::newRow("the signed form changed and back") << "dialog form unform" << true;
     QTest::newRow("Save As in the preset dialog") << "dialog save" << true;
     QTest::newRow("Delete in the preset dialog") << "dialog delete" << false;
     QTest::newRow("a language switch") << "language" << true;
@@ -259,6 +262,11 @@ void TestPractice::retryEnabling()
                     source->setValue(16);
                 if (inDialog.contains(QLatin1String("undo")))
                     source->setValue(2);
+                auto *form = dialog->findChild<QComboBox *>(QStringLiteral("signedFormCombo"));
+                if (inDialog.contains(QLatin1String("form")))
+                    form->setCurrentIndex(int(SignedForm::TwosComplement));
+                if (inDialog.contains(QLatin1String("unform")))
+                    form->setCurrentIndex(int(SignedForm::Unsigned));
                 if (inDialog.contains(QLatin1String("save"))) {
                     ModalAnswer<QInputDialog> name([](QInputDialog *prompt) {
                         prompt->setTextValue(QStringLiteral("Kept"));
