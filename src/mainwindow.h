@@ -111,6 +111,7 @@ private:
     QLabel *percentLabel;
     QLabel *inverseLabel;
     QLabel *endianLabel;
+    QLabel *signedLabel;
     QPushButton *startButton;
     QPushButton *checkButton;
     QPushButton *stopButton;

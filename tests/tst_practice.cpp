@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QGroupBox>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -107,6 +108,8 @@ private slots:
     void retryEnabling();
     void retryDeals_data();
     void retryDeals();
+    void signedSummary_data();
+    void signedSummary();
     void shortcutsFromAnAnswer();
     void historyDuringRun();
     void checkAddsRound();
@@ -341,6 +344,59 @@ void TestPractice::retryDeals()
     QCOMPARE(widget<QLabel>(QStringLiteral("scoreLabel"))->text(), QStringLiteral("10 from 10"));
     QVERIFY(!action("retryAction")->isEnabled());
     QCOMPARE(historyRounds().size(), 2);
+}
+
+void TestPractice::signedSummary_data()
+{
+    QTest::addColumn<DrillSettings>("settings");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("unsigned") << record(2, 10) << ""
+                              << "";
+    QTest::newRow("two's complement, 8 bits") << withForm(record(2, 10), SignedForm::TwosComplement) << ""
+                                              << "Two's complement, 8 bits";
+    QTest::newRow("one's complement, 16 bits") << withForm(record(10, 16, 0, 256), SignedForm::OnesComplement) << ""
+                                               << "One's complement, 16 bits";
+    QTest::newRow("sign and magnitude, 8 bits") << withForm(record(10, 36), SignedForm::SignAndMagnitude) << ""
+                                                << "Sign and magnitude, 8 bits";
+    QTest::newRow("in Czech") << withForm(record(2, 10), SignedForm::TwosComplement) << "cs"
+                              << "Dvojkový doplněk, 8 bitů";
+    QTest::newRow("in Russian") << withForm(record(16, 10, 0, 65535), SignedForm::SignAndMagnitude) << "ru"
+                                << "Прямой код, 16 бит";
+    // A hand-made preset: a form without a decimal side means nothing, and is not said.
+    QTest::newRow("no base 10") << withForm(record(2, 16), SignedForm::TwosComplement) << ""
+                                << "";
+}
+
+// The summary says the form and the width in a line of its own, only while
+// the numbers are signed; without it the summary has the size it had.
+void TestPractice::signedSummary()
+{
+    QFETCH(DrillSettings, settings);
+    QFETCH(QString, language);
+    QFETCH(QString, line);
+    const QSize unsignedSize = widget<QGroupBox>("settingsGroup")->sizeHint();
+    useSettings(*root, settings, QStringLiteral("Signed"));
+    newWindow();
+    if (!language.isEmpty())
+        chooseLanguage(language);
+    choosePreset(QStringLiteral("Signed"));
+
+    auto *summary = widget<QLabel>("signedLabel");
+    QCOMPARE(summary->text(), line);
+    QCOMPARE(summary->isVisible(), !line.isEmpty());
+    QCOMPARE(summary->parentWidget(), widget<QGroupBox>("settingsGroup"));
+    if (line.isEmpty())
+        QCOMPARE(widget<QGroupBox>("settingsGroup")->sizeHint(), unsignedSize);
+    else
+        QVERIFY(widget<QGroupBox>("settingsGroup")->sizeHint().height() > unsignedSize.height());
+
+    // Back to an unsigned preset, the line goes.
+    useSettings(*root, record(2, 10), QStringLiteral("Plain"));
+    newWindow();
+    choosePreset(QStringLiteral("Plain"));
+    QVERIFY(!widget<QLabel>("signedLabel")->isVisible());
+    QCOMPARE(widget<QGroupBox>("settingsGroup")->sizeHint(), unsignedSize);
 }
 
 // Ctrl+R and Ctrl+H reach the window from the field that has the focus.

@@ -864,10 +864,12 @@ void TestPresetDialog::signedFormOffAsBasesChange()
     QCOMPARE(PresetConfDlg::getSignedForm(), int(SignedForm::Unsigned));
 }
 
-// Choosing a form puts it in force at once, and it stays after the dialog.
+// Choosing a form puts it in force at once, and the window's summary shows it
+// once the dialog has closed.
 void TestPresetDialog::signedFormChosen()
 {
     newWindow(Window::Hidden);
+    QCOMPARE(label("signedLabel"), QString());
     inPresetDialog([this](PresetConfDlg *shown) {
         QVERIFY(!shown->isWindowModified());
         auto *combo = control<QComboBox>(shown, "signedFormCombo");
@@ -883,6 +885,7 @@ void TestPresetDialog::signedFormChosen()
         control<QPushButton>(shown, "closeButton")->click();
     });
     QCOMPARE(PresetConfDlg::getSignedForm(), int(SignedForm::SignAndMagnitude));
+    QCOMPARE(label("signedLabel"), QStringLiteral("Sign and magnitude, 16 bits"));
 }
 
 // A hand-made preset with a form but no base 10: the dialog shows it unsigned

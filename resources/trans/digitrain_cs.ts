@@ -448,6 +448,18 @@ Cvičení pokračuje jako obvykle, ale kola se zatím neukládají. Nic z toho, 
         <source>%1 + 1 = %2, which is %3</source>
         <translation>%1 + 1 = %2, což je %3</translation>
     </message>
+    <message>
+        <source>Two&apos;s complement, %1 bits</source>
+        <translation>Dvojkový doplněk, %1 bitů</translation>
+    </message>
+    <message>
+        <source>One&apos;s complement, %1 bits</source>
+        <translation>Jedničkový doplněk, %1 bitů</translation>
+    </message>
+    <message>
+        <source>Sign and magnitude, %1 bits</source>
+        <translation>Přímý kód, %1 bitů</translation>
+    </message>
 </context>
 <context>
     <name>PresetConfDlg</name>

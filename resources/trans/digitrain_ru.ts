@@ -448,6 +448,18 @@ The drill goes on as usual, but rounds are not kept while this lasts. Nothing th
         <source>%1 + 1 = %2, which is %3</source>
         <translation>%1 + 1 = %2, то есть %3</translation>
     </message>
+    <message>
+        <source>Two&apos;s complement, %1 bits</source>
+        <translation>Дополнительный код, %1 бит</translation>
+    </message>
+    <message>
+        <source>One&apos;s complement, %1 bits</source>
+        <translation>Обратный код, %1 бит</translation>
+    </message>
+    <message>
+        <source>Sign and magnitude, %1 bits</source>
+        <translation>Прямой код, %1 бит</translation>
+    </message>
 </context>
 <context>
     <name>PresetConfDlg</name>
