@@ -110,6 +110,8 @@ private slots:
     void retryDeals();
     void signedSummary_data();
     void signedSummary();
+    void signedRound_data();
+    void signedRound();
     void shortcutsFromAnAnswer();
     void historyDuringRun();
     void checkAddsRound();
@@ -397,6 +399,77 @@ void TestPractice::signedSummary()
     choosePreset(QStringLiteral("Plain"));
     QVERIFY(!widget<QLabel>("signedLabel")->isVisible());
     QCOMPARE(widget<QGroupBox>("settingsGroup")->sizeHint(), unsignedSize);
+}
+
+void TestPractice::signedRound_data()
+{
+    QTest::addColumn<bool>("toPattern");
+    QTest::newRow("from 8-bit patterns") << false;
+    QTest::newRow("to 8-bit patterns") << true;
+}
+
+// A round of two's complement in the window: right answers are Ok, with the
+// minus sign U+2212 too; the unsigned value is No with the range said; a
+// correction works through the form's rule; a retry deals the patterns missed.
+void TestPractice::signedRound()
+{
+    QFETCH(bool, toPattern);
+    const DrillSettings settings = withForm(toPattern ? record(10, 2) : record(2, 10), SignedForm::TwosComplement);
+    useSettings(*root, settings, QStringLiteral("Signed"));
+    newWindow();
+    choosePreset(QStringLiteral("Signed"));
+    clickStart();
+
+    // Two's complement by hand: the top bit weighs -128.
+    const auto number = [](int pattern) { return pattern & 0x80 ? pattern - 256 : pattern; };
+    QList<int> patterns;
+    for (int row = 0; row < Drill::taskCount; ++row) {
+        const QString task = taskLabel(row)->text();
+        bool read = false;
+        const int pattern = toPattern ? task.toInt(&read) & 0xff : task.toInt(&read, 2);
+        QVERIFY2(read, qPrintable(task));
+        patterns.append(pattern);
+        if (toPattern)
+            QCOMPARE(task, QString::number(number(pattern)));
+        else
+            QCOMPARE(task.size(), 8);
+    }
+    const auto rightText = [&](int pattern) {
+        return toPattern ? QString::number(pattern, 2).rightJustified(8, u'0')
+                         : QString::number(number(pattern)).replace(u'-', QChar(0x2212));
+    };
+    for (int row = 0; row < Drill::taskCount; ++row) {
+        const int pattern = patterns[row];
+        // Rows 1 and 3 are answered with the unsigned value in base 10, or
+        // with the top bit of the pattern wrong.
+        if (row == 1 || row == 3)
+            answerRow(row, toPattern ? rightText(pattern ^ 0x80) : QString::number(pattern + 256));
+        else // as pasted, since QTest types only Latin-1
+            answerEdit(row)->setText(rightText(pattern));
+    }
+    check();
+
+    const QStringList marks = resultTexts();
+    for (int row = 0; row < Drill::taskCount; ++row)
+        QCOMPARE(marks[row], row == 1 || row == 3 ? QStringLiteral("No") : QStringLiteral("Ok"));
+    const QString correction = resultLabel(1)->toolTip();
+    if (toPattern) {
+        QVERIFY2(correction.contains(QLatin1String(" negative")), qPrintable(correction));
+    } else {
+        QVERIFY2(
+            correction.contains(QLatin1String("outside the range of 8-bit two's complement")), qPrintable(correction));
+        QVERIFY2(correction.contains(QLatin1String("Top bit")), qPrintable(correction));
+    }
+    QCOMPARE(historyRounds().size(), 1);
+    QCOMPARE(historyRounds().first().missed, (QList<int> { patterns[1], patterns[3] }));
+
+    action("retryAction")->trigger();
+    const QStringList again = taskTexts();
+    for (const int row : { 1, 3 }) {
+        const QString missed = toPattern ? QString::number(number(patterns[row]))
+                                         : QString::number(patterns[row], 2).rightJustified(8, u'0');
+        QVERIFY2(again.contains(missed), qPrintable(missed));
+    }
 }
 
 // Ctrl+R and Ctrl+H reach the window from the field that has the focus.
