@@ -472,6 +472,7 @@ QList<Step> signedSteps(int pattern, const DrillSettings &settings)
         appendTaskUntwisted(steps, pattern, settings);
         steps.append(placeValues(pattern, settings.baseSource, 0));
         steps.append(SignedRead { form, bits, pattern, number });
+        steps.append(AnswerStep { rightAnswer(pattern, settings) });
     } else if (settings.baseSource == 10 && settings.baseDestination != 10) {
         steps.append(SignedWritten { form, bits, number, pattern });
         const int destination = settings.baseDestination;
@@ -485,9 +486,10 @@ QList<Step> signedSteps(int pattern, const DrillSettings &settings)
             steps.append(OneAdded { inverted, padded(QString::number(pattern, 2), bits), pattern });
         }
         appendAnswerTwisted(steps, pattern, settings);
-        return steps;
+    } else {
+        // Only a hand-made preset asks for base 10 on both sides.
+        steps.append(AnswerStep { rightAnswer(pattern, settings) });
     }
-    steps.append(AnswerStep { rightAnswer(pattern, settings) });
     return steps;
 }
 
@@ -628,7 +630,7 @@ Slip signedSlip(int pattern, const QString &typed, const DrillSettings &settings
     if (!task.startsWith(u'-') && withoutLeadingZeros(typed) == withoutLeadingZeros(task))
         return Slip::TaskCopied;
     // The pattern worked out in base 10 and left there.
-    if (readNumber(typed, 10) == pattern && settings.baseDestination != 10)
+    if (readNumber(typed, 10) == pattern)
         return Slip::SourceBase;
     if (withoutLeadingZeros(inverse(typed)) == withoutLeadingZeros(rightText))
         return Slip::DigitsReversed;
