@@ -417,6 +417,15 @@ void TestSigned::decimalAnswers_data()
     // The task has to be a pattern of its base.
     QTest::newRow("task of no base 2 digits") << twos << "-0000101"
                                               << "-5" << Mark::Error;
+
+    // Only a hand-made preset has base 10 on both sides.
+    const DrillSettings decimal = withForm(record(10, 10), SignedForm::OnesComplement);
+    QTest::newRow("10->10: -5") << decimal << "-5"
+                                << "-5" << Mark::Ok;
+    QTest::newRow("10->10: -0 and 0") << decimal << "-0"
+                                      << "0" << Mark::Ok;
+    QTest::newRow("10->10: the pattern") << decimal << "-5"
+                                         << "250" << Mark::No;
 }
 
 void TestSigned::decimalAnswers()
