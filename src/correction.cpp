@@ -29,7 +29,22 @@ QString Correction::spokenText(const QList<Drill::Step> &steps, Drill::Slip slip
     return lines(steps, slip, spoken).join(QLatin1Char('\n'));
 }
 
-QString Correction::slipText(Drill::Slip slip)
+namespace {
+
+// A number as the working writes it, with the minus sign U+2212.
+QString numberText(int value)
+{
+    return value < 0 ? QStringLiteral("\u2212%1").arg(-qint64(value)) : QString::number(value);
+}
+
+QString numberText(Drill::SignedNumber number)
+{
+    return number.negative ? QStringLiteral("\u2212%1").arg(number.magnitude) : QString::number(number.magnitude);
+}
+
+} // namespace
+
+QString Correction::slipText(Drill::Slip slip, const QList<Drill::Step> &steps)
 {
     switch (slip) {
     case Drill::Slip::None:
@@ -44,8 +59,93 @@ QString Correction::slipText(Drill::Slip slip)
         return tr("Your answer has the two bytes of the 16-bit value exchanged.");
     case Drill::Slip::OneDigitWrong:
         return tr("Your answer has one digit wrong.");
+    case Drill::Slip::OutOfRange:
+        for (const Drill::Step &step : steps) {
+            if (const auto *read = std::get_if<Drill::SignedRead>(&step))
+                return rangeText(read->form, read->bits);
+        }
+        break;
+    case Drill::Slip::SignWrong:
+        return tr("Your answer has the wrong sign.");
+    case Drill::Slip::ReadAsTwosComplement:
+        return tr("Your answer would be right in two's complement.");
+    case Drill::Slip::ReadAsOnesComplement:
+        return tr("Your answer would be right in one's complement.");
+    case Drill::Slip::ReadAsSignAndMagnitude:
+        return tr("Your answer would be right in sign and magnitude.");
     }
     return QString();
+}
+
+QString Correction::rangeText(SignedForm form, int bits)
+{
+    const QPair<int, int> range = Drill::signedRange(form, bits);
+    const QString lowest = numberText(range.first);
+    const QString highest = numberText(range.second);
+    switch (form) {
+    case SignedForm::Unsigned:
+        break;
+    case SignedForm::TwosComplement:
+        return tr("Your answer is outside the range of %1-bit two's complement: %2 to %3.")
+            .arg(QString::number(bits), lowest, highest);
+    case SignedForm::OnesComplement:
+        return tr("Your answer is outside the range of %1-bit one's complement: %2 to %3.")
+            .arg(QString::number(bits), lowest, highest);
+    case SignedForm::SignAndMagnitude:
+        return tr("Your answer is outside the range of %1-bit sign and magnitude: %2 to %3.")
+            .arg(QString::number(bits), lowest, highest);
+    }
+    return QString();
+}
+
+// The top bit decides: a pattern below it stands for itself.
+QString Correction::signedReadLine(const Drill::SignedRead &step)
+{
+    const int full = 1 << step.bits;
+    const int half = full / 2;
+    const QString pattern = QString::number(step.pattern);
+    const QString number = numberText(step.number);
+    if (step.pattern < half)
+        return tr("Top bit 0 (%1 < %2), so the number is %1").arg(pattern, QString::number(half));
+    switch (step.form) {
+    case SignedForm::Unsigned:
+    case SignedForm::TwosComplement:
+        break;
+    case SignedForm::OnesComplement:
+        return tr("Top bit 1 (%1 ≥ %2), so \u2212(%3 \u2212 %1) = %4")
+            .arg(pattern, QString::number(half), QString::number(full - 1), number);
+    case SignedForm::SignAndMagnitude:
+        return tr("Top bit 1 (%1 ≥ %2), so \u2212(%1 \u2212 %2) = %3").arg(pattern, QString::number(half), number);
+    }
+    return tr("Top bit 1 (%1 ≥ %2), so %1 \u2212 %3 = %4")
+        .arg(pattern, QString::number(half), QString::number(full), number);
+}
+
+QString Correction::signedWrittenLine(const Drill::SignedWritten &step)
+{
+    const int full = 1 << step.bits;
+    const int half = full / 2;
+    const QString number = numberText(step.number);
+    const QString magnitude = QString::number(step.number.magnitude);
+    const QString pattern = QString::number(step.pattern);
+    if (!step.number.negative)
+        return tr("%1 is not negative, so the pattern is %1 itself").arg(number);
+    const bool zero = step.number.magnitude == 0;
+    switch (step.form) {
+    case SignedForm::Unsigned:
+    case SignedForm::TwosComplement:
+        break;
+    case SignedForm::OnesComplement: {
+        const QString words
+            = zero ? tr("%1 is the negative zero: %2 \u2212 %3 = %4") : tr("%1 is negative: %2 \u2212 %3 = %4");
+        return words.arg(number, QString::number(full - 1), magnitude, pattern);
+    }
+    case SignedForm::SignAndMagnitude: {
+        const QString words = zero ? tr("%1 is the negative zero: %2 + %3 = %4") : tr("%1 is negative: %2 + %3 = %4");
+        return words.arg(number, QString::number(half), magnitude, pattern);
+    }
+    }
+    return tr("%1 is negative: %2 \u2212 %3 = %4").arg(number, QString::number(full), magnitude, pattern);
 }
 
 QStringList Correction::lines(const QList<Drill::Step> &steps, Drill::Slip slip, const Format &format)
@@ -80,13 +180,25 @@ QStringList Correction::lines(const QList<Drill::Step> &steps, Drill::Slip slip,
                 .arg(shown, QString::number(step.base));
         } else if constexpr (std::is_same_v<T, Drill::Grouping>) {
             return groupingLine(step, format);
+        } else if constexpr (std::is_same_v<T, Drill::SignedRead>) {
+            return text(signedReadLine(step));
+        } else if constexpr (std::is_same_v<T, Drill::SignedWritten>) {
+            return text(signedWrittenLine(step));
+        } else if constexpr (std::is_same_v<T, Drill::BitsInverted>) {
+            // Sixteen bits go on a line of their own.
+            const QString inverted = (step.inverted.size() > 8 ? format.lineBreak : QString()) + digits(step.inverted);
+            return text(tr("Check: %1 is %2 in base 2, its bits inverted %3"))
+                .arg(QString::number(step.magnitude), digits(step.bits), inverted);
+        } else if constexpr (std::is_same_v<T, Drill::OneAdded>) {
+            return text(tr("%1 + 1 = %2, which is %3"))
+                .arg(digits(step.before), digits(step.after), QString::number(step.pattern));
         } else {
             static_assert(std::is_same_v<T, Drill::AnswerStep>);
             return text(tr("Right answer: %1")).arg(digits(step.answer));
         }
     };
     QStringList result;
-    if (const QString said = slipText(slip); !said.isEmpty())
+    if (const QString said = slipText(slip, steps); !said.isEmpty())
         result.append(text(said));
     for (const Drill::Step &step : steps)
         result.append(std::visit(line, step));

@@ -23,8 +23,9 @@ public:
     static QString richText(
         const QList<Drill::Step> &steps, const QString &monospaceFamily, Drill::Slip slip = Drill::Slip::None);
     static QString spokenText(const QList<Drill::Step> &steps, Drill::Slip slip = Drill::Slip::None);
-    // What went wrong, in a sentence; empty for no slip.
-    static QString slipText(Drill::Slip slip);
+    // What went wrong, in a sentence; empty for no slip. The range of a signed
+    // form is said from the steps, which name the form and the width.
+    static QString slipText(Drill::Slip slip, const QList<Drill::Step> &steps = {});
 
 private:
     // How digits and translated words are written, and how a long step goes
@@ -38,6 +39,9 @@ private:
     static QStringList lines(const QList<Drill::Step> &steps, Drill::Slip slip, const Format &format);
     static QString sumLine(const Drill::PlaceValues &step, const Format &format);
     static QString groupingLine(const Drill::Grouping &step, const Format &format);
+    static QString signedReadLine(const Drill::SignedRead &step);
+    static QString signedWrittenLine(const Drill::SignedWritten &step);
+    static QString rangeText(SignedForm form, int bits);
 };
 
 #endif // CORRECTION_H

@@ -56,6 +56,8 @@ DrillSettings bounded(const DrillSettings &settings, int maxRangeValue)
     result.baseDestination = qBound(minBase, settings.baseDestination, maxBase);
     result.rangeMax = qBound(0, settings.rangeMax, maxRangeValue);
     result.rangeMin = qBound(0, settings.rangeMin, result.rangeMax);
+    if (settings.signedForm < int(SignedForm::Unsigned) || settings.signedForm > int(SignedForm::SignAndMagnitude))
+        result.signedForm = int(SignedForm::Unsigned);
     return result;
 }
 
@@ -161,8 +163,120 @@ std::optional<int> readNumber(QStringView text, int base)
     return read ? std::optional<int>(value) : std::nullopt;
 }
 
+int patternBits(const DrillSettings &settings)
+{
+    return isWideRange(settings.rangeMax) ? 16 : 8;
+}
+
+SignedForm signedForm(const DrillSettings &settings)
+{
+    const bool decimal = settings.baseSource == 10 || settings.baseDestination == 10;
+    if (!decimal || settings.signedForm <= int(SignedForm::Unsigned)
+        || settings.signedForm > int(SignedForm::SignAndMagnitude))
+        return SignedForm::Unsigned;
+    return SignedForm(settings.signedForm);
+}
+
+SignedNumber signedValue(int pattern, SignedForm form, int bits)
+{
+    const int half = 1 << (bits - 1);
+    if (form == SignedForm::Unsigned || pattern < half)
+        return { false, pattern };
+    switch (form) {
+    case SignedForm::Unsigned:
+    case SignedForm::TwosComplement:
+        break;
+    case SignedForm::OnesComplement:
+        return { true, (1 << bits) - 1 - pattern };
+    case SignedForm::SignAndMagnitude:
+        return { true, pattern - half };
+    }
+    return { true, (1 << bits) - pattern };
+}
+
+std::optional<int> signedPattern(SignedNumber number, SignedForm form, int bits)
+{
+    const int full = 1 << bits;
+    const int half = full >> 1;
+    const int magnitude = number.magnitude;
+    if (magnitude < 0)
+        return std::nullopt;
+    if (!number.negative
+        || (magnitude == 0 && form != SignedForm::OnesComplement && form != SignedForm::SignAndMagnitude)) {
+        const int largest = form == SignedForm::Unsigned ? full - 1 : half - 1;
+        return magnitude <= largest ? std::optional<int>(magnitude) : std::nullopt;
+    }
+    switch (form) {
+    case SignedForm::Unsigned:
+        break;
+    case SignedForm::TwosComplement:
+        return magnitude <= half ? std::optional<int>(full - magnitude) : std::nullopt;
+    case SignedForm::OnesComplement:
+        return magnitude < half ? std::optional<int>(full - 1 - magnitude) : std::nullopt;
+    case SignedForm::SignAndMagnitude:
+        return magnitude < half ? std::optional<int>(half + magnitude) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+QPair<int, int> signedRange(SignedForm form, int bits)
+{
+    const int half = 1 << (bits - 1);
+    switch (form) {
+    case SignedForm::Unsigned:
+        return { 0, 2 * half - 1 };
+    case SignedForm::TwosComplement:
+        return { -half, half - 1 };
+    case SignedForm::OnesComplement:
+    case SignedForm::SignAndMagnitude:
+        break;
+    }
+    return { -(half - 1), half - 1 };
+}
+
+QString signedText(SignedNumber number)
+{
+    const QString magnitude = QString::number(number.magnitude);
+    return number.negative ? QLatin1Char('-') + magnitude : magnitude;
+}
+
+std::optional<SignedNumber> readSigned(QStringView text)
+{
+    while (!text.isEmpty() && isBlank(text.front()))
+        text = text.mid(1);
+    while (!text.isEmpty() && isBlank(text.back()))
+        text.chop(1);
+    SignedNumber number;
+    if (text.startsWith(u'-') || text.startsWith(u'\u2212')) {
+        number.negative = true;
+        text = text.mid(1);
+    } else if (text.startsWith(u'+')) {
+        text = text.mid(1);
+    }
+    if (text.isEmpty() || !std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return std::nullopt;
+    const std::optional<int> magnitude = readNumber(text, 10);
+    if (!magnitude)
+        return std::nullopt;
+    number.magnitude = *magnitude;
+    return number;
+}
+
+namespace {
+
+// A pattern that the decimal side of a signed drill shows as a signed number.
+bool isSignedDecimal(int value, int base, const DrillSettings &settings)
+{
+    return base == 10 && signedForm(settings) != SignedForm::Unsigned && value >= 0
+        && value < (1 << patternBits(settings));
+}
+
+} // namespace
+
 QString writtenIn(int value, int base, const DrillSettings &settings)
 {
+    if (isSignedDecimal(value, base, settings))
+        return signedText(signedValue(value, signedForm(settings), patternBits(settings)));
     if (swapsBytes(base, settings))
         value = inverseWord(value);
     // A negative value has no digits of its own; write its 32 bits instead.
@@ -174,6 +288,14 @@ QString writtenIn(int value, int base, const DrillSettings &settings)
 
 std::optional<int> valueWrittenIn(QStringView text, int base, const DrillSettings &settings)
 {
+    const SignedForm form = signedForm(settings);
+    if (form != SignedForm::Unsigned && base == 10) {
+        const std::optional<SignedNumber> number = readSigned(text);
+        return number ? signedPattern(*number, form, patternBits(settings)) : std::nullopt;
+    }
+    // A pattern has bits, not a sign.
+    if (form != SignedForm::Unsigned && text.contains(u'-'))
+        return std::nullopt;
     std::optional<int> value
         = reversesDigits(base, settings) ? readNumber(inverse(text.toString()), base) : readNumber(text, base);
     if (value && swapsBytes(base, settings))
@@ -196,9 +318,36 @@ QString rightAnswer(int value, const DrillSettings &settings)
     return writtenIn(value, settings.baseDestination, settings);
 }
 
+namespace {
+
+// In a signed form both zeros are right, and a decimal number that the width
+// cannot hold is a wrong number, not a mistyped one.
+Mark markSigned(int task, const QString &answer, const DrillSettings &settings)
+{
+    const SignedForm form = signedForm(settings);
+    const int bits = patternBits(settings);
+    const int right = signedValue(task, form, bits).value();
+    if (settings.baseDestination == 10) {
+        const std::optional<SignedNumber> number = readSigned(answer);
+        if (!number)
+            return Mark::Error;
+        return number->value() == right ? Mark::Ok : Mark::No;
+    }
+    const std::optional<int> pattern = valueWrittenIn(answer, settings.baseDestination, settings);
+    if (!pattern)
+        return Mark::Error;
+    if (*pattern < 0 || *pattern >= (1 << bits))
+        return Mark::No;
+    return signedValue(*pattern, form, bits).value() == right ? Mark::Ok : Mark::No;
+}
+
+} // namespace
+
 Mark markAnswer(const QString &taskText, const QString &answer, const DrillSettings &settings)
 {
     const std::optional<int> task = taskValue(taskText, settings);
+    if (task && signedForm(settings) != SignedForm::Unsigned)
+        return markSigned(*task, answer, settings);
     const std::optional<int> number = valueWrittenIn(answer, settings.baseDestination, settings);
     if (!task || !number)
         return Mark::Error;
@@ -280,6 +429,72 @@ Grouping grouping(int value, int fromBase, int toBase, int size, int answerWidth
 
 } // namespace
 
+namespace {
+
+// Undoes the twists of a task, in the reverse order of their making.
+void appendTaskUntwisted(QList<Step> &steps, int value, const DrillSettings &settings)
+{
+    const int source = settings.baseSource;
+    const QString task = taskText(value, settings);
+    const QString unreversed = reversesDigits(source, settings) ? inverse(task) : task;
+    if (reversesDigits(source, settings))
+        steps.append(DigitsReversed { task, unreversed });
+    if (swapsBytes(source, settings)) {
+        steps.append(BytesExchanged {
+            unreversed, padded(QString::number(value, source), digitWidth(source, isWideRange(settings.rangeMax))) });
+    }
+}
+
+// Applies the twists of the destination to its digits, and gives the answer.
+void appendAnswerTwisted(QList<Step> &steps, int value, const DrillSettings &settings)
+{
+    const int destination = settings.baseDestination;
+    const int width = digitWidth(destination, isWideRange(settings.rangeMax));
+    QString written = padded(QString::number(value, destination), width);
+    if (swapsBytes(destination, settings)) {
+        const QString swapped = padded(QString::number(inverseWord(value), destination), width);
+        steps.append(BytesExchanged { written, swapped });
+        written = swapped;
+    }
+    if (reversesDigits(destination, settings))
+        steps.append(DigitsReversed { written, inverse(written) });
+    steps.append(AnswerStep { rightAnswer(value, settings) });
+}
+
+// From a pattern to its signed number, from a signed number to its pattern.
+QList<Step> signedSteps(int pattern, const DrillSettings &settings)
+{
+    const SignedForm form = signedForm(settings);
+    const int bits = patternBits(settings);
+    const SignedNumber number = signedValue(pattern, form, bits);
+    QList<Step> steps;
+    if (settings.baseDestination == 10 && settings.baseSource != 10) {
+        appendTaskUntwisted(steps, pattern, settings);
+        steps.append(placeValues(pattern, settings.baseSource, 0));
+        steps.append(SignedRead { form, bits, pattern, number });
+        steps.append(AnswerStep { rightAnswer(pattern, settings) });
+    } else if (settings.baseSource == 10 && settings.baseDestination != 10) {
+        steps.append(SignedWritten { form, bits, number, pattern });
+        const int destination = settings.baseDestination;
+        appendDivisions(steps, pattern, destination, digitWidth(destination, isWideRange(settings.rangeMax)));
+        if (form == SignedForm::TwosComplement && number.negative) {
+            const QString bitsOf = padded(QString::number(number.magnitude, 2), bits);
+            QString inverted = bitsOf;
+            for (QChar &bit : inverted)
+                bit = bit == u'0' ? u'1' : u'0';
+            steps.append(BitsInverted { number.magnitude, bitsOf, inverted });
+            steps.append(OneAdded { inverted, padded(QString::number(pattern, 2), bits), pattern });
+        }
+        appendAnswerTwisted(steps, pattern, settings);
+    } else {
+        // Only a hand-made preset asks for base 10 on both sides.
+        steps.append(AnswerStep { rightAnswer(pattern, settings) });
+    }
+    return steps;
+}
+
+} // namespace
+
 QList<Step> workedSteps(int value, const DrillSettings &settings)
 {
     const int source = settings.baseSource;
@@ -291,13 +506,10 @@ QList<Step> workedSteps(int value, const DrillSettings &settings)
         return steps;
     }
 
-    // The twists of the task are undone in the reverse order of their making.
-    const QString task = taskText(value, settings);
-    const QString unreversed = reversesDigits(source, settings) ? inverse(task) : task;
-    if (reversesDigits(source, settings))
-        steps.append(DigitsReversed { task, unreversed });
-    if (swapsBytes(source, settings))
-        steps.append(BytesExchanged { unreversed, padded(QString::number(value, source), digitWidth(source, wide)) });
+    if (signedForm(settings) != SignedForm::Unsigned && value < (1 << patternBits(settings)))
+        return signedSteps(value, settings);
+
+    appendTaskUntwisted(steps, value, settings);
 
     // The steps write the answer with the leading zeros of the last line.
     const int width = digitWidth(destination, wide);
@@ -311,16 +523,7 @@ QList<Step> workedSteps(int value, const DrillSettings &settings)
         if (destination != 10)
             appendDivisions(steps, value, destination, width);
     }
-
-    QString written = padded(QString::number(value, destination), width);
-    if (swapsBytes(destination, settings)) {
-        const QString swapped = padded(QString::number(inverseWord(value), destination), width);
-        steps.append(BytesExchanged { written, swapped });
-        written = swapped;
-    }
-    if (reversesDigits(destination, settings))
-        steps.append(DigitsReversed { written, inverse(written) });
-    steps.append(AnswerStep { rightAnswer(value, settings) });
+    appendAnswerTwisted(steps, value, settings);
     return steps;
 }
 
@@ -346,12 +549,111 @@ qsizetype differingDigits(const QString &one, const QString &other)
     return differing;
 }
 
+bool isDigitCharacter(QChar c)
+{
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z');
+}
+
+// The same magnitude of another sign, or a number right in another signed form.
+Slip signSlip(int pattern, int typedNumber, int right, const DrillSettings &settings, bool typedIsPattern)
+{
+    if (typedNumber == -right && right != 0)
+        return Slip::SignWrong;
+    const int bits = patternBits(settings);
+    const SignedForm drilled = signedForm(settings);
+    const std::pair<SignedForm, Slip> others[] = {
+        { SignedForm::TwosComplement, Slip::ReadAsTwosComplement },
+        { SignedForm::OnesComplement, Slip::ReadAsOnesComplement },
+        { SignedForm::SignAndMagnitude, Slip::ReadAsSignAndMagnitude },
+    };
+    for (const auto &[form, slip] : others) {
+        if (form == drilled)
+            continue;
+        // A pattern typed for a number is read in the other form; a number
+        // typed for a pattern is what the other form reads the pattern as.
+        const bool rightThere = typedIsPattern ? signedValue(typedNumber, form, bits).value() == right
+                                               : signedValue(pattern, form, bits).value() == typedNumber;
+        if (rightThere)
+            return slip;
+    }
+    return Slip::None;
+}
+
+Slip signedSlip(int pattern, const QString &typed, const DrillSettings &settings)
+{
+    const SignedForm form = signedForm(settings);
+    const int bits = patternBits(settings);
+    const int right = signedValue(pattern, form, bits).value();
+    const QString task = taskText(pattern, settings);
+    const QString rightText = rightAnswer(pattern, settings);
+    const bool wide = isWideRange(settings.rangeMax);
+    const bool swapSeen = wide && inverseWord(pattern) != pattern;
+
+    if (settings.baseDestination == 10) {
+        const std::optional<SignedNumber> number = readSigned(typed);
+        if (number && number->value() == right)
+            return Slip::None;
+        // The task's own digits, as they stand or read in its base.
+        if (std::all_of(typed.cbegin(), typed.cend(), isDigitCharacter)) {
+            if (withoutLeadingZeros(typed) == withoutLeadingZeros(task))
+                return Slip::TaskCopied;
+            if (valueWrittenIn(typed, settings.baseSource, settings) == pattern)
+                return Slip::SourceBase;
+        }
+        if (!number)
+            return Slip::None;
+        const QString digits = QString::number(number->magnitude);
+        if (swapSeen && number->value() == signedValue(inverseWord(pattern), form, bits).value())
+            return Slip::BytesExchanged;
+        const QPair<int, int> range = signedRange(form, bits);
+        if (number->value() < range.first || number->value() > range.second)
+            return Slip::OutOfRange;
+        if (const Slip sign = signSlip(pattern, number->value(), right, settings, false); sign != Slip::None)
+            return sign;
+        const SignedNumber rightNumber = signedValue(pattern, form, bits);
+        if (number->negative == rightNumber.negative && digits != QString::number(rightNumber.magnitude)) {
+            const QString rightDigits = QString::number(rightNumber.magnitude);
+            if (withoutLeadingZeros(inverse(digits)) == rightDigits)
+                return Slip::DigitsReversed;
+            if (differingDigits(digits, rightDigits) == 1)
+                return Slip::OneDigitWrong;
+        }
+        return Slip::None;
+    }
+
+    if (!std::all_of(typed.cbegin(), typed.cend(), isDigitCharacter))
+        return Slip::None;
+    const std::optional<int> typedPattern = valueWrittenIn(typed, settings.baseDestination, settings);
+    const bool inWidth = typedPattern && *typedPattern >= 0 && *typedPattern < (1 << bits);
+    if (inWidth && signedValue(*typedPattern, form, bits).value() == right)
+        return Slip::None;
+    if (!task.startsWith(u'-') && withoutLeadingZeros(typed) == withoutLeadingZeros(task))
+        return Slip::TaskCopied;
+    // The pattern worked out in base 10 and left there.
+    if (readNumber(typed, 10) == pattern)
+        return Slip::SourceBase;
+    if (withoutLeadingZeros(inverse(typed)) == withoutLeadingZeros(rightText))
+        return Slip::DigitsReversed;
+    if (swapSeen && typedPattern == inverseWord(pattern))
+        return Slip::BytesExchanged;
+    if (inWidth) {
+        if (const Slip sign = signSlip(pattern, *typedPattern, right, settings, true); sign != Slip::None)
+            return sign;
+    }
+    if (differingDigits(typed, rightText) == 1)
+        return Slip::OneDigitWrong;
+    return Slip::None;
+}
+
 } // namespace
 
 Slip slip(int value, QStringView answer, const DrillSettings &settings)
 {
     const QString typed = answer.trimmed().toString().toLower();
-    const auto isDigit = [](QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z'); };
+    if (value >= 0 && !typed.isEmpty() && signedForm(settings) != SignedForm::Unsigned
+        && value < (1 << patternBits(settings)))
+        return signedSlip(value, typed, settings);
+    const auto isDigit = isDigitCharacter;
     if (value < 0 || typed.isEmpty() || !std::all_of(typed.cbegin(), typed.cend(), isDigit))
         return Slip::None;
     const std::optional<int> typedValue = valueWrittenIn(typed, settings.baseDestination, settings);
@@ -381,7 +683,7 @@ QString spokenDigits(QStringView digits)
     for (const QChar digit : digits) {
         if (!spoken.isEmpty())
             spoken.append(QLatin1Char(' '));
-        spoken.append(digit);
+        spoken.append(digit == u'-' ? QChar(u'\u2212') : digit);
     }
     return spoken;
 }

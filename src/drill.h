@@ -37,7 +37,8 @@ bool swapsBytes(int base, const DrillSettings &settings);
 bool reversesDigits(int base, const DrillSettings &settings);
 
 // Brings a record into the limits that a drill needs: both bases in 2 to 36,
-// 0 <= rangeMin <= rangeMax <= maxRangeValue.
+// 0 <= rangeMin <= rangeMax <= maxRangeValue, and a signed form that is one of
+// SignedForm's, else unsigned.
 DrillSettings bounded(const DrillSettings &settings, int maxRangeValue = wideFullScale);
 
 // One task value from one raw draw of the generator; settings must be bounded.
@@ -52,8 +53,41 @@ QList<int> retryValues(quint32 seed, const QList<int> &missed, const DrillSettin
 // in base 16, a "0x" prefix; every other character must be a digit of the base.
 std::optional<int> readNumber(QStringView text, int base);
 
+// Signed numbers. A drill in a signed form deals bit patterns of the range's
+// width; on its decimal side a pattern stands for the number it has in the form.
+
+// The width of a pattern: 8 bits in a narrow range, 16 in a wide one.
+int patternBits(const DrillSettings &settings);
+// The form that the decimal side reads patterns in: the setting, where one of
+// the bases is 10, and otherwise unsigned.
+SignedForm signedForm(const DrillSettings &settings);
+// A number as a person writes it, its sign apart from its magnitude: one's
+// complement and sign and magnitude have a zero of either sign.
+struct SignedNumber
+{
+    bool negative = false;
+    int magnitude = 0;
+
+    int value() const
+    {
+        return negative ? -magnitude : magnitude;
+    }
+};
+// The number a pattern of the width (0 to 2^bits - 1) stands for in a form.
+SignedNumber signedValue(int pattern, SignedForm form, int bits);
+// The pattern of a number in a form, or none where the width cannot hold it.
+std::optional<int> signedPattern(SignedNumber number, SignedForm form, int bits);
+// The smallest and the largest number of a form in a width.
+QPair<int, int> signedRange(SignedForm form, int bits);
+// "-5", "-0", "127".
+QString signedText(SignedNumber number);
+// A decimal number with blanks around it and a sign, "-", the minus sign
+// U+2212 or "+", or none; every other character must be a digit.
+std::optional<SignedNumber> readSigned(QStringView text);
+
 // How a value is shown in a base: zero-padded to the digits of the full scale,
-// with the byte swap and the digit reversal wherever they apply to that base.
+// with the byte swap and the digit reversal wherever they apply to that base;
+// in a signed form, in base 10, as the signed number without fill zeros.
 QString writtenIn(int value, int base, const DrillSettings &settings);
 // The value a text written in a base stands for, with the twists undone.
 std::optional<int> valueWrittenIn(QStringView text, int base, const DrillSettings &settings);
@@ -120,11 +154,42 @@ struct Grouping
     // The digits together, with the leading zeros of the right answer.
     QString digits;
 };
+// A pattern read in a signed form: its top bit, and the form's rule.
+struct SignedRead
+{
+    SignedForm form = SignedForm::TwosComplement;
+    int bits = 8;
+    int pattern = 0;
+    SignedNumber number;
+};
+// A number written in a signed form: the form's rule gives its pattern.
+struct SignedWritten
+{
+    SignedForm form = SignedForm::TwosComplement;
+    int bits = 8;
+    SignedNumber number;
+    int pattern = 0;
+};
+// The check of a negative number's two's complement: the bits of its
+// magnitude inverted, then 1 added, which gives the pattern again.
+struct BitsInverted
+{
+    int magnitude = 0;
+    QString bits;
+    QString inverted;
+};
+struct OneAdded
+{
+    QString before;
+    QString after;
+    int pattern = 0;
+};
 struct AnswerStep
 {
     QString answer;
 };
-using Step = std::variant<DigitsReversed, BytesExchanged, PlaceValues, Division, RemaindersRead, Grouping, AnswerStep>;
+using Step = std::variant<DigitsReversed, BytesExchanged, PlaceValues, Division, RemaindersRead, Grouping, SignedRead,
+    SignedWritten, BitsInverted, OneAdded, AnswerStep>;
 
 // How many digits of the smaller base make one digit of the larger, or 0 when
 // neither base is a higher power of the other.
@@ -141,13 +206,19 @@ enum class Slip {
     DigitsReversed, // the right digits, read from the other end
     BytesExchanged, // the value with the two bytes of its 16 bits exchanged
     OneDigitWrong, // all the right digits but one
+    OutOfRange, // a decimal number that the width cannot hold in the signed form
+    SignWrong, // the right magnitude with the other sign
+    ReadAsTwosComplement, // right in another signed form than the drill's
+    ReadAsOnesComplement,
+    ReadAsSignAndMagnitude,
 };
 // The slip that explains an answer to a dealt value, where a known one does;
 // None for a right answer and for one that is simply wrong.
 Slip slip(int value, QStringView answer, const DrillSettings &settings);
 
 // Digits one by one with a blank between them, so that a screen reader says
-// "0 1 b 5" instead of reading a number in words.
+// "0 1 b 5" instead of reading a number in words; a "-" becomes the minus sign,
+// which it reads as "minus".
 QString spokenDigits(QStringView digits);
 
 } // namespace Drill

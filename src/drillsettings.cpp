@@ -38,6 +38,7 @@ const QList<SettingKey> &settingKeys()
         { QLatin1String("rangeMax"), &DrillSettings::rangeMax },
         { QLatin1String("binInverse"), nullptr, &DrillSettings::binInverse },
         { QLatin1String("endianBig"), nullptr, &DrillSettings::endianBig },
+        { QLatin1String("signedForm"), &DrillSettings::signedForm },
     };
     return keys;
 }

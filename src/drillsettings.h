@@ -6,8 +6,13 @@
 #include <QList>
 #include <QString>
 
-// What a drill deals: the bases, the range of values and the two twists. The
-// member initializers are the settings every start begins with.
+// How the decimal side of a drill reads a bit pattern as a signed number. The
+// pattern has the width of the range: 8 bits while it is narrow, 16 while it is
+// wide. The values are those a preset stores.
+enum class SignedForm { Unsigned, TwosComplement, OnesComplement, SignAndMagnitude };
+
+// What a drill deals: the bases, the range of values, the two twists and the
+// signed form. The member initializers are the settings every start begins with.
 struct DrillSettings
 {
     int baseSource = 2;
@@ -16,6 +21,8 @@ struct DrillSettings
     int rangeMax = 255;
     bool binInverse = false;
     bool endianBig = false;
+    // A SignedForm.
+    int signedForm = int(SignedForm::Unsigned);
 };
 
 bool operator==(const DrillSettings &a, const DrillSettings &b);

@@ -119,11 +119,14 @@ MainWindow::MainWindow(QWidget *parent)
     inverseLabel->setObjectName(QStringLiteral("inverseLabel"));
     endianLabel = new QLabel;
     endianLabel->setObjectName(QStringLiteral("endianLabel"));
+    signedLabel = new QLabel;
+    signedLabel->setObjectName(QStringLiteral("signedLabel"));
     settingsLayout = new QGridLayout;
     settingsLayout->addWidget(basesLabel, 0, 0, Qt::AlignLeft);
     settingsLayout->addWidget(endianLabel, 0, 1, Qt::AlignLeft);
     settingsLayout->addWidget(rangeLabel, 1, 0, Qt::AlignLeft);
     settingsLayout->addWidget(inverseLabel, 1, 1, Qt::AlignLeft);
+    settingsLayout->addWidget(signedLabel, 2, 0, Qt::AlignLeft);
     settingsGroup->setLayout(settingsLayout);
 
     createMenus();
@@ -488,4 +491,24 @@ void MainWindow::retranslateSummary()
     } else {
         endianLabel->clear();
     }
+
+    // A row of its own, hidden while the numbers are unsigned, so that the
+    // summary then keeps its size.
+    const DrillSettings settings = PresetConfDlg::drillSettings();
+    const QString bits = QString::number(Drill::patternBits(settings));
+    switch (Drill::signedForm(settings)) {
+    case SignedForm::Unsigned:
+        signedLabel->clear();
+        break;
+    case SignedForm::TwosComplement:
+        signedLabel->setText(tr("Two's complement, %1 bits").arg(bits));
+        break;
+    case SignedForm::OnesComplement:
+        signedLabel->setText(tr("One's complement, %1 bits").arg(bits));
+        break;
+    case SignedForm::SignAndMagnitude:
+        signedLabel->setText(tr("Sign and magnitude, %1 bits").arg(bits));
+        break;
+    }
+    signedLabel->setVisible(!signedLabel->text().isEmpty());
 }

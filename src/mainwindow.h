@@ -75,6 +75,7 @@ private:
     QLabel *rangeLabel;
     QLabel *inverseLabel;
     QLabel *endianLabel;
+    QLabel *signedLabel;
     QMenu *aboutMenu;
     QMenu *languageMenu;
     QMenu *presetMenu;

@@ -6,6 +6,7 @@
 #include "returnkeyfilter.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -23,6 +24,7 @@ int PresetConfDlg::rangeMax = DrillSettings().rangeMax;
 int PresetConfDlg::maxRangeValue = Drill::wideFullScale;
 bool PresetConfDlg::binInverse = DrillSettings().binInverse;
 bool PresetConfDlg::endianBig = DrillSettings().endianBig;
+int PresetConfDlg::signedForm = DrillSettings().signedForm;
 QString PresetConfDlg::name = defaultPresetName();
 DrillSettings PresetConfDlg::presetSettings = DrillSettings();
 
@@ -118,6 +120,44 @@ PresetConfDlg::PresetConfDlg(QWidget *parent)
     multibyteLayout->addWidget(littleEndianRadio, 0, 1, Qt::AlignLeft);
     multibyteGroup->setLayout(multibyteLayout);
 
+    signedGroup = new QGroupBox(tr("Signed numbers"));
+    signedGroup->setObjectName(QStringLiteral("signedGroup"));
+    dialogLayout->addWidget(signedGroup);
+    signedLayout = new QGridLayout;
+    signedFormCombo = new QComboBox;
+    signedFormCombo->setObjectName(QStringLiteral("signedFormCombo"));
+    signedFormCombo->setAccessibleName(tr("Signed form"));
+    // In the order of SignedForm, whose values the preset stores.
+    const QPair<QString, QString> forms[] = {
+        { tr("Unsigned"), tr("Numbers from 0 up, as in the other drills: 11111011 is 251.") },
+        { tr("Two's complement"),
+            tr("A pattern with the top bit set stands for itself less 2 to the power of the width: "
+               "11111011 is 251 − 256 = −5.") },
+        { tr("One's complement"),
+            tr("A negative number has the bits of its magnitude inverted: 11111011 is −4, "
+               "and 11111111 is the negative zero.") },
+        { tr("Sign and magnitude"),
+            tr("The top bit is the sign, the other bits are the magnitude: 11111011 is −123, "
+               "and 10000000 is the negative zero.") },
+    };
+    for (const auto &[caption, meaning] : forms) {
+        signedFormCombo->addItem(caption);
+        signedFormCombo->setItemData(signedFormCombo->count() - 1, meaning, Qt::ToolTipRole);
+    }
+    explain(signedFormCombo,
+        tr("The numbers in base 10, in the tasks and in your answers, are signed: each stands for a bit pattern "
+           "of 8 bits in ranges up to 255, and of 16 bits above, which the other base shows. "
+           "Offered where one of the bases is 10."));
+    connect(signedFormCombo, &QComboBox::currentIndexChanged, this, &PresetConfDlg::onSignedFormChanged);
+    // A screen reader on Linux names a combo box by its label and says its
+    // current text as the name otherwise.
+    signedFormCaption = new QLabel(tr("Signed form:"));
+    signedFormCaption->setObjectName(QStringLiteral("signedFormCaption"));
+    signedFormCaption->setBuddy(signedFormCombo);
+    signedLayout->addWidget(signedFormCaption, 0, 0, Qt::AlignLeft);
+    signedLayout->addWidget(signedFormCombo, 0, 1, Qt::AlignLeft);
+    signedGroup->setLayout(signedLayout);
+
     buttonLayout = new QHBoxLayout;
     saveAsButton = new QPushButton(tr("Save As..."));
     saveAsButton->setObjectName(QStringLiteral("saveAsButton"));
@@ -146,6 +186,9 @@ PresetConfDlg::PresetConfDlg(QWidget *parent)
     offOnMultibyte();
     offOnBinary();
     setValue();
+    // After the controls show the settings, so that a form that a hand-made
+    // preset gives a drill without base 10 goes back to unsigned.
+    offOnSigned();
 
     adjustSize();
     setFixedSize(size());
@@ -196,6 +239,11 @@ bool PresetConfDlg::getEndianBig()
     return endianBig;
 }
 
+int PresetConfDlg::getSignedForm()
+{
+    return signedForm;
+}
+
 int PresetConfDlg::getMaxRangeValue()
 {
     return maxRangeValue;
@@ -203,7 +251,8 @@ int PresetConfDlg::getMaxRangeValue()
 
 DrillSettings PresetConfDlg::drillSettings()
 {
-    return { getBaseSource(), getBaseDestination(), getRangeMin(), getRangeMax(), getBinInverse(), getEndianBig() };
+    return { getBaseSource(), getBaseDestination(), getRangeMin(), getRangeMax(), getBinInverse(), getEndianBig(),
+        getSignedForm() };
 }
 
 bool PresetConfDlg::isModified()
@@ -213,7 +262,11 @@ bool PresetConfDlg::isModified()
 
 bool PresetConfDlg::onLoad(const QString &presetName)
 {
-    const std::optional<DrillSettings> loaded = PresetStore::instance()->load(presetName, drillSettings());
+    // A missing key keeps its setting in force, but the signed form came after
+    // most presets were written: those without it are unsigned ones.
+    DrillSettings base = drillSettings();
+    base.signedForm = int(SignedForm::Unsigned);
+    const std::optional<DrillSettings> loaded = PresetStore::instance()->load(presetName, base);
     if (!loaded)
         return false;
     // A hand-edited file may hold anything; the drill and the dialog need their limits.
@@ -238,6 +291,7 @@ void PresetConfDlg::putInForce(const DrillSettings &settings)
     rangeMin = settings.rangeMin;
     binInverse = settings.binInverse;
     endianBig = settings.endianBig;
+    signedForm = settings.signedForm;
 }
 
 void PresetConfDlg::onSave()
@@ -314,6 +368,12 @@ void PresetConfDlg::onEndianBigChanged()
     setWindowModified(isModified());
 }
 
+void PresetConfDlg::onSignedFormChanged(int index)
+{
+    setWindowModified(true);
+    signedForm = index;
+}
+
 void PresetConfDlg::onDelete()
 {
     // An empty group would stand for the whole file.
@@ -328,6 +388,7 @@ void PresetConfDlg::onDelete()
     setValue();
     offOnMultibyte();
     offOnBinary();
+    offOnSigned();
     setTitle();
     setWindowModified(false);
     emit updateList();
@@ -356,6 +417,7 @@ void PresetConfDlg::setValue()
         bigEndianRadio->setChecked(true);
     else
         littleEndianRadio->setChecked(true);
+    signedFormCombo->setCurrentIndex(signedForm);
 }
 
 void PresetConfDlg::offOnBinary()
@@ -375,6 +437,14 @@ void PresetConfDlg::offOnMultibyte()
         littleEndianRadio->setChecked(true);
 }
 
+void PresetConfDlg::offOnSigned()
+{
+    const bool offered = baseSource == 10 || baseDestination == 10;
+    signedGroup->setEnabled(offered);
+    if (!offered)
+        signedFormCombo->setCurrentIndex(int(SignedForm::Unsigned));
+}
+
 // A tooltip in rich text, so that Qt wraps it, and the same words as the
 // description a screen reader gives.
 void PresetConfDlg::explain(QWidget *control, const QString &text)
@@ -390,6 +460,7 @@ void PresetConfDlg::keepBasesApart(QSpinBox *edited, QSpinBox *other)
         other->setValue(other->value() == other->maximum() ? value - 1 : value + 1);
     offOnBinary();
     offOnMultibyte();
+    offOnSigned();
 }
 
 QString PresetConfDlg::nameProblemText(const QString &text)

@@ -9,6 +9,7 @@
 #include <QString>
 
 class QCheckBox;
+class QComboBox;
 class QGridLayout;
 class QGroupBox;
 class QHBoxLayout;
@@ -35,6 +36,7 @@ public:
     static QString getName();
     static bool getBinInverse();
     static bool getEndianBig();
+    static int getSignedForm();
     static int getMaxRangeValue();
 
     // The settings in force, as one value for the drill rules.
@@ -63,6 +65,7 @@ private slots:
     void onRangeMinChanged(int value);
     void onBinInverseChanged(bool value);
     void onEndianBigChanged();
+    void onSignedFormChanged(int index);
     void onDelete();
 
 private:
@@ -70,6 +73,7 @@ private:
     void setValue();
     void offOnBinary();
     void offOnMultibyte();
+    void offOnSigned();
     static void explain(QWidget *control, const QString &text);
     void keepBasesApart(QSpinBox *edited, QSpinBox *other);
     static void putInForce(const DrillSettings &settings);
@@ -86,16 +90,19 @@ private:
     static int maxRangeValue;
     static bool binInverse;
     static bool endianBig;
+    static int signedForm;
     static QString name;
     static DrillSettings presetSettings;
 
     QGroupBox *generalGroup;
     QGroupBox *binaryGroup;
     QGroupBox *multibyteGroup;
+    QGroupBox *signedGroup;
     QVBoxLayout *dialogLayout;
     QGridLayout *generalLayout;
     QGridLayout *binaryLayout;
     QGridLayout *multibyteLayout;
+    QGridLayout *signedLayout;
     QLabel *basesCaption;
     QLabel *rangeCaption;
     QSpinBox *baseSourceSpin;
@@ -105,6 +112,8 @@ private:
     QCheckBox *binInverseCheck;
     QRadioButton *bigEndianRadio;
     QRadioButton *littleEndianRadio;
+    QLabel *signedFormCaption;
+    QComboBox *signedFormCombo;
     QHBoxLayout *buttonLayout;
     QPushButton *saveAsButton;
     QPushButton *deleteButton;

@@ -22,6 +22,12 @@ inline DrillSettings record(
     return { source, destination, min, max, binInverse, endianBig };
 }
 
+inline DrillSettings withForm(DrillSettings settings, SignedForm form)
+{
+    settings.signedForm = int(form);
+    return settings;
+}
+
 // The offscreen platform cannot pass a window's size limits on, nor raise a
 // tooltip, and says so each time; that says nothing about the program. Make one in
 // initTestCase(), when the test logger's own handler is in place to be wrapped,

@@ -47,7 +47,7 @@ QStringList saveArguments(const QString &root, const Preset &preset)
         QString::number(preset.settings.rangeMax), flag(preset.settings.binInverse), flag(preset.settings.endianBig) };
 }
 
-// Every preset with its six values, and nothing else; empty when the file holds just that.
+// Every preset with a value for each key, and nothing else; empty when the file holds just that.
 QString differences(const QString &fileName, const QMap<QString, DrillSettings> &expected)
 {
     const DiskCopy file(fileName);
@@ -59,9 +59,9 @@ QString differences(const QString &fileName, const QMap<QString, DrillSettings> 
         problems << QStringLiteral("%1 presets instead of %2").arg(groups.size()).arg(expected.size());
     for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
         file->beginGroup(it.key());
-        const bool sixKeys = file->childKeys().size() == 6;
+        const bool allKeys = file->childKeys().size() == settingKeys().size();
         file->endGroup();
-        if (!sixKeys || storedRecord(*file, it.key()) != it.value())
+        if (!allKeys || storedRecord(*file, it.key()) != it.value())
             problems << QStringLiteral("%1 lost or changed").arg(it.key());
     }
     return problems.join(QStringLiteral(", "));
@@ -126,7 +126,7 @@ void TestConcurrentSave::writersAtOnceLoseNoPreset()
     for (const Preset &preset : expected) {
         QVERIFY2(groups.contains(preset.name), qPrintable(preset.name));
         file.beginGroup(preset.name);
-        QCOMPARE(file.childKeys().size(), 6);
+        QCOMPARE(file.childKeys().size(), settingKeys().size());
         QCOMPARE(file.value(QStringLiteral("baseSource")).toInt(), preset.settings.baseSource);
         QCOMPARE(file.value(QStringLiteral("baseDestination")).toInt(), preset.settings.baseDestination);
         QCOMPARE(file.value(QStringLiteral("rangeMin")).toInt(), preset.settings.rangeMin);

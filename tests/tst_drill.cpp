@@ -2,6 +2,7 @@
 #include "answers.h"
 #include "correction.h"
 #include "drill.h"
+#include "drillnames.h"
 #include "mainwindow.h"
 #include "testsupport.h"
 
@@ -10,45 +11,6 @@
 #include <QTest>
 
 #include <climits>
-
-namespace Drill {
-
-char *toString(Mark mark)
-{
-    switch (mark) {
-    case Mark::Ok:
-        return qstrdup("Ok");
-    case Mark::No:
-        return qstrdup("No");
-    case Mark::Error:
-        return qstrdup("Error");
-    }
-    return qstrdup("?");
-}
-
-char *toString(Slip slip)
-{
-    switch (slip) {
-    case Slip::None:
-        return qstrdup("None");
-    case Slip::TaskCopied:
-        return qstrdup("TaskCopied");
-    case Slip::SourceBase:
-        return qstrdup("SourceBase");
-    case Slip::DigitsReversed:
-        return qstrdup("DigitsReversed");
-    case Slip::BytesExchanged:
-        return qstrdup("BytesExchanged");
-    case Slip::OneDigitWrong:
-        return qstrdup("OneDigitWrong");
-    }
-    return qstrdup("?");
-}
-
-} // namespace Drill
-
-Q_DECLARE_METATYPE(Drill::Mark)
-Q_DECLARE_METATYPE(Drill::Slip)
 
 namespace {
 

@@ -10,7 +10,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -92,6 +94,10 @@ private slots:
     void retryEnabling();
     void retryDeals_data();
     void retryDeals();
+    void signedSummary_data();
+    void signedSummary();
+    void signedRound_data();
+    void signedRound();
     void shortcutsFromAnAnswer();
     void historyDuringRun();
     void checkAddsRound();
@@ -206,6 +212,8 @@ void TestPractice::retryEnabling_data()
     QTest::newRow("the preset dialog closed without a change") << "dialog" << true;
     QTest::newRow("the preset dialog closed with a change") << "dialog change" << false;
     QTest::newRow("a change undone in the preset dialog") << "dialog change undo" << true;
+    QTest::newRow("the signed form changed in the preset dialog") << "dialog form" << false;
+    QTest::newRow("the signed form changed and back") << "dialog form unform" << true;
     QTest::newRow("Save As in the preset dialog") << "dialog save" << true;
     QTest::newRow("Delete in the preset dialog") << "dialog delete" << false;
     QTest::newRow("a language switch") << "language" << true;
@@ -247,6 +255,11 @@ void TestPractice::act(const QString &then)
                     source->setValue(16);
                 if (inDialog.contains(QLatin1String("undo")))
                     source->setValue(2);
+                auto *form = dialog->findChild<QComboBox *>(QStringLiteral("signedFormCombo"));
+                if (inDialog.contains(QLatin1String("form")))
+                    form->setCurrentIndex(int(SignedForm::TwosComplement));
+                if (inDialog.contains(QLatin1String("unform")))
+                    form->setCurrentIndex(int(SignedForm::Unsigned));
                 if (inDialog.contains(QLatin1String("save"))) {
                     MessageBox::Script user;
                     user.answer(QStringLiteral("Kept"));
@@ -337,6 +350,130 @@ void TestPractice::retryDeals()
     QCOMPARE(widget<QLabel>(QStringLiteral("scoreLabel"))->text(), QStringLiteral("10 from 10"));
     QVERIFY(!action("retryAction")->isEnabled());
     QCOMPARE(historyRounds().size(), 2);
+}
+
+void TestPractice::signedSummary_data()
+{
+    QTest::addColumn<DrillSettings>("settings");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("unsigned") << record(2, 10) << ""
+                              << "";
+    QTest::newRow("two's complement, 8 bits") << withForm(record(2, 10), SignedForm::TwosComplement) << ""
+                                              << "Two's complement, 8 bits";
+    QTest::newRow("one's complement, 16 bits") << withForm(record(10, 16, 0, 256), SignedForm::OnesComplement) << ""
+                                               << "One's complement, 16 bits";
+    QTest::newRow("sign and magnitude, 8 bits") << withForm(record(10, 36), SignedForm::SignAndMagnitude) << ""
+                                                << "Sign and magnitude, 8 bits";
+    QTest::newRow("in Czech") << withForm(record(2, 10), SignedForm::TwosComplement) << "cs"
+                              << "Dvojkový doplněk, 8 bitů";
+    QTest::newRow("in Russian") << withForm(record(16, 10, 0, 65535), SignedForm::SignAndMagnitude) << "ru"
+                                << "Прямой код, 16 бит";
+    // A hand-made preset: a form without a decimal side means nothing, and is not said.
+    QTest::newRow("no base 10") << withForm(record(2, 16), SignedForm::TwosComplement) << ""
+                                << "";
+}
+
+// The summary says the form and the width in a line of its own, only while
+// the numbers are signed; without it the summary has the size it had.
+void TestPractice::signedSummary()
+{
+    QFETCH(DrillSettings, settings);
+    QFETCH(QString, language);
+    QFETCH(QString, line);
+    const QSize unsignedSize = widget<QGroupBox>("settingsGroup")->sizeHint();
+    useSettings(*root, settings, QStringLiteral("Signed"));
+    newWindow();
+    if (!language.isEmpty())
+        chooseLanguage(language);
+    choosePreset(QStringLiteral("Signed"));
+
+    auto *summary = widget<QLabel>("signedLabel");
+    QCOMPARE(summary->text(), line);
+    QCOMPARE(summary->isVisible(), !line.isEmpty());
+    QCOMPARE(summary->parentWidget(), widget<QGroupBox>("settingsGroup"));
+    if (line.isEmpty())
+        QCOMPARE(widget<QGroupBox>("settingsGroup")->sizeHint(), unsignedSize);
+    else
+        QVERIFY(widget<QGroupBox>("settingsGroup")->sizeHint().height() > unsignedSize.height());
+
+    // Back to an unsigned preset, the line goes.
+    useSettings(*root, record(2, 10), QStringLiteral("Plain"));
+    newWindow();
+    choosePreset(QStringLiteral("Plain"));
+    QVERIFY(!widget<QLabel>("signedLabel")->isVisible());
+    QCOMPARE(widget<QGroupBox>("settingsGroup")->sizeHint(), unsignedSize);
+}
+
+void TestPractice::signedRound_data()
+{
+    QTest::addColumn<bool>("toPattern");
+    QTest::newRow("from 8-bit patterns") << false;
+    QTest::newRow("to 8-bit patterns") << true;
+}
+
+// A round of two's complement in the window: right answers are Ok, with the
+// minus sign U+2212 too; the unsigned value is No with the range said; a
+// correction works through the form's rule; a retry deals the patterns missed.
+void TestPractice::signedRound()
+{
+    QFETCH(bool, toPattern);
+    const DrillSettings settings = withForm(toPattern ? record(10, 2) : record(2, 10), SignedForm::TwosComplement);
+    useSettings(*root, settings, QStringLiteral("Signed"));
+    newWindow();
+    choosePreset(QStringLiteral("Signed"));
+    clickStart();
+
+    // Two's complement by hand: the top bit weighs -128.
+    const auto number = [](int pattern) { return pattern & 0x80 ? pattern - 256 : pattern; };
+    QList<int> patterns;
+    for (int row = 0; row < Drill::taskCount; ++row) {
+        const QString task = taskLabel(row)->text();
+        bool read = false;
+        const int pattern = toPattern ? task.toInt(&read) & 0xff : task.toInt(&read, 2);
+        QVERIFY2(read, qPrintable(task));
+        patterns.append(pattern);
+        if (toPattern)
+            QCOMPARE(task, QString::number(number(pattern)));
+        else
+            QCOMPARE(task.size(), 8);
+    }
+    const auto rightText = [&](int pattern) {
+        return toPattern ? QString::number(pattern, 2).rightJustified(8, u'0')
+                         : QString::number(number(pattern)).replace(u'-', QChar(0x2212));
+    };
+    for (int row = 0; row < Drill::taskCount; ++row) {
+        const int pattern = patterns[row];
+        // Rows 1 and 3 are answered with the unsigned value in base 10, or
+        // with the top bit of the pattern wrong.
+        if (row == 1 || row == 3)
+            answerRow(row, toPattern ? rightText(pattern ^ 0x80) : QString::number(pattern + 256));
+        else // as pasted, since QTest types only Latin-1
+            answerEdit(row)->setText(rightText(pattern));
+    }
+    check();
+
+    const QStringList marks = resultTexts();
+    for (int row = 0; row < Drill::taskCount; ++row)
+        QCOMPARE(marks[row], row == 1 || row == 3 ? QStringLiteral("No") : QStringLiteral("Ok"));
+    const QString correction = resultLabel(1)->toolTip();
+    if (toPattern) {
+        QVERIFY2(correction.contains(QLatin1String(" negative")), qPrintable(correction));
+    } else {
+        QVERIFY2(
+            correction.contains(QLatin1String("outside the range of 8-bit two's complement")), qPrintable(correction));
+        QVERIFY2(correction.contains(QLatin1String("Top bit")), qPrintable(correction));
+    }
+    QCOMPARE(historyRounds().size(), 1);
+    QCOMPARE(historyRounds().first().missed, (QList<int> { patterns[1], patterns[3] }));
+
+    action("retryAction")->trigger();
+    const QStringList again = taskTexts();
+    for (const int row : { 1, 3 }) {
+        const QString missed = toPattern ? QString::number(number(patterns[row]))
+                                         : QString::number(patterns[row], 2).rightJustified(8, u'0');
+        QVERIFY2(again.contains(missed), qPrintable(missed));
+    }
 }
 
 // Ctrl+R and Ctrl+H reach the window from the field that has the focus.

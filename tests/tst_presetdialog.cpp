@@ -10,6 +10,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -69,6 +70,15 @@ private slots:
     void spinBoxNames();
     void optionsExplained_data();
     void optionsExplained();
+    void signedFormOffered_data();
+    void signedFormOffered();
+    void signedFormOffAsBasesChange_data();
+    void signedFormOffAsBasesChange();
+    void signedFormChosen();
+    void signedFormWithoutDecimalOpened();
+    void deleteResetsSignedForm();
+    void signedFormExplained_data();
+    void signedFormExplained();
 
 private:
     void openDialog();
@@ -91,6 +101,10 @@ private:
     QGroupBox *group(const char *name) const
     {
         return control<QGroupBox>(name);
+    }
+    QComboBox *formCombo() const
+    {
+        return control<QComboBox>("signedFormCombo");
     }
 
     // What a user does: select the box's text and type over it.
@@ -806,6 +820,194 @@ void TestPresetDialog::optionsExplained()
         dialog->hide();
         dialog.reset();
     }
+}
+
+void TestPresetDialog::signedFormOffered_data()
+{
+    QTest::addColumn<int>("source");
+    QTest::addColumn<int>("destination");
+    QTest::addColumn<int>("max");
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("2 to 10") << 2 << 10 << 255 << true;
+    QTest::newRow("10 to 2") << 10 << 2 << 255 << true;
+    QTest::newRow("10 to 16, wide") << 10 << 16 << 65535 << true;
+    QTest::newRow("36 to 10, wide") << 36 << 10 << 1000 << true;
+    QTest::newRow("2 to 16") << 2 << 16 << 255 << false;
+    QTest::newRow("16 to 8, wide") << 16 << 8 << 65535 << false;
+}
+
+// The group follows the bases only: one of them must be 10.
+void TestPresetDialog::signedFormOffered()
+{
+    QFETCH(int, source);
+    QFETCH(int, destination);
+    QFETCH(int, max);
+    QFETCH(bool, offered);
+    useSettings(*root, record(source, destination, 0, max));
+    openDialog();
+
+    QCOMPARE(group("signedGroup")->title(), QStringLiteral("Signed numbers"));
+    QCOMPARE(group("signedGroup")->isEnabled(), offered);
+    QCOMPARE(formCombo()->currentIndex(), 0);
+    QCOMPARE(formCombo()->currentText(), QStringLiteral("Unsigned"));
+    const QStringList captions { "Unsigned", "Two's complement", "One's complement", "Sign and magnitude" };
+    QCOMPARE(formCombo()->count(), captions.size());
+    for (int i = 0; i < captions.size(); ++i)
+        QCOMPARE(formCombo()->itemText(i), captions[i]);
+    QVERIFY(!dialog->isWindowModified());
+    // The group comes after Multibyte.
+    const QList<QGroupBox *> groups = dialog->findChildren<QGroupBox *>();
+    QCOMPARE(groups.indexOf(group("signedGroup")), groups.indexOf(group("multibyteGroup")) + 1);
+}
+
+void TestPresetDialog::signedFormOffAsBasesChange_data()
+{
+    QTest::addColumn<int>("source");
+    QTest::addColumn<int>("destination");
+    QTest::addColumn<QString>("edited");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("source 2 to 16, destination 10 stays") << 2 << 10 << "baseSourceSpin"
+                                                          << "16" << true;
+    QTest::newRow("destination 10 to 8") << 2 << 10 << "baseDestinationSpin"
+                                         << "8" << false;
+    QTest::newRow("source 10 to 2") << 10 << 16 << "baseSourceSpin"
+                                    << "2" << false;
+    QTest::newRow("source onto the destination's 10") << 2 << 10 << "baseSourceSpin"
+                                                      << "10" << true;
+}
+
+// When neither base is 10 any more, the form goes back to unsigned through
+// its change slot, with the marker, as the other groups' options do.
+void TestPresetDialog::signedFormOffAsBasesChange()
+{
+    QFETCH(int, source);
+    QFETCH(int, destination);
+    QFETCH(QString, edited);
+    QFETCH(QString, typed);
+    QFETCH(bool, offered);
+    useSettings(*root, withForm(record(source, destination), SignedForm::OnesComplement));
+    openDialog();
+    QVERIFY(group("signedGroup")->isEnabled());
+    QCOMPARE(formCombo()->currentIndex(), int(SignedForm::OnesComplement));
+    QVERIFY(!dialog->isWindowModified());
+
+    QSpinBox *box = spin(qPrintable(edited));
+    box->setFocus(Qt::OtherFocusReason);
+    typeInto(box, typed);
+    pressReturn(box);
+
+    QCOMPARE(group("signedGroup")->isEnabled(), offered);
+    const SignedForm expected = offered ? SignedForm::OnesComplement : SignedForm::Unsigned;
+    QCOMPARE(formCombo()->currentIndex(), int(expected));
+    QCOMPARE(PresetConfDlg::getSignedForm(), int(expected));
+    QVERIFY(dialog->isWindowModified());
+    if (offered)
+        return;
+
+    // A base of 10 again offers the group, but leaves the form unsigned.
+    typeInto(box, QStringLiteral("10"));
+    pressReturn(box);
+    QVERIFY(group("signedGroup")->isEnabled());
+    QCOMPARE(formCombo()->currentIndex(), int(SignedForm::Unsigned));
+    QCOMPARE(PresetConfDlg::getSignedForm(), int(SignedForm::Unsigned));
+}
+
+// Choosing a form puts it in force at once, and the window's summary shows it
+// once the dialog has closed.
+void TestPresetDialog::signedFormChosen()
+{
+    newWindow(Window::Hidden);
+    QCOMPARE(label("signedLabel"), QString());
+    inPresetDialog([this](PresetConfDlg *shown) {
+        QVERIFY(!shown->isWindowModified());
+        auto *combo = control<QComboBox>(shown, "signedFormCombo");
+        combo->setCurrentIndex(int(SignedForm::SignAndMagnitude));
+        QCOMPARE(PresetConfDlg::getSignedForm(), int(SignedForm::SignAndMagnitude));
+        QVERIFY(shown->isWindowModified());
+        // Stepping the maximum leaves the form alone.
+        QSpinBox *max = control<QSpinBox>(shown, "rangeMaxSpin");
+        max->setFocus(Qt::OtherFocusReason);
+        typeInto(max, QStringLiteral("300"));
+        pressReturn(max);
+        QCOMPARE(PresetConfDlg::getSignedForm(), int(SignedForm::SignAndMagnitude));
+        control<QPushButton>(shown, "closeButton")->click();
+    });
+    QCOMPARE(PresetConfDlg::getSignedForm(), int(SignedForm::SignAndMagnitude));
+    QCOMPARE(label("signedLabel"), QStringLiteral("Sign and magnitude, 16 bits"));
+}
+
+// A hand-made preset with a form but no base 10: the dialog shows it unsigned
+// and says with the marker that the setting moved.
+void TestPresetDialog::signedFormWithoutDecimalOpened()
+{
+    useSettings(*root, withForm(record(2, 16), SignedForm::TwosComplement));
+    QCOMPARE(PresetConfDlg::getSignedForm(), int(SignedForm::TwosComplement));
+    openDialog();
+    QVERIFY(!group("signedGroup")->isEnabled());
+    QCOMPARE(formCombo()->currentIndex(), int(SignedForm::Unsigned));
+    QCOMPARE(PresetConfDlg::getSignedForm(), int(SignedForm::Unsigned));
+    QVERIFY(dialog->isWindowModified());
+}
+
+void TestPresetDialog::deleteResetsSignedForm()
+{
+    useSettings(*root, withForm(record(10, 16), SignedForm::TwosComplement), QStringLiteral("Signed"));
+    openDialog();
+    QCOMPARE(formCombo()->currentIndex(), int(SignedForm::TwosComplement));
+    control<QPushButton>("deleteButton")->click();
+    QCOMPARE(formCombo()->currentIndex(), int(SignedForm::Unsigned));
+    QCOMPARE(PresetConfDlg::getSignedForm(), int(SignedForm::Unsigned));
+    QVERIFY(group("signedGroup")->isEnabled());
+    QVERIFY(!dialog->isWindowModified());
+}
+
+void TestPresetDialog::signedFormExplained_data()
+{
+    spinBoxNames_data();
+}
+
+// The box has a name of its own and a tooltip that says what the forms do;
+// each form has one of its own, all in the dialog's language.
+void TestPresetDialog::signedFormExplained()
+{
+    QFETCH(QString, language);
+    QTranslator catalog;
+    if (!language.isEmpty()) {
+        QVERIFY(catalog.load(QStringLiteral("digitrain_") + language, QStringLiteral(":/trans")));
+        QCoreApplication::installTranslator(&catalog);
+    }
+    openDialog();
+    QCoreApplication::removeTranslator(&catalog);
+    const auto inLanguage = [&](const char *english) {
+        return language.isEmpty() ? QString::fromUtf8(english) : catalog.translate("PresetConfDlg", english);
+    };
+
+    QCOMPARE(formCombo()->accessibleName(), inLanguage("Signed form"));
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(formCombo());
+    QVERIFY(accessible);
+    // Its caption labels it, beside the title of its group.
+    QStringList labels;
+    for (const auto &[label, relation] : accessible->relations(QAccessible::Label))
+        labels.append(label->text(QAccessible::Name));
+    QVERIFY2(labels.contains(inLanguage("Signed form:")), qPrintable(labels.join(QLatin1String(", "))));
+    const QString tip = formCombo()->toolTip();
+    QVERIFY(Qt::mightBeRichText(tip));
+    const QString said = QTextDocumentFragment::fromHtml(tip).toPlainText();
+    QCOMPARE(accessible->text(QAccessible::Description), said);
+    QVERIFY2(said.contains(QLatin1String("16")) && said.contains(QLatin1String("255")), qPrintable(said));
+
+    const char *const captions[] = { "Unsigned", "Two's complement", "One's complement", "Sign and magnitude" };
+    const char *const examples[] = { "251", "−5", "−4", "−123" };
+    QSet<QString> tips;
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(formCombo()->itemText(i), inLanguage(captions[i]));
+        const QString itemTip = formCombo()->itemData(i, Qt::ToolTipRole).toString();
+        QVERIFY2(itemTip.contains(QLatin1String("11111011")) && itemTip.contains(QString::fromUtf8(examples[i])),
+            qPrintable(itemTip));
+        tips.insert(itemTip);
+    }
+    QCOMPARE(tips.size(), 4);
 }
 
 GUI_TEST_MAIN(TestPresetDialog)

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QInputDialog>
@@ -36,13 +37,14 @@ namespace {
 
 QString describe(const DrillSettings &s)
 {
-    return QStringLiteral("%1/%2 %3-%4 inverse %5 big-endian %6")
+    return QStringLiteral("%1/%2 %3-%4 inverse %5 big-endian %6 signed form %7")
         .arg(s.baseSource)
         .arg(s.baseDestination)
         .arg(s.rangeMin)
         .arg(s.rangeMax)
         .arg(s.binInverse)
-        .arg(s.endianBig);
+        .arg(s.endianBig)
+        .arg(s.signedForm);
 }
 
 std::unique_ptr<QSettings> presetSettings()
@@ -136,6 +138,7 @@ public:
 private slots:
 
     void savedSection();
+    void signedFormSavedAndLoaded();
     void menuOrder();
     void saveOverExisting();
     void saveAsWritesNothing_data();
@@ -334,9 +337,39 @@ void TestPresetStore::savedSection()
     QCOMPARE(lines.value(0), QByteArray("[Hex]"));
     QList<QByteArray> keys = lines.mid(1);
     std::sort(keys.begin(), keys.end());
-    const QList<QByteArray> expected { "baseDestination=10", "baseSource=16", "binInverse=false", "endianBig=false",
-        "rangeMax=255", "rangeMin=0" };
+    // One line for each key of a preset, each with its start-up value but the source base.
+    DrillSettings hex;
+    hex.baseSource = 16;
+    QList<QByteArray> expected;
+    for (const SettingKey &key : settingKeys())
+        expected.append((key.name + QLatin1Char('=') + key.text(hex)).toUtf8());
+    std::sort(expected.begin(), expected.end());
     QCOMPARE(keys, expected);
+    QVERIFY(keys.contains("baseSource=16"));
+    QVERIFY(keys.contains("endianBig=false"));
+}
+
+// A preset keeps its signed form: Save As writes it, and choosing the preset
+// puts it back in force over another form.
+void TestPresetStore::signedFormSavedAndLoaded()
+{
+    startWindow();
+    inDialog([this](PresetConfDlg *shown) {
+        shown->findChild<QComboBox *>(QStringLiteral("signedFormCombo"))
+            ->setCurrentIndex(int(SignedForm::OnesComplement));
+        QCOMPARE(saveAs(shown, QStringLiteral("Signed")), QString());
+        QVERIFY(!shown->isWindowModified());
+    });
+    QCOMPARE(DiskCopy(root->presetFile())->value(QStringLiteral("Signed/signedForm")).toInt(),
+        int(SignedForm::OnesComplement));
+
+    inDialog([](PresetConfDlg *shown) {
+        shown->findChild<QComboBox *>(QStringLiteral("signedFormCombo"))
+            ->setCurrentIndex(int(SignedForm::SignAndMagnitude));
+    });
+    QCOMPARE(PresetConfDlg::getSignedForm(), int(SignedForm::SignAndMagnitude));
+    choosePreset(QStringLiteral("Signed"));
+    QCOMPARE(PresetConfDlg::getSignedForm(), int(SignedForm::OnesComplement));
 }
 
 void TestPresetStore::menuOrder()
@@ -498,6 +531,18 @@ void TestPresetStore::loadedValuesBounded_data()
         << QByteArray("rangeMax=1000") << record(16, 8, 5, 300, false, true) << record(16, 8, 5, 1000, false, true);
     QTest::newRow("current minimum above a loaded maximum")
         << QByteArray("rangeMax=3") << record(16, 8, 5, 300) << record(16, 8, 3, 3);
+
+    const DrillSettings twos = withForm(defaults, SignedForm::TwosComplement);
+    QTest::newRow("signedForm 3") << QByteArray("signedForm=3") << defaults
+                                  << withForm(defaults, SignedForm::SignAndMagnitude);
+    QTest::newRow("signedForm 0") << QByteArray("signedForm=0") << twos << defaults;
+    QTest::newRow("signedForm 4") << QByteArray("signedForm=4") << twos << defaults;
+    QTest::newRow("signedForm -1") << QByteArray("signedForm=-1") << twos << defaults;
+    QTest::newRow("signedForm abc") << QByteArray("signedForm=abc") << twos << defaults;
+    // Presets written before the signed forms are unsigned ones.
+    QTest::newRow("signedForm missing is unsigned")
+        << QByteArray("rangeMax=1000") << withForm(record(16, 10), SignedForm::OnesComplement)
+        << record(16, 10, 0, 1000);
 }
 
 void TestPresetStore::loadedValuesBounded()

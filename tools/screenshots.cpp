@@ -3,8 +3,13 @@
 // drill (right, wrong and not at all), checks it and saves a picture of it.
 // Given two more pictures, it first fills the history with six weeks of
 // made-up rounds and saves pictures of the History window's two views as well.
+// With --signed, the drill is one of 8-bit two's complement, and the picture
+// shows the correction of the first row missed beside the window.
+#include "drill.h"
 #include "history.h"
 #include "mainwindow.h"
+#include "presetconfdlg.h"
+#include "presetstore.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,7 +20,9 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTabWidget>
+#include <QScreen>
 #include <QTimer>
+#include <QToolTip>
 
 #include <cstdio>
 
@@ -69,13 +76,83 @@ bool writeHistory()
     return true;
 }
 
+// The top-level tooltip that shows a correction, if one is shown.
+QWidget *shownTip()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->windowType() == Qt::ToolTip && widget->isVisible())
+            return widget;
+    }
+    return nullptr;
+}
+
+// A round of two's complement: the first negative task answered with its
+// unsigned value, another one with the wrong sign, the rest right. The
+// correction of the first row missed shows beside it, as the focus lands there.
+int signedRound(QApplication &app, const QString &pictureFile)
+{
+    DrillSettings settings;
+    settings.signedForm = int(SignedForm::TwosComplement);
+    const QString name = QStringLiteral("Two's complement");
+    if (!PresetStore::succeeded(PresetStore::instance()->save(name, settings)) || !PresetConfDlg::onLoad(name)) {
+        std::fprintf(stderr, "cannot put the preset in force\n");
+        return 1;
+    }
+    MainWindow window;
+    window.show();
+    // Without a window manager nothing else makes it active, and only the
+    // focus in an active window shows a correction.
+    window.activateWindow();
+
+    int status = 1;
+    QTimer::singleShot(500, &window, [&] {
+        window.findChild<QPushButton *>(QStringLiteral("startButton"))->click();
+        const DrillSettings inForce = PresetConfDlg::drillSettings();
+        int unsignedRow = -1;
+        int signRow = -1;
+        for (int row = 0; row < Drill::taskCount; ++row) {
+            const QString task = window.findChild<QLabel *>(QStringLiteral("taskLabel%1").arg(row))->text();
+            const int pattern = Drill::taskValue(task, inForce).value_or(0);
+            QString answer = Drill::rightAnswer(pattern, inForce);
+            if (pattern >= 128 && unsignedRow < 0) {
+                unsignedRow = row;
+                answer = QString::number(pattern);
+            } else if (pattern >= 128 && signRow < 0) {
+                signRow = row;
+                answer = answer.mid(1);
+            }
+            window.findChild<QLineEdit *>(QStringLiteral("answerEdit%1").arg(row))->setText(answer);
+        }
+        window.findChild<QPushButton *>(QStringLiteral("checkButton"))->click();
+        QTimer::singleShot(800, &window, [&] {
+            QRect area = window.frameGeometry();
+            if (const QWidget *tip = shownTip())
+                area |= tip->frameGeometry();
+            area.adjust(-8, -8, 8, 8);
+            area &= window.screen()->geometry();
+            const QPixmap picture = window.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+            if (!shownTip())
+                std::fprintf(stderr, "no correction is shown\n");
+            status = shownTip() && picture.save(pictureFile) ? 0 : 1;
+            app.quit();
+        });
+    });
+    app.exec();
+    return status;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], "--signed") == 0) {
+        QApplication::setWindowIcon(QIcon(QPixmap(QStringLiteral(":/ico/icon.png"))));
+        return signedRound(app, QString::fromLocal8Bit(argv[2]));
+    }
     if (argc != 2 && argc != 4) {
-        std::fprintf(stderr, "usage: %s PICTURE.png [HISTORY.png PROGRESS.png]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s PICTURE.png [HISTORY.png PROGRESS.png]\n       %s --signed PICTURE.png\n",
+            argv[0], argv[0]);
         return 2;
     }
     const QString pictureFile = QString::fromLocal8Bit(argv[1]);

@@ -517,6 +517,90 @@ Cvičení pokračuje jako obvykle, ale kola se zatím neukládají. Nic z toho, 
         <source>Score in per cent</source>
         <translation>Skóre v procentech</translation>
     </message>
+    <message>
+        <source>Your answer is outside the range of %1-bit two&apos;s complement: %2 to %3.</source>
+        <translation>Vaše odpověď je mimo rozsah %1bitového dvojkového doplňku: %2 až %3.</translation>
+    </message>
+    <message>
+        <source>Your answer is outside the range of %1-bit one&apos;s complement: %2 to %3.</source>
+        <translation>Vaše odpověď je mimo rozsah %1bitového jedničkového doplňku: %2 až %3.</translation>
+    </message>
+    <message>
+        <source>Your answer is outside the range of %1-bit sign and magnitude: %2 to %3.</source>
+        <translation>Vaše odpověď je mimo rozsah %1bitového přímého kódu: %2 až %3.</translation>
+    </message>
+    <message>
+        <source>Your answer has the wrong sign.</source>
+        <translation>Vaše odpověď má opačné znaménko.</translation>
+    </message>
+    <message>
+        <source>Your answer would be right in two&apos;s complement.</source>
+        <translation>Vaše odpověď by byla správná ve dvojkovém doplňku.</translation>
+    </message>
+    <message>
+        <source>Your answer would be right in one&apos;s complement.</source>
+        <translation>Vaše odpověď by byla správná v jedničkovém doplňku.</translation>
+    </message>
+    <message>
+        <source>Your answer would be right in sign and magnitude.</source>
+        <translation>Vaše odpověď by byla správná v přímém kódu.</translation>
+    </message>
+    <message>
+        <source>Top bit 0 (%1 &lt; %2), so the number is %1</source>
+        <translation>Nejvyšší bit 0 (%1 &lt; %2), takže číslo je %1</translation>
+    </message>
+    <message>
+        <source>Top bit 1 (%1 ≥ %2), so −(%3 − %1) = %4</source>
+        <translation>Nejvyšší bit 1 (%1 ≥ %2), takže −(%3 − %1) = %4</translation>
+    </message>
+    <message>
+        <source>Top bit 1 (%1 ≥ %2), so −(%1 − %2) = %3</source>
+        <translation>Nejvyšší bit 1 (%1 ≥ %2), takže −(%1 − %2) = %3</translation>
+    </message>
+    <message>
+        <source>Top bit 1 (%1 ≥ %2), so %1 − %3 = %4</source>
+        <translation>Nejvyšší bit 1 (%1 ≥ %2), takže %1 − %3 = %4</translation>
+    </message>
+    <message>
+        <source>%1 is not negative, so the pattern is %1 itself</source>
+        <translation>%1 není záporné, takže vzor bitů je přímo %1</translation>
+    </message>
+    <message>
+        <source>%1 is the negative zero: %2 − %3 = %4</source>
+        <translation>%1 je záporná nula: %2 − %3 = %4</translation>
+    </message>
+    <message>
+        <source>%1 is negative: %2 − %3 = %4</source>
+        <translation>%1 je záporné: %2 − %3 = %4</translation>
+    </message>
+    <message>
+        <source>%1 is the negative zero: %2 + %3 = %4</source>
+        <translation>%1 je záporná nula: %2 + %3 = %4</translation>
+    </message>
+    <message>
+        <source>%1 is negative: %2 + %3 = %4</source>
+        <translation>%1 je záporné: %2 + %3 = %4</translation>
+    </message>
+    <message>
+        <source>Check: %1 is %2 in base 2, its bits inverted %3</source>
+        <translation>Zkouška: %1 je ve dvojkové soustavě %2, s obrácenými bity %3</translation>
+    </message>
+    <message>
+        <source>%1 + 1 = %2, which is %3</source>
+        <translation>%1 + 1 = %2, což je %3</translation>
+    </message>
+    <message>
+        <source>Two&apos;s complement, %1 bits</source>
+        <translation>Dvojkový doplněk, %1 bitů</translation>
+    </message>
+    <message>
+        <source>One&apos;s complement, %1 bits</source>
+        <translation>Jedničkový doplněk, %1 bitů</translation>
+    </message>
+    <message>
+        <source>Sign and magnitude, %1 bits</source>
+        <translation>Přímý kód, %1 bitů</translation>
+    </message>
 </context>
 <context>
     <name>MissedModel</name>
@@ -686,6 +770,54 @@ Cvičení pokračuje jako obvykle, ale kola se zatím neukládají. Nic z toho, 
     <message>
         <source>Numbers are written as usual: the two bytes of a 16-bit value keep their order, the high byte first (500 is 01f4 in base 16).</source>
         <translation>Čísla se píší obvyklým způsobem: dva bajty 16bitové hodnoty zůstávají v původním pořadí, vyšší bajt první (500 je šestnáctkově 01f4).</translation>
+    </message>
+    <message>
+        <source>Signed numbers</source>
+        <translation>Čísla se znaménkem</translation>
+    </message>
+    <message>
+        <source>Signed form</source>
+        <translation>Zápis čísel se znaménkem</translation>
+    </message>
+    <message>
+        <source>Unsigned</source>
+        <translation>Bez znaménka</translation>
+    </message>
+    <message>
+        <source>Numbers from 0 up, as in the other drills: 11111011 is 251.</source>
+        <translation>Čísla od 0 výš, jako v ostatních cvičeních: 11111011 je 251.</translation>
+    </message>
+    <message>
+        <source>Two&apos;s complement</source>
+        <translation>Dvojkový doplněk</translation>
+    </message>
+    <message>
+        <source>A pattern with the top bit set stands for itself less 2 to the power of the width: 11111011 is 251 − 256 = −5.</source>
+        <translation>Vzor s nastaveným nejvyšším bitem znamená svou hodnotu zmenšenou o 2 na počet bitů: 11111011 je 251 − 256 = −5.</translation>
+    </message>
+    <message>
+        <source>One&apos;s complement</source>
+        <translation>Jedničkový doplněk</translation>
+    </message>
+    <message>
+        <source>A negative number has the bits of its magnitude inverted: 11111011 is −4, and 11111111 is the negative zero.</source>
+        <translation>Záporné číslo má obrácené bity své absolutní hodnoty: 11111011 je −4 a 11111111 je záporná nula.</translation>
+    </message>
+    <message>
+        <source>Sign and magnitude</source>
+        <translation>Přímý kód</translation>
+    </message>
+    <message>
+        <source>The top bit is the sign, the other bits are the magnitude: 11111011 is −123, and 10000000 is the negative zero.</source>
+        <translation>Nejvyšší bit je znaménko, ostatní bity absolutní hodnota: 11111011 je −123 a 10000000 je záporná nula.</translation>
+    </message>
+    <message>
+        <source>The numbers in base 10, in the tasks and in your answers, are signed: each stands for a bit pattern of 8 bits in ranges up to 255, and of 16 bits above, which the other base shows. Offered where one of the bases is 10.</source>
+        <translation>Čísla v desítkové soustavě, v úlohách i ve vašich odpovědích, mají znaménko: každé znamená vzor bitů, 8bitový v rozsazích do 255 a 16bitový nad nimi, který ukazuje druhá soustava. Nabízí se, když je jedna ze soustav desítková.</translation>
+    </message>
+    <message>
+        <source>Signed form:</source>
+        <translation>Zápis čísel se znaménkem:</translation>
     </message>
 </context>
 <context>

@@ -517,6 +517,90 @@ The drill goes on as usual, but rounds are not kept while this lasts. Nothing th
         <source>Score in per cent</source>
         <translation>Результат в процентах</translation>
     </message>
+    <message>
+        <source>Your answer is outside the range of %1-bit two&apos;s complement: %2 to %3.</source>
+        <translation>Ваш ответ вне диапазона %1-битного дополнительного кода: от %2 до %3.</translation>
+    </message>
+    <message>
+        <source>Your answer is outside the range of %1-bit one&apos;s complement: %2 to %3.</source>
+        <translation>Ваш ответ вне диапазона %1-битного обратного кода: от %2 до %3.</translation>
+    </message>
+    <message>
+        <source>Your answer is outside the range of %1-bit sign and magnitude: %2 to %3.</source>
+        <translation>Ваш ответ вне диапазона %1-битного прямого кода: от %2 до %3.</translation>
+    </message>
+    <message>
+        <source>Your answer has the wrong sign.</source>
+        <translation>В вашем ответе неверный знак.</translation>
+    </message>
+    <message>
+        <source>Your answer would be right in two&apos;s complement.</source>
+        <translation>Ваш ответ был бы верен в дополнительном коде.</translation>
+    </message>
+    <message>
+        <source>Your answer would be right in one&apos;s complement.</source>
+        <translation>Ваш ответ был бы верен в обратном коде.</translation>
+    </message>
+    <message>
+        <source>Your answer would be right in sign and magnitude.</source>
+        <translation>Ваш ответ был бы верен в прямом коде.</translation>
+    </message>
+    <message>
+        <source>Top bit 0 (%1 &lt; %2), so the number is %1</source>
+        <translation>Старший бит 0 (%1 &lt; %2), значит, число равно %1</translation>
+    </message>
+    <message>
+        <source>Top bit 1 (%1 ≥ %2), so −(%3 − %1) = %4</source>
+        <translation>Старший бит 1 (%1 ≥ %2), значит, −(%3 − %1) = %4</translation>
+    </message>
+    <message>
+        <source>Top bit 1 (%1 ≥ %2), so −(%1 − %2) = %3</source>
+        <translation>Старший бит 1 (%1 ≥ %2), значит, −(%1 − %2) = %3</translation>
+    </message>
+    <message>
+        <source>Top bit 1 (%1 ≥ %2), so %1 − %3 = %4</source>
+        <translation>Старший бит 1 (%1 ≥ %2), значит, %1 − %3 = %4</translation>
+    </message>
+    <message>
+        <source>%1 is not negative, so the pattern is %1 itself</source>
+        <translation>%1 не отрицательно, поэтому код — само число %1</translation>
+    </message>
+    <message>
+        <source>%1 is the negative zero: %2 − %3 = %4</source>
+        <translation>%1 — отрицательный ноль: %2 − %3 = %4</translation>
+    </message>
+    <message>
+        <source>%1 is negative: %2 − %3 = %4</source>
+        <translation>%1 отрицательно: %2 − %3 = %4</translation>
+    </message>
+    <message>
+        <source>%1 is the negative zero: %2 + %3 = %4</source>
+        <translation>%1 — отрицательный ноль: %2 + %3 = %4</translation>
+    </message>
+    <message>
+        <source>%1 is negative: %2 + %3 = %4</source>
+        <translation>%1 отрицательно: %2 + %3 = %4</translation>
+    </message>
+    <message>
+        <source>Check: %1 is %2 in base 2, its bits inverted %3</source>
+        <translation>Проверка: %1 в двоичной системе — %2, с инвертированными битами — %3</translation>
+    </message>
+    <message>
+        <source>%1 + 1 = %2, which is %3</source>
+        <translation>%1 + 1 = %2, то есть %3</translation>
+    </message>
+    <message>
+        <source>Two&apos;s complement, %1 bits</source>
+        <translation>Дополнительный код, %1 бит</translation>
+    </message>
+    <message>
+        <source>One&apos;s complement, %1 bits</source>
+        <translation>Обратный код, %1 бит</translation>
+    </message>
+    <message>
+        <source>Sign and magnitude, %1 bits</source>
+        <translation>Прямой код, %1 бит</translation>
+    </message>
 </context>
 <context>
     <name>MissedModel</name>
@@ -686,6 +770,54 @@ The drill goes on as usual, but rounds are not kept while this lasts. Nothing th
     <message>
         <source>Numbers are written as usual: the two bytes of a 16-bit value keep their order, the high byte first (500 is 01f4 in base 16).</source>
         <translation>Числа записываются как обычно: два байта 16-битного значения остаются в своём порядке, старший байт первым (500 в шестнадцатеричной системе — 01f4).</translation>
+    </message>
+    <message>
+        <source>Signed numbers</source>
+        <translation>Числа со знаком</translation>
+    </message>
+    <message>
+        <source>Signed form</source>
+        <translation>Представление чисел со знаком</translation>
+    </message>
+    <message>
+        <source>Unsigned</source>
+        <translation>Без знака</translation>
+    </message>
+    <message>
+        <source>Numbers from 0 up, as in the other drills: 11111011 is 251.</source>
+        <translation>Числа от 0 и выше, как в остальных упражнениях: 11111011 — это 251.</translation>
+    </message>
+    <message>
+        <source>Two&apos;s complement</source>
+        <translation>Дополнительный код</translation>
+    </message>
+    <message>
+        <source>A pattern with the top bit set stands for itself less 2 to the power of the width: 11111011 is 251 − 256 = −5.</source>
+        <translation>Код с единицей в старшем бите означает своё значение минус 2 в степени разрядности: 11111011 — это 251 − 256 = −5.</translation>
+    </message>
+    <message>
+        <source>One&apos;s complement</source>
+        <translation>Обратный код</translation>
+    </message>
+    <message>
+        <source>A negative number has the bits of its magnitude inverted: 11111011 is −4, and 11111111 is the negative zero.</source>
+        <translation>У отрицательного числа инвертированы биты его модуля: 11111011 — это −4, а 11111111 — отрицательный ноль.</translation>
+    </message>
+    <message>
+        <source>Sign and magnitude</source>
+        <translation>Прямой код</translation>
+    </message>
+    <message>
+        <source>The top bit is the sign, the other bits are the magnitude: 11111011 is −123, and 10000000 is the negative zero.</source>
+        <translation>Старший бит — знак, остальные биты — модуль: 11111011 — это −123, а 10000000 — отрицательный ноль.</translation>
+    </message>
+    <message>
+        <source>The numbers in base 10, in the tasks and in your answers, are signed: each stands for a bit pattern of 8 bits in ranges up to 255, and of 16 bits above, which the other base shows. Offered where one of the bases is 10.</source>
+        <translation>Числа в десятичной системе, в заданиях и в ваших ответах, — со знаком: каждое означает двоичный код из 8 бит в диапазонах до 255 и из 16 бит выше, который показывает другая система. Доступно, когда одна из систем — десятичная.</translation>
+    </message>
+    <message>
+        <source>Signed form:</source>
+        <translation>Представление чисел со знаком:</translation>
     </message>
 </context>
 <context>
