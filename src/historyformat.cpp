@@ -36,14 +36,17 @@ enum Field : qint8 {
     Missed,
     KindField,
     Asked,
+    SignedFormField,
     FieldCount,
     Unknown = -1,
 };
 
 constexpr const char *fieldNames[FieldCount] = { "time", "preset", "baseSource", "baseDestination", "rangeMin",
-    "rangeMax", "binInverse", "endianBig", "right", "seconds", "missed", "kind", "asked" };
-// The columns of the first files; the last two came later.
+    "rangeMax", "binInverse", "endianBig", "right", "seconds", "missed", "kind", "asked", "signedForm" };
+// The columns of the first files, and of those that added kind and asked;
+// the signed form came last.
 constexpr int firstFieldCount = Missed + 1;
+constexpr int askedFieldCount = Asked + 1;
 
 constexpr const char *kindNames[] = { "", "start", "retry", "review" };
 
@@ -158,7 +161,7 @@ Columns columnsOf(QByteArrayView header)
             ++seen[size_t(field)];
     }
     columns.complete = std::all_of(seen.cbegin(), seen.cbegin() + firstFieldCount, [](int n) { return n == 1; })
-        && seen[KindField] <= 1 && seen[Asked] <= 1 && seen[KindField] == seen[Asked];
+        && seen[KindField] <= 1 && seen[Asked] <= 1 && seen[KindField] == seen[Asked] && seen[SignedFormField] <= 1;
     return columns;
 }
 
@@ -173,6 +176,12 @@ QByteArray headerOf(int fieldCount)
 const Columns &firstColumns()
 {
     static const Columns columns = columnsOf(headerOf(firstFieldCount));
+    return columns;
+}
+
+const Columns &askedColumns()
+{
+    static const Columns columns = columnsOf(headerOf(askedFieldCount));
     return columns;
 }
 
@@ -350,6 +359,13 @@ bool readFields(const Cells &cells, const Columns &columns, Line *line)
     if (!source || !destination || !rangeMin || !rangeMax || !binInverse || !endianBig || !right || !seconds)
         return false;
     facts.settings = { *source, *destination, *rangeMin, *rangeMax, *binInverse, *endianBig };
+    // Rounds of the versions before signed numbers were unsigned.
+    if (at[SignedFormField]) {
+        const std::optional<int> form = number(text(SignedFormField));
+        if (!form)
+            return false;
+        facts.settings.signedForm = *form;
+    }
     facts.right = *right;
     facts.seconds = *seconds;
     // A line that breaks the rules of a drill was not written by one.
@@ -390,7 +406,7 @@ bool readLine(QByteArrayView text, const Columns &columns, Line *line)
         return false;
     if (columns.complete && count == columns.count)
         return readFields(cells, columns, line);
-    for (const Columns *shape : { &firstColumns(), &currentColumns() }) {
+    for (const Columns *shape : { &firstColumns(), &askedColumns(), &currentColumns() }) {
         if (count == shape->count)
             return readFields(cells, *shape, line);
     }
@@ -567,6 +583,7 @@ QByteArray csvLine(const Round &round, Fields fields)
         line += ',' + QByteArray(kindNames[int(round.kind)]) + ',' + valueList(round.asked);
     else
         line += ",,";
+    line += ',' + QByteArray::number(s.signedForm);
     return line;
 }
 

@@ -19,8 +19,10 @@ constexpr qint64 masteredSpan = 7 * daySeconds;
 
 int keyOf(const Skill &skill)
 {
-    return (((skill.baseSource * 64 + skill.baseDestination) * 2 + skill.binInverse) * 2 + skill.endianBig) * 2
-        + skill.wide;
+    return ((((skill.baseSource * 64 + skill.baseDestination) * 2 + skill.binInverse) * 2 + skill.endianBig) * 2
+               + skill.wide)
+        * 4
+        + skill.signedForm;
 }
 
 bool hasBase(const DrillSettings &settings, int base)
@@ -73,13 +75,14 @@ Skill skillOf(const DrillSettings &settings)
     skill.wide = Drill::isWideRange(settings.rangeMax);
     skill.binInverse = settings.binInverse && hasBase(settings, 2);
     skill.endianBig = settings.endianBig && skill.wide && (hasBase(settings, 2) || hasBase(settings, 16));
+    skill.signedForm = int(Drill::signedForm(settings));
     return skill;
 }
 
 DrillSettings settingsOf(const Skill &skill)
 {
     return { skill.baseSource, skill.baseDestination, 0, skill.wide ? Drill::wideFullScale : Drill::narrowFullScale,
-        skill.binInverse, skill.endianBig };
+        skill.binInverse, skill.endianBig, skill.signedForm };
 }
 
 Level levelOf(const QList<Score> &rounds, bool anyCardDue)

@@ -29,7 +29,8 @@ constexpr int retiredBox = lastBox + 1;
 qint64 gapAfter(int box);
 
 // What a task is drilled in: its bases, the twists that change how it is
-// written, and whether its range is wide (above 255).
+// written, whether its range is wide (above 255), and the signed form of its
+// decimal numbers.
 struct Skill
 {
     int baseSource = 2;
@@ -37,6 +38,8 @@ struct Skill
     bool binInverse = false;
     bool endianBig = false;
     bool wide = false;
+    // A SignedForm, unsigned where neither base is 10.
+    int signedForm = 0;
 };
 bool operator==(const Skill &a, const Skill &b);
 inline bool operator!=(const Skill &a, const Skill &b)
@@ -48,7 +51,8 @@ bool operator<(const Skill &a, const Skill &b);
 
 // A twist that writes the tasks as they would be without it is no part of
 // the skill: digits reversed where neither base is 2, bytes exchanged in a
-// narrow range or where neither base is 2 or 16.
+// narrow range or where neither base is 2 or 16, a signed form where neither
+// base is 10.
 Skill skillOf(const DrillSettings &settings);
 // Settings of the skill over the whole range of its width, to write its tasks with.
 DrillSettings settingsOf(const Skill &skill);

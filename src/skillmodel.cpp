@@ -60,6 +60,19 @@ QString SkillModel::text(const Review::Progress &progress, int column) const
             twists.append(tr("least significant bit first"));
         if (skill.endianBig)
             twists.append(tr("bytes exchanged"));
+        switch (SignedForm(skill.signedForm)) {
+        case SignedForm::Unsigned:
+            break;
+        case SignedForm::TwosComplement:
+            twists.append(tr("two's complement"));
+            break;
+        case SignedForm::OnesComplement:
+            twists.append(tr("one's complement"));
+            break;
+        case SignedForm::SignAndMagnitude:
+            twists.append(tr("sign and magnitude"));
+            break;
+        }
         return twists.isEmpty() ? tr("none") : twists.join(QStringLiteral(", "));
     }
     case RangeColumn:

@@ -65,6 +65,20 @@ QString Worksheet::settingsText() const
         parts.append(tr("binary least significant digit first"));
     if (dealt.endianBig)
         parts.append(tr("bytes exchanged"));
+    const int bits = Drill::patternBits(dealt);
+    switch (Drill::signedForm(dealt)) {
+    case SignedForm::Unsigned:
+        break;
+    case SignedForm::TwosComplement:
+        parts.append(tr("two's complement, %1 bits").arg(bits));
+        break;
+    case SignedForm::OnesComplement:
+        parts.append(tr("one's complement, %1 bits").arg(bits));
+        break;
+    case SignedForm::SignAndMagnitude:
+        parts.append(tr("sign and magnitude, %1 bits").arg(bits));
+        break;
+    }
     return parts.join(QStringLiteral(" · "));
 }
 

@@ -48,11 +48,13 @@ fail() {
 export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_RUNTIME_DIR=$home
 openbox --sm-disable >"$home/openbox.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do
+# A loaded machine can take seconds to start it.
+for _ in $(seq 300); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     sleep 0.05
 done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || fail "openbox did not start"
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
+    fail "openbox did not start: $(tr '\n' ' ' <"$home/openbox.log")"
 
 # English, so that the window is found by its English title; see check-window.sh for the ASan option.
 env -u LANGUAGE -u LC_MESSAGES LANG=C.UTF-8 LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$FRAME_CHECK_SCALE" \

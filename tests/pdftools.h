@@ -121,7 +121,8 @@ inline QList<Font> fonts(const QString &file)
 }
 
 // "12. 0a1f" and the text after it in a cell: the number, the task and, in
-// a key, the answer, as they stand in the text of a page.
+// a key, the answer, as they stand in the text of a page; a signed decimal
+// number with its minus.
 struct Entry
 {
     QString task;
@@ -131,7 +132,7 @@ inline std::map<int, Entry> entries(const QString &text)
 {
     std::map<int, Entry> found;
     static const QRegularExpression cell(
-        QStringLiteral("(?:^|\\s)(\\d+)\\.\\s+([0-9a-z]+)(?=\\s|$)(?:[ \\t]+(?:→[ \\t]+)?([0-9a-z]+)(?=\\s|$))?"));
+        QStringLiteral("(?:^|\\s)(\\d+)\\.\\s+(-?[0-9a-z]+)(?=\\s|$)(?:[ \\t]+(?:→[ \\t]+)?(-?[0-9a-z]+)(?=\\s|$))?"));
     for (const QString &line : text.split(QLatin1Char('\n'))) {
         auto matches = cell.globalMatch(line);
         while (matches.hasNext()) {

@@ -68,6 +68,12 @@ DrillSettings settings(
     return { source, destination, min, max, binInverse, endianBig };
 }
 
+DrillSettings withForm(DrillSettings settings, SignedForm form)
+{
+    settings.signedForm = int(form);
+    return settings;
+}
+
 } // namespace
 
 // The rules of spaced review and of the levels, on hand-written histories
@@ -83,6 +89,7 @@ private slots:
     void scheduleOfRoundsAgrees();
     void skills_data();
     void skills();
+    void signedFormIsPartOfTheSkill();
     void levels_data();
     void levels();
     void progress();
@@ -233,6 +240,12 @@ void TestReview::skills_data()
         << settings(10, 2, 300, 4000, true, true) << Review::Skill { 10, 2, true, true, true };
     QTest::newRow("bytes exchanged, wide, bases 8 and 10")
         << settings(8, 10, 0, 65535, false, true) << Review::Skill { 8, 10, false, false, true };
+    QTest::newRow("two's complement, base 10")
+        << withForm(settings(2, 10), SignedForm::TwosComplement) << Review::Skill { 2, 10, false, false, false, 1 };
+    QTest::newRow("sign and magnitude, wide") << withForm(settings(10, 16, 0, 65535), SignedForm::SignAndMagnitude)
+                                              << Review::Skill { 10, 16, false, false, true, 3 };
+    QTest::newRow("a signed form without base 10")
+        << withForm(settings(2, 16), SignedForm::OnesComplement) << Review::Skill { 2, 16, false, false, false };
 }
 
 void TestReview::skills()
@@ -244,6 +257,24 @@ void TestReview::skills()
     const DrillSettings whole = Review::settingsOf(skill);
     QCOMPARE(Drill::taskText(drilled.rangeMax, whole), Drill::taskText(drilled.rangeMax, drilled));
     QVERIFY(Review::skillOf(whole) == skill);
+}
+
+// A value missed in two's complement is due in two's complement only, and
+// one missed unsigned in unsigned only, though the bases are the same.
+void TestReview::signedFormIsPartOfTheSkill()
+{
+    const QByteArray current = header + ",signedForm";
+    const QByteArray content = current + '\n' + line(1, "09:00", "251", asked("251"), plain) + ",1\n"
+        + line(1, "10:00", "7", asked("7"), plain) + ",0\n";
+    const Review::Schedule schedule = Review::Schedule::ofContent(content);
+    const QDateTime later = march(3, "12:00");
+    const QList<Review::Card> signedDue = schedule.due(withForm(DrillSettings(), SignedForm::TwosComplement), later);
+    QCOMPARE(signedDue.size(), 1);
+    QCOMPARE(signedDue[0].value, 251);
+    const QList<Review::Card> unsignedDue = schedule.due(DrillSettings(), later);
+    QCOMPARE(unsignedDue.size(), 1);
+    QCOMPARE(unsignedDue[0].value, 7);
+    QCOMPARE(schedule.due(withForm(DrillSettings(), SignedForm::OnesComplement), later).size(), 0);
 }
 
 void TestReview::levels_data()

@@ -81,6 +81,10 @@ void addSettingsRows()
     QTest::newRow("36 to 2, wide") << record(36, 2, 1000, 65535);
     QTest::newRow("8 to 2, wide, both twists") << record(8, 2, 0, 65535, true, true);
     QTest::newRow("one value") << record(10, 2, 42, 42);
+    QTest::newRow("2 to 10, two's complement") << withForm(record(2, 10), SignedForm::TwosComplement);
+    QTest::newRow("10 to 16, wide, one's complement") << withForm(record(10, 16, 0, 65535), SignedForm::OnesComplement);
+    QTest::newRow("10 to 2, sign and magnitude, digits reversed")
+        << withForm(record(10, 2, 100, 255, true), SignedForm::SignAndMagnitude);
     QTest::newRow("out of every limit") << record(1, 99, -5, 99999, false, true);
 }
 

@@ -862,6 +862,18 @@ Cvičení pokračuje jako obvykle, ale kola se zatím neukládají. Nic z toho, 
         <source>%1: base %2 to base %3</source>
         <translation>%1: ze základu %2 do základu %3</translation>
     </message>
+    <message>
+        <source>two&apos;s complement, %1 bits</source>
+        <translation>dvojkový doplněk, %1 bitů</translation>
+    </message>
+    <message>
+        <source>one&apos;s complement, %1 bits</source>
+        <translation>jedničkový doplněk, %1 bitů</translation>
+    </message>
+    <message>
+        <source>sign and magnitude, %1 bits</source>
+        <translation>přímý kód, %1 bitů</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetDialog</name>
@@ -1125,6 +1137,18 @@ Cvičení pokračuje jako obvykle, ale kola se zatím neukládají. Nic z toho, 
     <message>
         <source>Missed values due to be asked again now</source>
         <translation>Chybná čísla, která jsou teď na řadě k zopakování</translation>
+    </message>
+    <message>
+        <source>two&apos;s complement</source>
+        <translation>dvojkový doplněk</translation>
+    </message>
+    <message>
+        <source>one&apos;s complement</source>
+        <translation>jedničkový doplněk</translation>
+    </message>
+    <message>
+        <source>sign and magnitude</source>
+        <translation>přímý kód</translation>
     </message>
 </context>
 </TS>

@@ -862,6 +862,18 @@ The drill goes on as usual, but rounds are not kept while this lasts. Nothing th
         <source>%1: base %2 to base %3</source>
         <translation>%1: с основания %2 на основание %3</translation>
     </message>
+    <message>
+        <source>two&apos;s complement, %1 bits</source>
+        <translation>дополнительный код, %1 бит</translation>
+    </message>
+    <message>
+        <source>one&apos;s complement, %1 bits</source>
+        <translation>обратный код, %1 бит</translation>
+    </message>
+    <message>
+        <source>sign and magnitude, %1 bits</source>
+        <translation>прямой код, %1 бит</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetDialog</name>
@@ -1125,6 +1137,18 @@ The drill goes on as usual, but rounds are not kept while this lasts. Nothing th
     <message>
         <source>Missed values due to be asked again now</source>
         <translation>Ошибочные числа, которые пора повторить</translation>
+    </message>
+    <message>
+        <source>two&apos;s complement</source>
+        <translation>дополнительный код</translation>
+    </message>
+    <message>
+        <source>one&apos;s complement</source>
+        <translation>обратный код</translation>
+    </message>
+    <message>
+        <source>sign and magnitude</source>
+        <translation>прямой код</translation>
     </message>
 </context>
 </TS>
