@@ -103,7 +103,8 @@ int main(int argc, char **argv)
             const double count = timed([&] { due = Review::dueCount(DrillSettings(), now, file); });
             const double reading = timed([&] { History::load(file); });
             Review::Schedule schedule;
-            const double making = timed([&] { schedule = Review::Schedule::ofContent(content); });
+            const DrillSettings drilled;
+            const double making = timed([&] { schedule = Review::Schedule::ofContent(content, &drilled); });
             const double counting = timed([&] { schedule.dueCount(DrillSettings(), now); });
             if (run < 0)
                 continue;

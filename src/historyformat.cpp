@@ -340,7 +340,10 @@ struct Line
     Cell preset;
 };
 
-bool readFields(const Cells &cells, const Columns &columns, Line *line)
+// Which rounds a reader wants, by their settings; all where there is none.
+using Wanted = std::function<bool(const DrillSettings &)>;
+
+bool readFields(const Cells &cells, const Columns &columns, Line *line, const Wanted *wanted = nullptr)
 {
     std::array<const Cell *, FieldCount> at {};
     for (int i = 0; i < columns.count; ++i) {
@@ -371,6 +374,9 @@ bool readFields(const Cells &cells, const Columns &columns, Line *line)
     // A line that breaks the rules of a drill was not written by one.
     if (Drill::bounded(facts.settings) != facts.settings || facts.right > Drill::taskCount)
         return false;
+    // The values of a round nobody wants need no reading.
+    if (wanted && !(*wanted)(facts.settings))
+        return false;
     // Every row not marked "Ok" leaves its value, so a line cut short in its
     // list of values is told apart from a whole one.
     if (!values(text(Missed), facts.settings, &facts.missed, &facts.missedCount)
@@ -396,7 +402,7 @@ bool readFields(const Cells &cells, const Columns &columns, Line *line)
 // theirs, in a shape of this program's own with that count: a round written
 // by an older version after a newer one's header, or after a header lost to
 // a hand edit, is still read.
-bool readLine(QByteArrayView text, const Columns &columns, Line *line)
+bool readLine(QByteArrayView text, const Columns &columns, Line *line, const Wanted *wanted = nullptr)
 {
     if (text.endsWith('\r'))
         text.chop(1);
@@ -405,16 +411,16 @@ bool readLine(QByteArrayView text, const Columns &columns, Line *line)
     if (!split(text, &cells, &count))
         return false;
     if (columns.complete && count == columns.count)
-        return readFields(cells, columns, line);
+        return readFields(cells, columns, line, wanted);
     for (const Columns *shape : { &firstColumns(), &askedColumns(), &currentColumns() }) {
         if (count == shape->count)
-            return readFields(cells, *shape, line);
+            return readFields(cells, *shape, line, wanted);
     }
     return false;
 }
 
 // Calls take for every round, with the columns of the header above it.
-template<class Take> int scan(const QByteArray &content, Take take)
+template<class Take> int scan(const QByteArray &content, Take take, const Wanted *wanted = nullptr)
 {
     int skipped = 0;
     Columns columns = firstColumns();
@@ -434,7 +440,7 @@ template<class Take> int scan(const QByteArray &content, Take take)
             continue;
         if (isHeader(text))
             columns = columnsOf(text);
-        else if (readLine(text, columns, &line))
+        else if (readLine(text, columns, &line, wanted))
             take(line);
         else
             ++skipped;
@@ -605,9 +611,11 @@ Parsed parse(const QByteArray &content)
     return parsed;
 }
 
-int forEachRound(const QByteArray &content, const std::function<void(const Facts &)> &take)
+int forEachRound(const QByteArray &content, const std::function<void(const Facts &)> &take,
+    const std::function<bool(const DrillSettings &)> &wanted)
 {
-    return scan(content, [&take](const Line &line) { take(line.facts); });
+    return scan(
+        content, [&take](const Line &line) { take(line.facts); }, wanted ? &wanted : nullptr);
 }
 
 } // namespace History

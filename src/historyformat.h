@@ -94,8 +94,11 @@ struct Facts
     std::array<int, Drill::taskCount> asked {};
 };
 // Hands every round of the content to take, in the order of the file, and
-// returns the count of lines that are neither a round nor a header.
-int forEachRound(const QByteArray &content, const std::function<void(const Facts &)> &take);
+// returns the count of lines that are neither a round nor a header. Where
+// wanted is given, only rounds of the settings it wants are read in full
+// and handed on; the others count as lines left out.
+int forEachRound(const QByteArray &content, const std::function<void(const Facts &)> &take,
+    const std::function<bool(const DrillSettings &)> &wanted = {});
 
 } // namespace History
 

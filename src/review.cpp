@@ -134,7 +134,7 @@ Schedule Schedule::of(const QList<History::Round> &rounds)
     return schedule;
 }
 
-Schedule Schedule::ofContent(const QByteArray &content)
+Schedule Schedule::ofContent(const QByteArray &content, const DrillSettings *only)
 {
     Schedule schedule;
     // A history is in time order but for rounds of processes whose clocks
@@ -165,11 +165,15 @@ Schedule Schedule::ofContent(const QByteArray &content)
             inOrder = false;
         }
     };
-    History::forEachRound(content, take);
+    // Counting the cards of one skill needs the rounds of that skill alone.
+    std::function<bool(const DrillSettings &)> wanted;
+    if (only)
+        wanted = [skill = skillOf(*only)](const DrillSettings &settings) { return skillOf(settings) == skill; };
+    History::forEachRound(content, take, wanted);
     if (inOrder)
         return schedule;
     collecting = true;
-    History::forEachRound(content, take);
+    History::forEachRound(content, take, wanted);
     schedule = Schedule();
     schedule.add(std::move(taken));
     return schedule;
@@ -363,13 +367,13 @@ void FixedClock::set(const QDateTime &at)
 QList<Card> dueCards(const DrillSettings &settings, const QDateTime &at, const QString &file)
 {
     const History::Loaded loaded = History::load(file);
-    return Schedule::ofContent(loaded.content).due(settings, at);
+    return Schedule::ofContent(loaded.content, &settings).due(settings, at);
 }
 
 int dueCount(const DrillSettings &settings, const QDateTime &at, const QString &file)
 {
     const History::Loaded loaded = History::load(file);
-    return Schedule::ofContent(loaded.content).dueCount(settings, at);
+    return Schedule::ofContent(loaded.content, &settings).dueCount(settings, at);
 }
 
 QList<int> reviewValues(quint32 seed, const QList<Card> &due, const DrillSettings &settings)

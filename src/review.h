@@ -112,7 +112,8 @@ public:
     // The rounds in any order; those of the same second in the order given.
     static Schedule of(const QList<History::Round> &rounds);
     // The rounds of the content of a history file, read without building them.
-    static Schedule ofContent(const QByteArray &content);
+    // Only the skill of the settings, where they are given.
+    static Schedule ofContent(const QByteArray &content, const DrillSettings *only = nullptr);
 
     // The cards due at the moment for the settings: of their skill, with
     // values in their range; most overdue first.

@@ -197,6 +197,10 @@ void TestReview::schedule()
     QCOMPARE(boxes, expected);
     for (const Review::Card &card : schedule.due(drilled, now))
         QVERIFY(card.due <= now);
+    // Reading only the rounds of the drilled skill, as Review Due does, gives the same cards.
+    const Review::Schedule ofSkill = Review::Schedule::ofContent(content, &drilled);
+    QCOMPARE(described(ofSkill.due(drilled, now)), due);
+    QCOMPARE(ofSkill.dueCount(drilled, now), due.size());
 }
 
 void TestReview::scheduleOfRoundsAgrees_data()
