@@ -14,6 +14,7 @@
 #include "radixiaversion.h"
 #include "review.h"
 #include "screenplacement.h"
+#include "settingssummary.h"
 #include "worksheetdialog.h"
 
 #include <QAction>
@@ -21,10 +22,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QKeySequence>
-#include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMenu>
@@ -101,7 +99,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     mainWidget = new QWidget(this);
     mainWidget->setObjectName(QStringLiteral("mainWidget"));
-    settingsGroup = new QGroupBox;
+    settingsGroup = new SettingsSummary;
     settingsGroup->setObjectName(QStringLiteral("settingsGroup"));
     testGroup = new DrillPanel(session, font());
     testGroup->setObjectName(QStringLiteral("testGroup"));
@@ -111,23 +109,6 @@ MainWindow::MainWindow(QWidget *parent)
     mainWidget->setLayout(mainLayout);
     setCentralWidget(mainWidget);
 
-    basesLabel = new QLabel;
-    basesLabel->setObjectName(QStringLiteral("basesLabel"));
-    rangeLabel = new QLabel;
-    rangeLabel->setObjectName(QStringLiteral("rangeLabel"));
-    inverseLabel = new QLabel;
-    inverseLabel->setObjectName(QStringLiteral("inverseLabel"));
-    endianLabel = new QLabel;
-    endianLabel->setObjectName(QStringLiteral("endianLabel"));
-    signedLabel = new QLabel;
-    signedLabel->setObjectName(QStringLiteral("signedLabel"));
-    settingsLayout = new QGridLayout;
-    settingsLayout->addWidget(basesLabel, 0, 0, Qt::AlignLeft);
-    settingsLayout->addWidget(endianLabel, 0, 1, Qt::AlignLeft);
-    settingsLayout->addWidget(rangeLabel, 1, 0, Qt::AlignLeft);
-    settingsLayout->addWidget(inverseLabel, 1, 1, Qt::AlignLeft);
-    settingsLayout->addWidget(signedLabel, 2, 0, Qt::AlignLeft);
-    settingsGroup->setLayout(settingsLayout);
 
     createMenus();
     fillLanguageMenu(systemCode);
@@ -329,8 +310,7 @@ void MainWindow::onHistory()
 // A worksheet of the settings in force, in the window's language.
 void MainWindow::onWorksheet()
 {
-    const DrillSettings settings = Drill::bounded(PresetConfDlg::drillSettings(), PresetConfDlg::getMaxRangeValue());
-    WorksheetDialog worksheet(settings, PresetConfDlg::getName(), localeInForce(), this);
+    WorksheetDialog worksheet(settingsInForce(), PresetConfDlg::getName(), localeInForce(), this);
     worksheet.exec();
 }
 
@@ -416,7 +396,7 @@ void MainWindow::retranslateUi()
     historyAction->setText(tr("History..."));
     worksheetAction->setText(tr("Worksheet..."));
     testGroup->retranslate();
-    retranslateSummary();
+    settingsGroup->showSettings(PresetConfDlg::drillSettings());
     setWindowTitle(tr("Radixia"));
 
     testGroup->fitColumns(PresetConfDlg::drillSettings());
@@ -469,46 +449,4 @@ void MainWindow::placeInFrame()
         return;
     if (const std::optional<QRect> placed = placement())
         setGeometry(*placed);
-}
-
-void MainWindow::retranslateSummary()
-{
-    const int source = PresetConfDlg::getBaseSource();
-    const int destination = PresetConfDlg::getBaseDestination();
-    basesLabel->setText(tr("Bases (source/destination): <b>%1 / %2</b>").arg(source).arg(destination));
-    rangeLabel->setText(tr("Numbers range (min/max): <b>%1 / %2</b>")
-                            .arg(PresetConfDlg::getRangeMin())
-                            .arg(PresetConfDlg::getRangeMax()));
-
-    const bool binary = source == 2 || destination == 2;
-    inverseLabel->setText(PresetConfDlg::getBinInverse() && binary ? tr("Inverse byte order") : QString());
-
-    const bool binaryOrHex = binary || source == 16 || destination == 16;
-    if (binaryOrHex && Drill::isWideRange(PresetConfDlg::getRangeMax())) {
-        const QString order
-            = PresetConfDlg::getEndianBig() ? QStringLiteral("big-endian") : QStringLiteral("little-endian");
-        endianLabel->setText(tr("Endianness: <b>%1</b>").arg(order));
-    } else {
-        endianLabel->clear();
-    }
-
-    // A row of its own, hidden while the numbers are unsigned, so that the
-    // summary then keeps its size.
-    const DrillSettings settings = PresetConfDlg::drillSettings();
-    const QString bits = QString::number(Drill::patternBits(settings));
-    switch (Drill::signedForm(settings)) {
-    case SignedForm::Unsigned:
-        signedLabel->clear();
-        break;
-    case SignedForm::TwosComplement:
-        signedLabel->setText(tr("Two's complement, %1 bits").arg(bits));
-        break;
-    case SignedForm::OnesComplement:
-        signedLabel->setText(tr("One's complement, %1 bits").arg(bits));
-        break;
-    case SignedForm::SignAndMagnitude:
-        signedLabel->setText(tr("Sign and magnitude, %1 bits").arg(bits));
-        break;
-    }
-    signedLabel->setVisible(!signedLabel->text().isEmpty());
 }

@@ -16,11 +16,9 @@ class PresetMenu;
 class QAction;
 class QActionGroup;
 class QEvent;
-class QGridLayout;
-class QGroupBox;
-class QLabel;
 class QMenu;
 class QVBoxLayout;
+class SettingsSummary;
 
 namespace History {
 struct Round;
@@ -60,7 +58,6 @@ private:
     QLocale localeInForce() const;
     void fillLanguageMenu(const QString &systemCode);
     void retranslateUi();
-    void retranslateSummary();
     std::optional<QRect> placement() const;
     void placeInFrame();
 
@@ -68,14 +65,8 @@ private:
     QTranslator qtTranslator;
     QWidget *mainWidget;
     QVBoxLayout *mainLayout;
-    QGroupBox *settingsGroup;
+    SettingsSummary *settingsGroup;
     DrillPanel *testGroup;
-    QGridLayout *settingsLayout;
-    QLabel *basesLabel;
-    QLabel *rangeLabel;
-    QLabel *inverseLabel;
-    QLabel *endianLabel;
-    QLabel *signedLabel;
     QMenu *aboutMenu;
     QMenu *languageMenu;
     QMenu *presetMenu;

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "settingssummary.h"
+
+#include "drill.h"
+#include "drillsettings.h"
+#include "windowtexts.h"
+
+#include <QGridLayout>
+#include <QLabel>
+
+SettingsSummary::SettingsSummary(QWidget *parent)
+    : QGroupBox(parent)
+{
+    settingsLayout = new QGridLayout(this);
+    basesLabel = addLabel(QStringLiteral("basesLabel"), 0, 0);
+    endianLabel = addLabel(QStringLiteral("endianLabel"), 0, 1);
+    rangeLabel = addLabel(QStringLiteral("rangeLabel"), 1, 0);
+    inverseLabel = addLabel(QStringLiteral("inverseLabel"), 1, 1);
+    signedLabel = addLabel(QStringLiteral("signedLabel"), 2, 0);
+}
+
+QLabel *SettingsSummary::addLabel(const QString &objectName, int row, int column)
+{
+    auto *label = new QLabel(this);
+    label->setObjectName(objectName);
+    settingsLayout->addWidget(label, row, column, Qt::AlignLeft);
+    return label;
+}
+
+void SettingsSummary::showSettings(const DrillSettings &settings)
+{
+    const int source = settings.baseSource;
+    const int destination = settings.baseDestination;
+    basesLabel->setText(WindowTexts::tr("Bases (source/destination): <b>%1 / %2</b>").arg(source).arg(destination));
+    rangeLabel->setText(
+        WindowTexts::tr("Numbers range (min/max): <b>%1 / %2</b>").arg(settings.rangeMin).arg(settings.rangeMax));
+
+    const bool binary = source == 2 || destination == 2;
+    inverseLabel->setText(settings.binInverse && binary ? WindowTexts::tr("Inverse byte order") : QString());
+
+    const bool binaryOrHex = binary || source == 16 || destination == 16;
+    if (binaryOrHex && Drill::isWideRange(settings.rangeMax)) {
+        const QString order = settings.endianBig ? QStringLiteral("big-endian") : QStringLiteral("little-endian");
+        endianLabel->setText(WindowTexts::tr("Endianness: <b>%1</b>").arg(order));
+    } else {
+        endianLabel->clear();
+    }
+
+    // A row of its own, hidden while the numbers are unsigned, so that the
+    // summary then keeps its size.
+    const QString bits = QString::number(Drill::patternBits(settings));
+    switch (Drill::signedForm(settings)) {
+    case SignedForm::Unsigned:
+        signedLabel->clear();
+        break;
+    case SignedForm::TwosComplement:
+        signedLabel->setText(WindowTexts::tr("Two's complement, %1 bits").arg(bits));
+        break;
+    case SignedForm::OnesComplement:
+        signedLabel->setText(WindowTexts::tr("One's complement, %1 bits").arg(bits));
+        break;
+    case SignedForm::SignAndMagnitude:
+        signedLabel->setText(WindowTexts::tr("Sign and magnitude, %1 bits").arg(bits));
+        break;
+    }
+    signedLabel->setVisible(!signedLabel->text().isEmpty());
+}

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#ifndef SETTINGSSUMMARY_H
+#define SETTINGSSUMMARY_H
+
+#include <QGroupBox>
+
+struct DrillSettings;
+class QGridLayout;
+class QLabel;
+
+// The settings of the drill window's round, above its tasks: the bases and the
+// range, and the twists and the signed form where they apply.
+class SettingsSummary : public QGroupBox
+{
+    Q_OBJECT
+
+public:
+    explicit SettingsSummary(QWidget *parent = nullptr);
+
+    // Tells the settings in the language in force.
+    void showSettings(const DrillSettings &settings);
+
+private:
+    QLabel *addLabel(const QString &objectName, int row, int column);
+
+    QGridLayout *settingsLayout;
+    QLabel *basesLabel;
+    QLabel *rangeLabel;
+    QLabel *inverseLabel;
+    QLabel *endianLabel;
+    QLabel *signedLabel;
+};
+
+#endif // SETTINGSSUMMARY_H
