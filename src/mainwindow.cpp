@@ -224,8 +224,12 @@ void MainWindow::fillLanguageMenu(const QString &systemCode)
 
     // "English" names the source texts and stays as it is in every language.
     addEntry(QStringLiteral("English"), QStringLiteral("en"));
-    const QStringList catalogs = QDir(catalogDirectory).entryList({ QStringLiteral("digitrain_*.qm") });
-    for (const QString &fileName : catalogs) {
+    // Picked by name rather than by a wildcard filter, which would build a
+    // regular expression at every start.
+    const QStringList files = QDir(catalogDirectory).entryList(QDir::Files, QDir::Name);
+    for (const QString &fileName : files) {
+        if (!fileName.startsWith(QLatin1String("digitrain_")) || !fileName.endsWith(QLatin1String(".qm")))
+            continue;
         QTranslator catalog;
         loadCatalog(catalog, fileName);
         addEntry(catalog.translate("MainWindow", "English"), codeOfCatalog(fileName));
