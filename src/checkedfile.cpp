@@ -204,10 +204,10 @@ bool markWritten(int fd, const Reading &replaced)
     return ::futimens(fd, times) == 0;
 }
 
-// Whether the file under the name is the very file read, unchanged.
-bool isAsRead(const QByteArray &name, const Reading &replaced)
+// Whether the file is still the very file read, unchanged.
+bool isAsRead(const Reading &replaced)
 {
-    const Reading now = readOnce(QFile::decodeName(name));
+    const Reading now = readOnce(replaced.path);
     return now.state == Reading::Read && sameState(now.info, replaced.info) && now.bytes == replaced.bytes;
 }
 
@@ -545,7 +545,7 @@ Result write(const QByteArray &bytes, const Reading &replaced, const Reading *li
         case NewVersion::Exchange::WrittenLate:
             return { Outcome::InUse, QString() };
         case NewVersion::Exchange::Unsupported:
-            if (!isAsRead(encoded(replaced.path), replaced))
+            if (!isAsRead(replaced))
                 return { Outcome::InUse, QString() };
             if (!file.putInPlace())
                 return failure(errno);
@@ -560,7 +560,7 @@ Result write(const QByteArray &bytes, const Reading &replaced, const Reading *li
 
 bool remove(const Reading &reading, const QString &name)
 {
-    return isAsRead(encoded(reading.path), reading) && ::unlink(encoded(name)) == 0 && syncDirectory(directoryOf(name));
+    return isAsRead(reading) && ::unlink(encoded(name)) == 0 && syncDirectory(directoryOf(name));
 }
 
 std::unique_ptr<QLockFile> lock(const QString &file, Result *problem)

@@ -88,7 +88,7 @@ Reading read(const QString &file);
 // --inplace write in bursts. Changing when it has not settled by the deadline.
 // ours is the version that this process put in place last, settled at once;
 // byAge counts only the time since the last write, not how the file came.
-Reading readSettled(const QString &file, const QDeadlineTimer &deadline, const FileStatus &ours, bool byAge = false);
+Reading readSettled(const QString &file, const QDeadlineTimer &deadline, const FileStatus &ours, bool byAge);
 
 // What keeps this process from putting a new version in the place of the file
 // it read: more than one name for it, or another owner.

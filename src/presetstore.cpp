@@ -45,9 +45,10 @@ PresetIni::Entries entriesOf(const DrillSettings &settings)
 
 // The new version as the reader takes it: it holds the change, and every
 // other preset and key as it was.
-bool holdsChange(const Document &before, const Document &after, const QString &name, const PresetIni::Entries *entries)
+bool holdsChange(const Document &before, const Document &after, const QStringList &names, const QString &name,
+    const PresetIni::Entries *entries)
 {
-    if (after.presetNames().contains(name) != bool(entries) || !before.agreesExcept(after, name))
+    if (names.contains(name) != bool(entries) || !before.agreesExcept(after, name))
         return false;
     for (const auto &[key, value] : entries ? *entries : PresetIni::Entries()) {
         if (after.value(name + QLatin1Char('/') + key) != QString::fromLatin1(value))
@@ -230,7 +231,8 @@ Result PresetStore::change(const QString &name, const PresetIni::Entries *entrie
         if (const std::optional<Result> refused = CheckedFile::refusal(base.file))
             return *refused;
         auto after = std::make_unique<Document>(edited);
-        if (!holdsChange(before, *after, name, entries))
+        const QStringList names = after->presetNames();
+        if (!holdsChange(before, *after, names, name, entries))
             return { Outcome::NotWritten, QString() };
         const Reading &like = base.start();
         bool durable = false;
@@ -249,7 +251,7 @@ Result PresetStore::change(const QString &name, const PresetIni::Entries *entrie
         lastParsed = std::move(after);
         lastBytes = edited;
         lock->unlock();
-        return told(written, lastParsed->presetNames());
+        return told(written, names);
     }
     return { Outcome::InUse, QString() };
 }
@@ -260,7 +262,7 @@ Result PresetStore::moveLegacy()
 {
     const QString file = path();
     const QString legacy = CheckedFile::linkTarget(legacyPath());
-    legacyPending = !CheckedFile::somethingAt(file) && CheckedFile::read(legacy).state != Reading::Missing;
+    legacyPending = !CheckedFile::somethingAt(file) && (legacy.isEmpty() || CheckedFile::somethingAt(legacy));
     if (!legacyPending)
         return { Outcome::Unchanged, QString() };
     if (const int error = CheckedFile::makePath(directoryOf(file)); error != 0)
