@@ -370,8 +370,8 @@ void PresetConfDlg::onEndianBigChanged()
 
 void PresetConfDlg::onSignedFormChanged(int index)
 {
-    setWindowModified(true);
     signedForm = index;
+    setWindowModified(isModified());
 }
 
 void PresetConfDlg::onDelete()

@@ -646,6 +646,12 @@ void TestPresetDialog::markerOutlivesDialog()
     spin("baseDestinationSpin")->setValue(10);
     QVERIFY(!dialog->isWindowModified());
     reopened(false);
+    // The signed form counts the same way.
+    formCombo()->setCurrentIndex(int(SignedForm::TwosComplement));
+    QVERIFY(dialog->isWindowModified());
+    formCombo()->setCurrentIndex(int(SignedForm::Unsigned));
+    QVERIFY(!dialog->isWindowModified());
+    reopened(false);
 
     spin("baseDestinationSpin")->setValue(8);
     {
