@@ -134,14 +134,20 @@ bool isBlank(QChar c)
     return c == u' ' || (c >= u'\t' && c <= u'\r');
 }
 
-} // namespace
-
-std::optional<int> readNumber(QStringView text, int base)
+QStringView withoutBlanks(QStringView text)
 {
     while (!text.isEmpty() && isBlank(text.front()))
         text = text.mid(1);
     while (!text.isEmpty() && isBlank(text.back()))
         text.chop(1);
+    return text;
+}
+
+} // namespace
+
+std::optional<int> readNumber(QStringView text, int base)
+{
+    text = withoutBlanks(text);
     QString number;
     if (text.startsWith(u'+') || text.startsWith(u'-')) {
         number.append(text.front());
@@ -242,10 +248,7 @@ QString signedText(SignedNumber number)
 
 std::optional<SignedNumber> readSigned(QStringView text)
 {
-    while (!text.isEmpty() && isBlank(text.front()))
-        text = text.mid(1);
-    while (!text.isEmpty() && isBlank(text.back()))
-        text.chop(1);
+    text = withoutBlanks(text);
     SignedNumber number;
     if (text.startsWith(u'-') || text.startsWith(u'\u2212')) {
         number.negative = true;
@@ -264,11 +267,16 @@ std::optional<SignedNumber> readSigned(QStringView text)
 
 namespace {
 
+// A value that a signed drill deals: a pattern of its width.
+bool isSignedPattern(int value, const DrillSettings &settings)
+{
+    return signedForm(settings) != SignedForm::Unsigned && value >= 0 && value < (1 << patternBits(settings));
+}
+
 // A pattern that the decimal side of a signed drill shows as a signed number.
 bool isSignedDecimal(int value, int base, const DrillSettings &settings)
 {
-    return base == 10 && signedForm(settings) != SignedForm::Unsigned && value >= 0
-        && value < (1 << patternBits(settings));
+    return base == 10 && isSignedPattern(value, settings);
 }
 
 } // namespace
@@ -506,7 +514,7 @@ QList<Step> workedSteps(int value, const DrillSettings &settings)
         return steps;
     }
 
-    if (signedForm(settings) != SignedForm::Unsigned && value < (1 << patternBits(settings)))
+    if (isSignedPattern(value, settings))
         return signedSteps(value, settings);
 
     appendTaskUntwisted(steps, value, settings);
@@ -583,7 +591,8 @@ Slip signedSlip(int pattern, const QString &typed, const DrillSettings &settings
 {
     const SignedForm form = signedForm(settings);
     const int bits = patternBits(settings);
-    const int right = signedValue(pattern, form, bits).value();
+    const SignedNumber rightNumber = signedValue(pattern, form, bits);
+    const int right = rightNumber.value();
     const QString task = taskText(pattern, settings);
     const QString rightText = rightAnswer(pattern, settings);
     const bool wide = isWideRange(settings.rangeMax);
@@ -610,9 +619,8 @@ Slip signedSlip(int pattern, const QString &typed, const DrillSettings &settings
             return Slip::OutOfRange;
         if (const Slip sign = signSlip(pattern, number->value(), right, settings, false); sign != Slip::None)
             return sign;
-        const SignedNumber rightNumber = signedValue(pattern, form, bits);
-        if (number->negative == rightNumber.negative && digits != QString::number(rightNumber.magnitude)) {
-            const QString rightDigits = QString::number(rightNumber.magnitude);
+        const QString rightDigits = QString::number(rightNumber.magnitude);
+        if (number->negative == rightNumber.negative && digits != rightDigits) {
             if (withoutLeadingZeros(inverse(digits)) == rightDigits)
                 return Slip::DigitsReversed;
             if (differingDigits(digits, rightDigits) == 1)
@@ -650,11 +658,9 @@ Slip signedSlip(int pattern, const QString &typed, const DrillSettings &settings
 Slip slip(int value, QStringView answer, const DrillSettings &settings)
 {
     const QString typed = answer.trimmed().toString().toLower();
-    if (value >= 0 && !typed.isEmpty() && signedForm(settings) != SignedForm::Unsigned
-        && value < (1 << patternBits(settings)))
+    if (!typed.isEmpty() && isSignedPattern(value, settings))
         return signedSlip(value, typed, settings);
-    const auto isDigit = isDigitCharacter;
-    if (value < 0 || typed.isEmpty() || !std::all_of(typed.cbegin(), typed.cend(), isDigit))
+    if (value < 0 || typed.isEmpty() || !std::all_of(typed.cbegin(), typed.cend(), isDigitCharacter))
         return Slip::None;
     const std::optional<int> typedValue = valueWrittenIn(typed, settings.baseDestination, settings);
     if (typedValue == value)
