@@ -109,7 +109,6 @@ MainWindow::MainWindow(QWidget *parent)
     mainWidget->setLayout(mainLayout);
     setCentralWidget(mainWidget);
 
-
     createMenus();
     fillLanguageMenu(systemCode);
 
@@ -259,7 +258,7 @@ void MainWindow::onReview()
     dueCount = int(due.size());
     session->review(due);
     if (!session->isRunning())
-        showDueCards(false);
+        showDueCount();
 }
 
 // Review Due carries the number of cards due for the settings in force, and
@@ -270,6 +269,12 @@ void MainWindow::showDueCards(bool count)
 {
     if ((count || dueCount) && !session->isRunning())
         dueCount = Review::dueCount(settingsInForce());
+    showDueCount();
+}
+
+// Review Due as the count stands.
+void MainWindow::showDueCount()
+{
     reviewAction->setEnabled(!session->isRunning() && dueCount.value_or(1) > 0);
     reviewAction->setText(dueCount.value_or(0) > 0 ? tr("Review Due (%1)").arg(*dueCount) : tr("Review Due"));
 }
@@ -396,14 +401,15 @@ void MainWindow::retranslateUi()
     languageMenu->setTitle(tr("Language"));
     practiceMenu->setTitle(tr("Practice"));
     retryAction->setText(tr("Retry Mistakes"));
-    reviewAction->setText(dueCount.value_or(0) > 0 ? tr("Review Due (%1)").arg(*dueCount) : tr("Review Due"));
+    showDueCount();
     historyAction->setText(tr("History..."));
     worksheetAction->setText(tr("Worksheet..."));
     testGroup->retranslate();
-    settingsGroup->showSettings(PresetConfDlg::drillSettings());
+    const DrillSettings settings = PresetConfDlg::drillSettings();
+    settingsGroup->showSettings(settings);
     setWindowTitle(tr("Radixia"));
 
-    testGroup->fitColumns(PresetConfDlg::drillSettings());
+    testGroup->fitColumns(settings);
     settingsGroup->adjustSize();
     testGroup->adjustSize();
     // The layouts between the panels and the window keep their size hints

@@ -55,6 +55,7 @@ private:
     void createPracticeMenu();
     void keepRound(const History::Round &round);
     void showDueCards(bool count);
+    void showDueCount();
     QLocale localeInForce() const;
     void fillLanguageMenu(const QString &systemCode);
     void retranslateUi();
