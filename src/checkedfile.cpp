@@ -385,15 +385,6 @@ private:
     int fd = -1;
 };
 
-bool syncDirectory(const QString &directory)
-{
-    const int fd = ::open(encoded(directory), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
-    return ::close(fd) == 0 && synced;
-}
-
 // Something other than a file in the lock's place, or in QLockFile's own
 // place for removing a stale one, could block or never end when read.
 bool lockPlaceIsClear(const QString &lock)
@@ -471,6 +462,18 @@ Reading read(const QString &file)
     return reading;
 }
 
+int syncDirectory(const QString &directory)
+{
+    const int fd = ::open(encoded(directory), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    // Some file systems cannot sync a directory, and need not.
+    int error = ::fsync(fd) == 0 || errno == EINVAL ? 0 : errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    return error;
+}
+
 int makePath(const QString &directory)
 {
     const QString clean = QDir::cleanPath(QFileInfo(directory).absoluteFilePath());
@@ -488,7 +491,7 @@ int makePath(const QString &directory)
         return errno;
     if (::stat(encoded(clean), &info) != 0 || !S_ISDIR(info.st_mode))
         return ENOTDIR;
-    return syncDirectory(parent) ? 0 : errno;
+    return syncDirectory(parent);
 }
 
 Reading readSettled(const QString &file, const QDeadlineTimer &deadline, const FileStatus &ours, bool byAge)
@@ -554,13 +557,13 @@ Result write(const QByteArray &bytes, const Reading &replaced, const Reading *li
             return failure(errno);
         }
     }
-    *durable = syncDirectory(directoryOf(replaced.path));
+    *durable = syncDirectory(directoryOf(replaced.path)) == 0;
     return { Outcome::Written, QString() };
 }
 
 bool remove(const Reading &reading, const QString &name)
 {
-    return isAsRead(reading) && ::unlink(encoded(name)) == 0 && syncDirectory(directoryOf(name));
+    return isAsRead(reading) && ::unlink(encoded(name)) == 0 && syncDirectory(directoryOf(name)) == 0;
 }
 
 std::unique_ptr<QLockFile> lock(const QString &file, Result *problem)

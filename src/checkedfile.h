@@ -77,6 +77,9 @@ struct Reading
 QString linkTarget(const QString &file);
 // Anything at all under the name: a file, a directory, a link, dangling or not.
 bool somethingAt(const QString &file);
+// Syncs the directory, so that a name put in it or taken out lasts through a
+// crash. An error number, or 0.
+int syncDirectory(const QString &directory);
 // Makes the directory and any missing above it, each one synced into its
 // parent, so that a file written there later is found after a crash too.
 // An error number, or 0.

@@ -8,28 +8,9 @@
 #include <QSaveFile>
 
 #include <cerrno>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace HistoryExport {
-
-namespace {
-
-// After a rename, the new name lasts through a crash only once its folder is synced.
-int syncFolder(const QString &folder)
-{
-    const int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0)
-        return errno;
-    // Some file systems cannot sync a folder, and need not.
-    int error = ::fsync(descriptor) == 0 || errno == EINVAL ? 0 : errno;
-    if (::close(descriptor) != 0 && error == 0)
-        error = errno;
-    return error;
-}
-
-} // namespace
 
 QByteArray content(const QList<History::Round> &rounds)
 {
@@ -61,7 +42,8 @@ Result write(const QString &file, const QByteArray &bytes)
         if (!written)
             return { Outcome::NotWritten, errno, errno ? QString() : out.errorString() };
     }
-    if (const int error = syncFolder(QFileInfo(target).absolutePath()))
+    // After the rename, the new name lasts through a crash only once its folder is synced.
+    if (const int error = CheckedFile::syncDirectory(QFileInfo(target).absolutePath()))
         return { Outcome::NotSynced, error, QString() };
     return { Outcome::Written, 0, QString() };
 }

@@ -220,14 +220,7 @@ std::optional<bool> truth(QByteArrayView text)
 // The number that count decimal digits from an offset write, or -1.
 int digitsAt(QByteArrayView text, qsizetype from, qsizetype count)
 {
-    int value = 0;
-    for (const char c : text.sliced(from, count)) {
-        const unsigned digit = unsigned(uchar(c)) - '0';
-        if (digit > 9)
-            return -1;
-        value = value * 10 + int(digit);
-    }
-    return value;
+    return number(text.sliced(from, count)).value_or(-1);
 }
 
 // Days from 1970-01-01 to a date of the proleptic Gregorian calendar.

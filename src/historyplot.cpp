@@ -72,12 +72,7 @@ QColor HistoryPlot::scoreColour() const
     const QColor background = palette().color(QPalette::Base);
     const QColor text = palette().color(QPalette::Text);
     const QColor highlight = palette().color(QPalette::Highlight);
-    for (int step = 0; step <= 10; ++step) {
-        const QColor colour = MarkColours::mixed(highlight, text, step / 10.0);
-        if (MarkColours::contrastRatio(colour, background) >= graphicsContrast)
-            return colour;
-    }
-    return text;
+    return MarkColours::legible(highlight, text, { background }, graphicsContrast);
 }
 
 // An orange, away from the score's colour, moved towards the text colour
@@ -88,12 +83,7 @@ QColor HistoryPlot::meanColour() const
     const QColor text = palette().color(QPalette::Text);
     const bool light = MarkColours::relativeLuminance(background) > 0.5;
     const QColor orange = light ? QColor(0xc2, 0x5e, 0x00) : QColor(0xff, 0xa6, 0x4d);
-    for (int step = 0; step <= 10; ++step) {
-        const QColor colour = MarkColours::mixed(orange, text, step / 10.0);
-        if (MarkColours::contrastRatio(colour, background) >= graphicsContrast)
-            return colour;
-    }
-    return text;
+    return MarkColours::legible(orange, text, { background }, graphicsContrast);
 }
 
 QColor HistoryPlot::secondsColour() const

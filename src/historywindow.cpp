@@ -44,7 +44,7 @@ HistoryWindow::HistoryWindow(const QLocale &locale, QWidget *parent)
     History::Reading reading = History::read();
     skippedLines = reading.parsed.skipped;
     readProblem = problemText(reading);
-    const Review::Schedule schedule = Review::Schedule::of(reading.parsed.rounds);
+    Review::Schedule schedule = Review::Schedule::of(reading.parsed.rounds);
     model = new HistoryModel(std::move(reading.parsed.rounds), locale, this);
 
     sourceLabel = new QLabel(tr("&Source base:"));
@@ -115,7 +115,7 @@ HistoryWindow::HistoryWindow(const QLocale &locale, QWidget *parent)
     roundsLayout->addLayout(filterLayout);
     roundsLayout->addWidget(plot, 2);
     roundsLayout->addWidget(roundsTable, 3);
-    progressView = new ProgressView(schedule, Review::now(), locale);
+    progressView = new ProgressView(std::move(schedule), Review::now(), locale);
 
     historyTabs = new QTabWidget;
     historyTabs->setObjectName(QStringLiteral("historyTabs"));

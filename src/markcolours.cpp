@@ -3,6 +3,8 @@
 
 #include <QtMath>
 
+#include <algorithm>
+
 namespace MarkColours {
 
 namespace {
@@ -34,6 +36,18 @@ double contrastRatio(const QColor &first, const QColor &second)
     return (qMax(a, b) + 0.05) / (qMin(a, b) + 0.05);
 }
 
+QColor legible(const QColor &shade, const QColor &end, const QList<QColor> &backgrounds, double contrast)
+{
+    for (int step = 0; step <= 10; ++step) {
+        const QColor colour = mixed(shade, end, step / 10.0);
+        const auto clears
+            = [&colour, contrast](const QColor &background) { return contrastRatio(colour, background) >= contrast; };
+        if (std::all_of(backgrounds.cbegin(), backgrounds.cend(), clears))
+            return colour;
+    }
+    return end;
+}
+
 QColor markColour(Drill::Mark mark, const QColor &background)
 {
     const bool right = mark == Drill::Mark::Ok;
@@ -44,12 +58,7 @@ QColor markColour(Drill::Mark mark, const QColor &background)
     // On a background between the two kinds the shade moves on towards black or
     // white, one of which always has enough contrast.
     const QColor end = lightBackground ? QColor(Qt::black) : QColor(Qt::white);
-    for (int step = 0; step < 10; ++step) {
-        const QColor colour = mixed(shade, end, step / 10.0);
-        if (contrastRatio(colour, background) >= minimumContrast)
-            return colour;
-    }
-    return end;
+    return legible(shade, end, { background }, minimumContrast);
 }
 
 } // namespace MarkColours

@@ -5,6 +5,7 @@
 #include "drill.h"
 
 #include <QColor>
+#include <QList>
 
 // The colours of the marks "Ok" (a green) and "No" or "Error" (a red), chosen
 // against the background they are shown on so that they stay readable in
@@ -21,6 +22,10 @@ double contrastRatio(const QColor &first, const QColor &second);
 
 // The colour share of the way from colour towards another, channel by channel.
 QColor mixed(const QColor &colour, const QColor &towards, double share);
+
+// The first of the colours from shade towards end, in tenths of the way, with
+// at least the contrast against every one of the backgrounds; end where none has.
+QColor legible(const QColor &shade, const QColor &end, const QList<QColor> &backgrounds, double contrast);
 
 // A green for Ok, a red otherwise, with at least minimumContrast against background.
 QColor markColour(Drill::Mark mark, const QColor &background);

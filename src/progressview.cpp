@@ -31,10 +31,9 @@ void setUpTable(QTableView *table)
 
 } // namespace
 
-ProgressView::ProgressView(
-    const Review::Schedule &schedule, const QDateTime &now, const QLocale &locale, QWidget *parent)
+ProgressView::ProgressView(Review::Schedule history, const QDateTime &now, const QLocale &locale, QWidget *parent)
     : QWidget(parent)
-    , schedule(schedule)
+    , schedule(std::move(history))
 {
     setObjectName(QStringLiteral("progressView"));
     skillModel = new SkillModel(schedule.progress(now), locale, this);

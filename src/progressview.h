@@ -20,8 +20,8 @@ class ProgressView : public QWidget
     Q_OBJECT
 
 public:
-    ProgressView(
-        const Review::Schedule &schedule, const QDateTime &now, const QLocale &locale, QWidget *parent = nullptr);
+    // The schedule of the history's rounds, looked at the moment now.
+    ProgressView(Review::Schedule history, const QDateTime &now, const QLocale &locale, QWidget *parent = nullptr);
 
     // The width that shows every column of the skills.
     int tableWidth() const;

@@ -145,6 +145,7 @@ private:
         QList<Score> scores;
     };
 
+    // Applies the rounds in time order, those of the same second in the order given.
     void add(std::vector<Round> rounds);
     void apply(const Round &round);
     const SkillState *find(const Skill &skill) const;
@@ -165,8 +166,6 @@ public:
     FixedClock(const FixedClock &) = delete;
     FixedClock &operator=(const FixedClock &) = delete;
     ~FixedClock();
-
-    void set(const QDateTime &at);
 
 private:
     std::optional<QDateTime> previous;

@@ -191,12 +191,5 @@ QColor SkillModel::levelColour(Review::Level level, const QList<QColor> &backgro
         break;
     }
     const QColor end = light ? QColor(Qt::black) : QColor(Qt::white);
-    for (int step = 0; step <= 10; ++step) {
-        const QColor colour = MarkColours::mixed(shade, end, step / 10.0);
-        if (std::all_of(backgrounds.cbegin(), backgrounds.cend(), [&](const QColor &background) {
-                return MarkColours::contrastRatio(colour, background) >= MarkColours::minimumContrast;
-            }))
-            return colour;
-    }
-    return end;
+    return MarkColours::legible(shade, end, backgrounds, MarkColours::minimumContrast);
 }
