@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -133,10 +134,12 @@ void TestCatalogs::inStepWithCode_data()
                                             << QStringLiteral("MainWindow | A text that no catalog holds") << QString();
 
     QStringList withoutDialog;
-    const QFileInfoList files = QDir(sourceDir + QStringLiteral("/src")).entryInfoList(QDir::Files);
-    for (const QFileInfo &file : files) {
+    const QDir root(sourceDir);
+    for (QDirIterator it(sourceDir + QStringLiteral("/src"), QDir::Files, QDirIterator::Subdirectories);
+         it.hasNext();) {
+        const QFileInfo file(it.next());
         if (!file.fileName().startsWith(QLatin1String("presetconfdlg.")))
-            withoutDialog.append(QStringLiteral("src/") + file.fileName());
+            withoutDialog.append(root.relativeFilePath(file.filePath()));
     }
     QTest::newRow("a text gone from the code") << withoutDialog << QString() << QStringLiteral("PresetConfDlg | Close");
 }

@@ -351,17 +351,12 @@ QDateTime now()
 FixedClock::FixedClock(const QDateTime &at)
     : previous(fixedMoment())
 {
-    set(at);
+    fixedMoment() = at;
 }
 
 FixedClock::~FixedClock()
 {
     fixedMoment() = previous;
-}
-
-void FixedClock::set(const QDateTime &at)
-{
-    fixedMoment() = at;
 }
 
 QList<Card> dueCards(const DrillSettings &settings, const QDateTime &at, const QString &file)

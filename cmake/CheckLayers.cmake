@@ -1,0 +1,68 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Fails when a file of the program includes a header that lies above it: in a
+# higher layer (core, gui, ui, program) or in a part of higher rank. Run by the
+# build in script mode, with
+#   SOURCE_DIR  the folder of the parts
+#   MANIFEST    lines "layer part/file", one a file
+#   RANKS       part=rank items
+#   STAMP       written when every include runs downwards
+set(layer_order core gui ui program)
+
+file(STRINGS ${MANIFEST} entries)
+foreach(entry IN LISTS entries)
+    string(REPLACE " " ";" entry "${entry}")
+    list(GET entry 0 layer)
+    list(GET entry 1 path)
+    get_filename_component(name ${path} NAME)
+    if(DEFINED "where_${name}")
+        message(FATAL_ERROR "Two files are called ${name}; includes name headers by their file name alone")
+    endif()
+    set("where_${name}" ${path})
+    list(FIND layer_order ${layer} layer_rank)
+    set("layer_of_${path}" ${layer_rank})
+endforeach()
+foreach(item IN LISTS RANKS)
+    string(REPLACE "=" ";" item "${item}")
+    list(GET item 0 part)
+    list(GET item 1 rank)
+    set("rank_of_${part}" ${rank})
+endforeach()
+
+function(part_rank path out)
+    string(REGEX REPLACE "/.*" "" part "${path}")
+    if(NOT DEFINED "rank_of_${part}")
+        message(FATAL_ERROR "${path} lies in a folder without a rank; give ${part} one in src/CMakeLists.txt")
+    endif()
+    set(${out} ${rank_of_${part}} PARENT_SCOPE)
+endfunction()
+
+set(faults "")
+foreach(entry IN LISTS entries)
+    string(REPLACE " " ";" entry "${entry}")
+    list(GET entry 1 path)
+    part_rank(${path} rank)
+    set(layer ${layer_of_${path}})
+    file(STRINGS ${SOURCE_DIR}/${path} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    foreach(line IN LISTS includes)
+        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*" "\\1" header "${line}")
+        get_filename_component(name "${header}" NAME)
+        # Generated headers (the version, moc output) belong to no part.
+        if(NOT DEFINED "where_${name}")
+            continue()
+        endif()
+        set(target ${where_${name}})
+        part_rank(${target} target_rank)
+        set(target_layer ${layer_of_${target}})
+        list(GET layer_order ${layer} layer_name)
+        list(GET layer_order ${target_layer} target_layer_name)
+        if(target_layer GREATER layer)
+            string(APPEND faults "  ${path} (${layer_name}) includes ${target} of the higher layer ${target_layer_name}\n")
+        elseif(target_rank GREATER rank)
+            string(APPEND faults "  ${path} includes ${target}, of a part ranked above its own\n")
+        endif()
+    endforeach()
+endforeach()
+if(faults)
+    message(FATAL_ERROR "Includes that climb:\n${faults}")
+endif()
+file(WRITE ${STAMP} "")
