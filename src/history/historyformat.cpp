@@ -461,7 +461,7 @@ QByteArray isoTime(const QDateTime &time)
     const QDate date = time.date();
     const QTime clock = time.time();
     const int offset = time.offsetFromUtc() / 60;
-    char text[32];
+    char text[48];
     std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d%c%02d:%02d", date.year(), date.month(), date.day(),
         clock.hour(), clock.minute(), clock.second(), offset < 0 ? '-' : '+', qAbs(offset) / 60, qAbs(offset) % 60);
     return text;
