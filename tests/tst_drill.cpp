@@ -211,8 +211,11 @@ void TestDrill::markAnswer_data()
                                      << "" << Mark::Error;
     QTest::newRow("2->10: 5, letter") << initial << 5 << "00000101"
                                       << "5a" << Mark::Error;
+    // An unsigned drill reads an answer as Qt does, within 32 bits.
     QTest::newRow("2->10: 5, beyond 32 bits") << initial << 5 << "00000101"
                                               << "99999999999" << Mark::Error;
+    QTest::newRow("2->10: 5, 2^31") << initial << 5 << "00000101"
+                                    << "2147483648" << Mark::Error;
 
     const DrillSettings hexToDec = record(16, 10);
     QTest::newRow("16->10: 10") << hexToDec << 10 << "0a"
@@ -241,6 +244,23 @@ void TestDrill::markAnswer_data()
                                                     << "110" << Mark::No;
     QTest::newRow("10->2 inverse: 6, digit 2") << decToBinInverse << 6 << "006"
                                                << "012" << Mark::Error;
+    // The sign stands in front of what is typed, whatever the order of the digits.
+    QTest::newRow("10->2 inverse: 1, plus") << decToBinInverse << 1 << "001"
+                                            << "+10000000" << Mark::Ok;
+    QTest::newRow("10->2 inverse: 1, plus and blanks") << decToBinInverse << 1 << "001"
+                                                       << " +1 " << Mark::Ok;
+    QTest::newRow("10->2 inverse: 186, minus") << decToBinInverse << 186 << "186"
+                                               << "-01011101" << Mark::No;
+    QTest::newRow("10->2 inverse: 220, minus behind") << decToBinInverse << 220 << "220"
+                                                      << "00111011-" << Mark::Error;
+    QTest::newRow("10->2 inverse: 1, plus behind") << decToBinInverse << 1 << "001"
+                                                   << "10000000+" << Mark::Error;
+    QTest::newRow("10->2 inverse: 1, blank after the plus") << decToBinInverse << 1 << "001"
+                                                            << "+ 1" << Mark::Error;
+    QTest::newRow("10->2 inverse: 1, plus alone") << decToBinInverse << 1 << "001"
+                                                  << "+" << Mark::Error;
+    QTest::newRow("2->10 inverse: task with a plus") << binInverseToDec << -1 << "+00110000"
+                                                     << "12" << Mark::Ok;
 
     const DrillSettings hexBigToDec = record(16, 10, 0, 1000, false, true);
     QTest::newRow("16->10 big: 500") << hexBigToDec << 500 << "f401"
@@ -354,7 +374,14 @@ void TestDrill::markAnswer_data()
     QTest::newRow("signed decimal: 200") << twos << -1 << "11001000"
                                          << "200" << Mark::No;
     QTest::newRow("signed decimal: far out of range") << twos << -1 << minusFive << "-99999" << Mark::No;
-    QTest::newRow("signed decimal: beyond 32 bits") << twos << -1 << minusFive << "-99999999999" << Mark::Error;
+    // Every whole number is a number, however large, and none beyond 32 bits fits a width.
+    QTest::newRow("signed decimal: beyond 32 bits") << twos << -1 << minusFive << "-99999999999" << Mark::No;
+    QTest::newRow("signed decimal: 2^31") << twos << -1 << minusFive << "2147483648" << Mark::No;
+    QTest::newRow("signed decimal: -2^31") << twos << -1 << minusFive << "-2147483648" << Mark::No;
+    QTest::newRow("signed decimal: beyond 64 bits")
+        << twos << -1 << minusFive << "+99999999999999999999999" << Mark::No;
+    QTest::newRow("signed decimal: twenty leading zeros")
+        << twos << -1 << minusFive << "-000000000000000000005" << Mark::Ok;
     QTest::newRow("signed decimal: empty") << twos << -1 << minusFive << "" << Mark::Error;
     QTest::newRow("signed decimal: sign alone") << twos << -1 << minusFive << "-" << Mark::Error;
     QTest::newRow("signed decimal: two signs") << twos << -1 << minusFive << "--5" << Mark::Error;
@@ -425,6 +452,13 @@ void TestDrill::markAnswer_data()
                                                << "11111012" << Mark::Error;
     QTest::newRow("signed pattern: task beyond the width") << toBinary << -1 << "-129"
                                                            << "01111111" << Mark::Error;
+    const DrillSettings toReversed = withForm(record(10, 2, 0, 255, true), SignedForm::TwosComplement);
+    QTest::newRow("signed pattern: reversed, plus") << toReversed << -1 << "-5"
+                                                    << "+11011111" << Mark::Ok;
+    QTest::newRow("signed pattern: reversed, plus behind") << toReversed << -1 << "-5"
+                                                           << "11011111+" << Mark::Error;
+    QTest::newRow("signed pattern: reversed, minus") << toReversed << -1 << "-5"
+                                                     << "-11011111" << Mark::Error;
     QTest::newRow("signed pattern: task with U+2212")
         << toBinary << -1 << QStringLiteral("\u22125") << "11111011" << Mark::Ok;
 
@@ -1162,7 +1196,8 @@ void TestDrill::slips_data()
     QTest::newRow("bytes exchanged untold") << record(10, 16, 0, 65535) << 500 << "f401" << Slip::BytesExchanged;
     QTest::newRow("one digit") << decimalToHex << 437 << "1c5" << Slip::OneDigitWrong;
     QTest::newRow("one digit, in capitals") << decimalToHex << 437 << " 1C5 " << Slip::OneDigitWrong;
-    QTest::newRow("one digit that is none of the base") << decimalToHex << 437 << "1g5" << Slip::OneDigitWrong;
+    // Only a number has one digit wrong; a mistyped answer has no digit to be wrong.
+    QTest::newRow("one digit that is none of the base") << decimalToHex << 437 << "1g5" << Slip::None;
     QTest::newRow("one digit before the number") << record(16, 10) << 181 << "1181" << Slip::OneDigitWrong;
     QTest::newRow("reversed task read in its base") << record(2, 10, 0, 255, true) << 12 << "1100" << Slip::SourceBase;
     QTest::newRow("swapped task read in its base")
@@ -1183,7 +1218,18 @@ void TestDrill::slips_data()
     QTest::newRow("blanks") << decimalToHex << 437 << "   " << Slip::None;
     QTest::newRow("no number") << decimalToHex << 437 << "?" << Slip::None;
     QTest::newRow("a sign") << decimalToHex << 437 << "-1b5" << Slip::None;
-    QTest::newRow("a prefix") << decimalToHex << 437 << "0x1c5" << Slip::None;
+    QTest::newRow("a prefix, one digit") << decimalToHex << 437 << "0x1c5" << Slip::OneDigitWrong;
+    QTest::newRow("a plus, one digit") << decimalToHex << 437 << "+1c5" << Slip::OneDigitWrong;
+    // Reversed answers are compared as they are read; 203 is 11010011 reversed.
+    const DrillSettings toReversed = record(10, 2, 0, 255, true);
+    QTest::newRow("reversed, a digit more") << toReversed << 203 << "111010011" << Slip::None;
+    QTest::newRow("reversed, the top bit left out") << toReversed << 203 << "1101001" << Slip::OneDigitWrong;
+    QTest::newRow("reversed, one bit") << toReversed << 203 << "11010111" << Slip::OneDigitWrong;
+    QTest::newRow("reversed, 0x prefix") << toReversed << 239 << "0x11110111" << Slip::None;
+    QTest::newRow("reversed, 0b prefix") << toReversed << 120 << "0b00011110" << Slip::None;
+    QTest::newRow("reversed, 0b0") << toReversed << 0 << "0b0" << Slip::None;
+    QTest::newRow("reversed, right digits in writing order") << toReversed << 203 << "11001011" << Slip::DigitsReversed;
+    QTest::newRow("task copied, an Error") << record(16, 10) << 10 << "0a" << Slip::TaskCopied;
     // 1280 is 5 with a byte of zeros after it, but a narrow range has no 16-bit values.
     QTest::newRow("bytes of a wide range") << record(16, 10, 0, 65535) << 5 << "1280" << Slip::BytesExchanged;
     QTest::newRow("no bytes in a narrow range") << record(16, 10) << 5 << "1280" << Slip::None;

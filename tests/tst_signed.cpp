@@ -718,8 +718,14 @@ void TestSigned::slips_data()
     using Drill::Slip;
     // 11111011 is -5 in two's complement, -4 in one's, -123 in sign and magnitude.
     const DrillSettings fromBinary = withForm(record(2, 10), SignedForm::TwosComplement);
-    QTest::newRow("the unsigned value") << fromBinary << 0xfb << "251" << Slip::OutOfRange;
-    QTest::newRow("200") << fromBinary << 0xc8 << "200" << Slip::OutOfRange;
+    QTest::newRow("the unsigned value") << fromBinary << 0xfb << "251" << Slip::ReadAsUnsigned;
+    QTest::newRow("200") << fromBinary << 0xc8 << "200" << Slip::ReadAsUnsigned;
+    QTest::newRow("11111111 as 255") << fromBinary << 0xff << "255" << Slip::ReadAsUnsigned;
+    QTest::newRow("16 bits as unsigned") << withForm(record(16, 10, 0, 65535), SignedForm::TwosComplement) << 0xfffb
+                                         << "65531" << Slip::ReadAsUnsigned;
+    QTest::newRow("above the range") << fromBinary << 0xfb << "300" << Slip::OutOfRange;
+    QTest::newRow("2^31") << fromBinary << 0xfb << "2147483648" << Slip::OutOfRange;
+    QTest::newRow("beyond 32 bits") << fromBinary << 0xfb << "-99999999999" << Slip::OutOfRange;
     QTest::newRow("one beyond") << fromBinary << 0x80 << "-129" << Slip::OutOfRange;
     QTest::newRow("sign left out") << fromBinary << 0xfb << "5" << Slip::SignWrong;
     QTest::newRow("read in one's complement") << fromBinary << 0xfb << "-4" << Slip::ReadAsOnesComplement;
@@ -736,7 +742,7 @@ void TestSigned::slips_data()
 
     const DrillSettings magnitude = withForm(record(2, 10), SignedForm::SignAndMagnitude);
     // 10000101 is -5 in sign and magnitude, -123 in two's complement, -122 in one's.
-    QTest::newRow("sign and magnitude: unsigned") << magnitude << 0x85 << "133" << Slip::OutOfRange;
+    QTest::newRow("sign and magnitude: unsigned") << magnitude << 0x85 << "133" << Slip::ReadAsUnsigned;
     QTest::newRow("sign and magnitude: sign") << magnitude << 0x85 << "5" << Slip::SignWrong;
     QTest::newRow("sign and magnitude: two's") << magnitude << 0x85 << "-123" << Slip::ReadAsTwosComplement;
     QTest::newRow("sign and magnitude: one's") << magnitude << 0x85 << "-122" << Slip::ReadAsOnesComplement;
@@ -754,6 +760,16 @@ void TestSigned::slips_data()
     QTest::newRow("to a pattern: reversed") << toBinary << 0xfb << "11011111" << Slip::DigitsReversed;
     QTest::newRow("to a pattern: one bit") << toBinary << 0xfb << "11110011" << Slip::OneDigitWrong;
     QTest::newRow("to a pattern: a positive task copied") << toBinary << 10 << "10" << Slip::TaskCopied;
+    // 11000111 is -57.
+    QTest::newRow("to a pattern: a negative task copied") << toBinary << 0xc7 << "-57" << Slip::TaskCopied;
+    QTest::newRow("to a pattern: a negative task copied with U+2212")
+        << toBinary << 0xc7 << QStringLiteral("\u221257") << Slip::TaskCopied;
+    QTest::newRow("to a pattern: a negative task copied in hex")
+        << withForm(record(10, 16), SignedForm::OnesComplement) << 0xc6 << " -057 " << Slip::TaskCopied;
+    QTest::newRow("to a pattern: the magnitude with a minus") << toBinary << 0xc7 << "-111001" << Slip::None;
+    QTest::newRow("to a pattern: reversed, one bit")
+        << withForm(record(10, 2, 0, 255, true), SignedForm::TwosComplement) << 0xfb << "11011101"
+        << Slip::OneDigitWrong;
     QTest::newRow("to a pattern: a minus") << toBinary << 0xfb << "-101" << Slip::None;
     QTest::newRow("to a pattern: right") << toBinary << 0xfb << "11111011" << Slip::None;
     QTest::newRow("to a pattern: the other zero")
@@ -795,6 +811,8 @@ void TestSigned::slipLines_data()
     QTest::newRow("range, sign and magnitude")
         << fromBinary(SignedForm::SignAndMagnitude, 65535) << 0xfb << Slip::OutOfRange
         << "Your answer is outside the range of 16-bit sign and magnitude: −32767 to 32767.";
+    QTest::newRow("unsigned") << fromBinary(SignedForm::TwosComplement) << 0xff << Slip::ReadAsUnsigned
+                              << "You read the pattern as unsigned.";
     QTest::newRow("sign") << fromBinary(SignedForm::TwosComplement) << 0xfb << Slip::SignWrong
                           << "Your answer has the wrong sign.";
     QTest::newRow("two's") << fromBinary(SignedForm::OnesComplement) << 0xfb << Slip::ReadAsTwosComplement

@@ -107,6 +107,10 @@
         <translation>Vaše odpověď má jednu číslici špatně.</translation>
     </message>
     <message>
+        <source>You read the pattern as unsigned.</source>
+        <translation>Vzor bitů jste přečetli jako číslo bez znaménka.</translation>
+    </message>
+    <message>
         <source>Your answer has the wrong sign.</source>
         <translation>Vaše odpověď má opačné znaménko.</translation>
     </message>

@@ -107,6 +107,10 @@
         <translation>В вашем ответе одна цифра неверна.</translation>
     </message>
     <message>
+        <source>You read the pattern as unsigned.</source>
+        <translation>Вы прочитали код как число без знака.</translation>
+    </message>
+    <message>
         <source>Your answer has the wrong sign.</source>
         <translation>В вашем ответе неверный знак.</translation>
     </message>

@@ -65,6 +65,8 @@ QString Correction::slipText(Drill::Slip slip, const QList<Drill::Step> &steps)
                 return rangeText(read->form, read->bits);
         }
         break;
+    case Drill::Slip::ReadAsUnsigned:
+        return tr("You read the pattern as unsigned.");
     case Drill::Slip::SignWrong:
         return tr("Your answer has the wrong sign.");
     case Drill::Slip::ReadAsTwosComplement:

@@ -207,6 +207,7 @@ enum class Slip {
     BytesExchanged, // the value with the two bytes of its 16 bits exchanged
     OneDigitWrong, // all the right digits but one
     OutOfRange, // a decimal number that the width cannot hold in the signed form
+    ReadAsUnsigned, // the pattern's unsigned value, where the signed form reads it as another
     SignWrong, // the right magnitude with the other sign
     ReadAsTwosComplement, // right in another signed form than the drill's
     ReadAsOnesComplement,
