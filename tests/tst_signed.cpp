@@ -570,8 +570,18 @@ void TestSigned::stepsFollowOn()
             QCOMPARE(read->digits, QString::number(pattern, destination).rightJustified(width, QLatin1Char('0')));
             text = read->digits;
 
-            // Beside the working, two's complement checks a negative number the other way.
-            if (form == SignedForm::TwosComplement && rule->number.negative) {
+            // Beside the working, each form checks a negative number the other way:
+            // from the bits of its magnitude, inverted or with the sign bit set.
+            if (form == SignedForm::SignAndMagnitude && rule->number.negative) {
+                const auto *set = next(Drill::SignBitSet());
+                QVERIFY2(set, where);
+                QCOMPARE(set->magnitude, rule->number.magnitude);
+                QCOMPARE(set->bits, bitsOf(rule->number.magnitude, bits - 1));
+                QCOMPARE(set->withSign, QLatin1Char('1') + set->bits);
+                QCOMPARE(set->withSign, bitsOf(rule->pattern, bits));
+                QCOMPARE(set->pattern, rule->pattern);
+            }
+            if (form != SignedForm::SignAndMagnitude && rule->number.negative) {
                 const auto *inverted = next(Drill::BitsInverted());
                 QVERIFY2(inverted, where);
                 QCOMPARE(inverted->magnitude, rule->number.magnitude);
@@ -579,6 +589,14 @@ void TestSigned::stepsFollowOn()
                 QCOMPARE(inverted->inverted.size(), bits);
                 for (int bit = 0; bit < bits; ++bit)
                     QVERIFY(inverted->inverted[bit] != inverted->bits[bit]);
+                if (form == SignedForm::OnesComplement) {
+                    QCOMPARE(inverted->inverted, bitsOf(rule->pattern, bits));
+                    QCOMPARE(inverted->pattern, rule->pattern);
+                }
+            }
+            if (form == SignedForm::TwosComplement && rule->number.negative) {
+                const auto *inverted = std::get_if<Drill::BitsInverted>(&steps[at - 1]);
+                QCOMPARE(inverted->pattern, -1);
                 const auto *added = next(Drill::OneAdded());
                 QVERIFY2(added, where);
                 QCOMPARE(added->before, inverted->inverted);
@@ -641,13 +659,23 @@ void TestSigned::correctionTexts_data()
         << withForm(record(10, 16), SignedForm::OnesComplement) << 0xff
         << QStringList { "−0 is the negative zero: 255 − 0 = 255", "255 ÷ 16 = 15, remainder 15, the digit f",
                "15 ÷ 16 = 0, remainder 15, the digit f", "Remainders from the last to the first: f f (base 16)",
+               "Check: 0 is 0 0 0 0 0 0 0 0 in base 2, its bits inverted 1 1 1 1 1 1 1 1, which is 255",
                "Right answer: f f" };
+    QTest::newRow("one's complement: -48")
+        << withForm(record(10, 2), SignedForm::OnesComplement) << 0xcf
+        << QStringList { "−48 is negative: 255 − 48 = 207", "207 ÷ 2 = 103, remainder 1", "103 ÷ 2 = 51, remainder 1",
+               "51 ÷ 2 = 25, remainder 1", "25 ÷ 2 = 12, remainder 1", "12 ÷ 2 = 6, remainder 0",
+               "6 ÷ 2 = 3, remainder 0", "3 ÷ 2 = 1, remainder 1", "1 ÷ 2 = 0, remainder 1",
+               "Remainders from the last to the first: 1 1 0 0 1 1 1 1 (base 2)",
+               "Check: 48 is 0 0 1 1 0 0 0 0 in base 2, its bits inverted 1 1 0 0 1 1 1 1, which is 207",
+               "Right answer: 1 1 0 0 1 1 1 1" };
     QTest::newRow("sign and magnitude: -5 reversed")
         << withForm(record(10, 2, 0, 255, true), SignedForm::SignAndMagnitude) << 0x85
         << QStringList { "−5 is negative: 128 + 5 = 133", "133 ÷ 2 = 66, remainder 1", "66 ÷ 2 = 33, remainder 0",
                "33 ÷ 2 = 16, remainder 1", "16 ÷ 2 = 8, remainder 0", "8 ÷ 2 = 4, remainder 0",
                "4 ÷ 2 = 2, remainder 0", "2 ÷ 2 = 1, remainder 0", "1 ÷ 2 = 0, remainder 1",
                "Remainders from the last to the first: 1 0 0 0 0 1 0 1 (base 2)",
+               "Check: 5 is 0 0 0 0 1 0 1 in 7 bits, with the sign bit 1 in front 1 0 0 0 0 1 0 1, which is 133",
                "1 0 0 0 0 1 0 1: digits reversed, 1 0 1 0 0 0 0 1", "Right answer: 1 0 1 0 0 0 0 1" };
     QTest::newRow("5 in 8 bits") << withForm(record(10, 16), SignedForm::TwosComplement) << 5
                                  << QStringList { "5 is not negative, so the pattern is 5 itself",

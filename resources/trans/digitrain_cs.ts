@@ -203,6 +203,14 @@
         <translation>Zkouška: %1 je ve dvojkové soustavě %2, s obrácenými bity %3</translation>
     </message>
     <message>
+        <source>Check: %1 is %2 in base 2, its bits inverted %3, which is %4</source>
+        <translation>Zkouška: %1 je ve dvojkové soustavě %2, po inverzi bitů %3, což je %4</translation>
+    </message>
+    <message>
+        <source>Check: %1 is %2 in %3 bits, with the sign bit 1 in front %4, which is %5</source>
+        <translation>Zkouška: %1 je %2 v %3 bitech, se znaménkovým bitem 1 na začátku %4, což je %5</translation>
+    </message>
+    <message>
         <source>%1 + 1 = %2, which is %3</source>
         <translation>%1 + 1 = %2, což je %3</translation>
     </message>

@@ -203,6 +203,14 @@
         <translation>Проверка: %1 в двоичной системе — %2, с инвертированными битами — %3</translation>
     </message>
     <message>
+        <source>Check: %1 is %2 in base 2, its bits inverted %3, which is %4</source>
+        <translation>Проверка: %1 в двоичной системе — %2, с инвертированными битами — %3, то есть %4</translation>
+    </message>
+    <message>
+        <source>Check: %1 is %2 in %3 bits, with the sign bit 1 in front %4, which is %5</source>
+        <translation>Проверка: %1 — это %2 в %3 битах, со знаковым битом 1 впереди — %4, то есть %5</translation>
+    </message>
+    <message>
         <source>%1 + 1 = %2, which is %3</source>
         <translation>%1 + 1 = %2, то есть %3</translation>
     </message>

@@ -263,8 +263,8 @@ std::optional<SignedNumber> readSigned(QStringView text)
     // held as the largest int, which no form's width holds either.
     bool read = false;
     const qlonglong magnitude = text.toLongLong(&read, 10);
-    number.magnitude = read && magnitude <= std::numeric_limits<int>::max() ? int(magnitude)
-                                                                            : std::numeric_limits<int>::max();
+    number.magnitude
+        = read && magnitude <= std::numeric_limits<int>::max() ? int(magnitude) : std::numeric_limits<int>::max();
     return number;
 }
 
@@ -488,6 +488,27 @@ void appendAnswerTwisted(QList<Step> &steps, int value, const DrillSettings &set
     steps.append(AnswerStep { rightAnswer(value, settings) });
 }
 
+// A negative number's pattern worked out again from the bits of its magnitude,
+// as a teacher checks it beside the division.
+void appendNegativeCheck(QList<Step> &steps, int magnitude, int pattern, SignedForm form, int bits)
+{
+    const QString patternBits = padded(QString::number(pattern, 2), bits);
+    if (form == SignedForm::SignAndMagnitude) {
+        steps.append(SignBitSet { magnitude, padded(QString::number(magnitude, 2), bits - 1), patternBits, pattern });
+        return;
+    }
+    const QString magnitudeBits = padded(QString::number(magnitude, 2), bits);
+    QString inverted = magnitudeBits;
+    for (QChar &bit : inverted)
+        bit = bit == u'0' ? u'1' : u'0';
+    if (form == SignedForm::OnesComplement) {
+        steps.append(BitsInverted { magnitude, magnitudeBits, inverted, pattern });
+        return;
+    }
+    steps.append(BitsInverted { magnitude, magnitudeBits, inverted });
+    steps.append(OneAdded { inverted, patternBits, pattern });
+}
+
 // From a pattern to its signed number, from a signed number to its pattern.
 QList<Step> signedSteps(int pattern, const DrillSettings &settings)
 {
@@ -504,14 +525,8 @@ QList<Step> signedSteps(int pattern, const DrillSettings &settings)
         steps.append(SignedWritten { form, bits, number, pattern });
         const int destination = settings.baseDestination;
         appendDivisions(steps, pattern, destination, digitWidth(destination, isWideRange(settings.rangeMax)));
-        if (form == SignedForm::TwosComplement && number.negative) {
-            const QString bitsOf = padded(QString::number(number.magnitude, 2), bits);
-            QString inverted = bitsOf;
-            for (QChar &bit : inverted)
-                bit = bit == u'0' ? u'1' : u'0';
-            steps.append(BitsInverted { number.magnitude, bitsOf, inverted });
-            steps.append(OneAdded { inverted, padded(QString::number(pattern, 2), bits), pattern });
-        }
+        if (number.negative)
+            appendNegativeCheck(steps, number.magnitude, pattern, form, bits);
         appendAnswerTwisted(steps, pattern, settings);
     } else {
         // Only a hand-made preset asks for base 10 on both sides.

@@ -170,13 +170,16 @@ struct SignedWritten
     SignedNumber number;
     int pattern = 0;
 };
-// The check of a negative number's two's complement: the bits of its
-// magnitude inverted, then 1 added, which gives the pattern again.
+// The check of a negative number's pattern from the bits of its magnitude:
+// inverted, which is the pattern in one's complement and, with 1 added
+// (OneAdded), in two's complement.
 struct BitsInverted
 {
     int magnitude = 0;
     QString bits;
     QString inverted;
+    // The pattern the inverted bits are, or -1 where 1 is still to be added.
+    int pattern = -1;
 };
 struct OneAdded
 {
@@ -184,12 +187,21 @@ struct OneAdded
     QString after;
     int pattern = 0;
 };
+// The check of a negative number's sign and magnitude: the magnitude in the
+// bits below the top one, and the sign bit 1 set in front of them.
+struct SignBitSet
+{
+    int magnitude = 0;
+    QString bits;
+    QString withSign;
+    int pattern = 0;
+};
 struct AnswerStep
 {
     QString answer;
 };
 using Step = std::variant<DigitsReversed, BytesExchanged, PlaceValues, Division, RemaindersRead, Grouping, SignedRead,
-    SignedWritten, BitsInverted, OneAdded, AnswerStep>;
+    SignedWritten, BitsInverted, OneAdded, SignBitSet, AnswerStep>;
 
 // How many digits of the smaller base make one digit of the larger, or 0 when
 // neither base is a higher power of the other.
