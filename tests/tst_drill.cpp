@@ -982,6 +982,12 @@ void TestDrill::workedSteps()
             QCOMPARE(readIn(from, source), value);
             QCOMPARE(readIn(to, destination), value);
             QCOMPARE(grouping->digits, paddedIn(value, destination, wide));
+            // The groups join into the digits together: each of them is a group's,
+            // and what the groups hold beyond them is zeros, less than a group of them.
+            QVERIFY2(to.endsWith(grouping->digits), where);
+            const QString beyond = to.left(to.size() - grouping->digits.size());
+            QVERIFY2(beyond.count(u'0') == beyond.size(), where);
+            QVERIFY2(beyond.size() < (source < destination ? 1 : grouping->groupSize), where);
             converted = true;
             text = grouping->digits;
             base = destination;
@@ -1060,7 +1066,7 @@ void TestDrill::correctionTexts_data()
         << record(2, 16, 0, 1000, false, true) << 500
         << QStringList { "1 1 1 1 0 1 0 0 0 0 0 0 0 0 0 1: bytes exchanged, 0 0 0 0 0 0 0 1 1 1 1 1 0 1 0 0",
                "Each 4 digits of base 2 from the right make one digit of base 16: "
-               "0 0 0 1 = 1, 1 1 1 1 = 15 = f, 0 1 0 0 = 4, together 0 1 f 4",
+               "0 0 0 0 = 0, 0 0 0 1 = 1, 1 1 1 1 = 15 = f, 0 1 0 0 = 4, together 0 1 f 4",
                "0 1 f 4: bytes exchanged, f 4 0 1", "Right answer: f 4 0 1" };
     // A letter digit is named with its value, once, wherever it is used.
     QTest::newRow("36->10 wide: 65535")
@@ -1103,8 +1109,19 @@ void TestDrill::correctionTexts_data()
                                                "Right answer: f f" };
     QTest::newRow("8->2: 0")
         << record(8, 2) << 0
-        << QStringList { "Each digit of base 8 makes 3 digits of base 2: 0 = 0 0 0, together 0 0 0 0 0 0 0 0",
+        << QStringList { "Each digit of base 8 makes 3 digits of base 2: 0 = 0 0 0, 0 = 0 0 0, 0 = 0 0 0, together "
+                         "0 0 0 0 0 0 0 0",
                "Right answer: 0 0 0 0 0 0 0 0" };
+    QTest::newRow("16->2 wide: 796")
+        << record(16, 2, 0, 65535) << 796
+        << QStringList { "Each digit of base 16 makes 4 digits of base 2: 0 = 0 0 0 0, 3 = 0 0 1 1, 1 = 0 0 0 1, "
+                         "c = 12 = 1 1 0 0, together 0 0 0 0 0 0 1 1 0 0 0 1 1 1 0 0",
+               "Right answer: 0 0 0 0 0 0 1 1 0 0 0 1 1 1 0 0" };
+    QTest::newRow("2->16: 5")
+        << record(2, 16) << 5
+        << QStringList { "Each 4 digits of base 2 from the right make one digit of base 16: 0 0 0 0 = 0, 0 1 0 1 = 5, "
+                         "together 0 5",
+               "Right answer: 0 5" };
     QTest::newRow("2->4 wide: 21845")
         << record(2, 4, 0, 65535) << 21845
         << QStringList { "Each 2 digits of base 2 from the right make one digit of base 4: 0 1 = 1, 0 1 = 1, 0 1 = 1, "

@@ -437,10 +437,12 @@ void appendDivisions(QList<Step> &steps, int value, int base, int answerWidth)
     steps.append(read);
 }
 
-Grouping grouping(int value, int fromBase, int toBase, int size, int answerWidth)
+// The groups come from the digits as the task shows them, fill zeros and
+// all, so that every digit of the answer is one of a group's.
+Grouping grouping(int value, int fromBase, int toBase, int size, bool wide)
 {
-    Grouping step { fromBase, toBase, size, {}, padded(QString::number(value, toBase), answerWidth) };
-    const QString digits = QString::number(value, fromBase);
+    Grouping step { fromBase, toBase, size, {}, padded(QString::number(value, toBase), digitWidth(toBase, wide)) };
+    const QString digits = padded(QString::number(value, fromBase), digitWidth(fromBase, wide));
     if (fromBase < toBase) {
         const QString whole = padded(digits, int((digits.size() + size - 1) / size * size));
         for (qsizetype at = 0; at < whole.size(); at += size) {
@@ -558,7 +560,7 @@ QList<Step> workedSteps(int value, const DrillSettings &settings)
     if (source == destination) {
         // Only a hand-made preset asks for this; there is nothing to convert.
     } else if (const int size = groupSize(source, destination)) {
-        steps.append(grouping(value, source, destination, size, width));
+        steps.append(grouping(value, source, destination, size, wide));
     } else {
         if (source != 10)
             steps.append(placeValues(value, source, destination == 10 ? width : 0));

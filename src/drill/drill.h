@@ -149,7 +149,9 @@ struct Grouping
     int toBase = 16;
     int groupSize = 4;
     // Each group in the base converted from against its digits in the base
-    // converted to, the most significant first.
+    // converted to, the most significant first, from the task's digits with
+    // their fill zeros: together they hold every digit of the answer, the
+    // first group perhaps a zero or two more.
     QList<QPair<QString, QString>> groups;
     // The digits together, with the leading zeros of the right answer.
     QString digits;
