@@ -82,7 +82,8 @@ QPair<int, int> signedRange(SignedForm form, int bits);
 // "-5", "-0", "127".
 QString signedText(SignedNumber number);
 // A decimal number with blanks around it and a sign, "-", the minus sign
-// U+2212 or "+", or none; every other character must be a digit.
+// U+2212 or "+", or none; every other character must be a digit. A magnitude
+// too large for an int reads as the largest int, beyond every form's range.
 std::optional<SignedNumber> readSigned(QStringView text);
 
 // How a value is shown in a base: zero-padded to the digits of the full scale,
