@@ -40,6 +40,8 @@ inline char *toString(Slip slip)
         return qstrdup("OneDigitWrong");
     case Slip::OutOfRange:
         return qstrdup("OutOfRange");
+    case Slip::ReadAsUnsigned:
+        return qstrdup("ReadAsUnsigned");
     case Slip::SignWrong:
         return qstrdup("SignWrong");
     case Slip::ReadAsTwosComplement:

@@ -1,4 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "correction.h"
+#include "drill.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -59,6 +63,10 @@ Catalog readCatalog(const QString &fileName)
             message = Message();
             message.context = context;
         } else if (element == QLatin1String("source")) {
+            // A second source in one message, as a careless merge leaves it,
+            // would give lupdate and Qt Linguist one text where there are two.
+            if (!message.source.isEmpty())
+                xml.raiseError(QStringLiteral("a message with two sources"));
             message.source = xml.readElementText();
         } else if (element == QLatin1String("translation")) {
             message.unfinished = xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
@@ -117,6 +125,8 @@ private slots:
     void everyKeyTranslated_data();
     void everyKeyTranslated();
     void markupKept();
+    void correctionInItsContext_data();
+    void correctionInItsContext();
     void bundle_data();
     void bundle();
 };
@@ -239,6 +249,47 @@ void TestCatalogs::markupKept()
                         .arg(name, message.key(), found.join(QLatin1Char(' ')), expected.join(QLatin1Char(' ')))));
         }
     }
+}
+
+void TestCatalogs::correctionInItsContext_data()
+{
+    QTest::addColumn<QString>("catalog");
+    QTest::addColumn<QString>("fileName");
+
+    QTest::newRow("Czech") << QStringLiteral("digitrain_cs.ts") << QStringLiteral("digitrain_cs.qm");
+    QTest::newRow("Russian") << QStringLiteral("digitrain_ru.ts") << QStringLiteral("digitrain_ru.qm");
+}
+
+// The corrections, which the worksheet's key prints with no window, translate
+// under a context of their own, and every one of its texts comes out translated.
+void TestCatalogs::correctionInItsContext()
+{
+    QFETCH(QString, catalog);
+    QFETCH(QString, fileName);
+
+    QStringList sources;
+    for (const Message &message : readCatalog(catalogPath(catalog)).messages) {
+        if (message.context == QLatin1String("Correction"))
+            sources.append(message.source);
+    }
+    QVERIFY(sources.contains(QStringLiteral("Your answer has one digit wrong.")));
+    QVERIFY(sources.contains(QStringLiteral("Right answer: %1")));
+
+    QTranslator translator;
+    QVERIFY(translator.load(fileName, QStringLiteral(":/trans")));
+    for (const QString &source : std::as_const(sources))
+        QVERIFY2(!translator.translate("Correction", source.toUtf8().constData()).isEmpty(), qPrintable(source));
+
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const QString slip = Correction::slipText(Drill::Slip::OneDigitWrong);
+    DrillSettings settings;
+    settings.baseSource = 10;
+    settings.baseDestination = 2;
+    const QString steps = Correction::spokenText(Drill::workedSteps(6, settings));
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(slip, translator.translate("Correction", "Your answer has one digit wrong."));
+    QVERIFY(
+        steps.endsWith(translator.translate("Correction", "Right answer: %1").arg(Drill::spokenDigits(u"00000110"))));
 }
 
 void TestCatalogs::bundle_data()

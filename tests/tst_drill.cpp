@@ -50,13 +50,11 @@ private slots:
     void digitWidth();
     void wideRange_data();
     void wideRange();
-    void taskAndMark_data();
-    void taskAndMark();
+    void markAnswer_data();
+    void markAnswer();
     void negativeTaskCannotBeRead();
     void readNumber_data();
     void readNumber();
-    void prefixesInTasksAndAnswers_data();
-    void prefixesInTasksAndAnswers();
     void rightAnswer_data();
     void rightAnswer();
     void rightAnswerOfEveryDeal_data();
@@ -189,7 +187,9 @@ void TestDrill::wideRange()
     QCOMPARE(Drill::fullScaleValue(rangeMax), fullScale);
 }
 
-void TestDrill::taskAndMark_data()
+// Every mark, one table: the task as it is shown (where a value is dealt; -1
+// for a task text written by hand), the answer typed and its mark.
+void TestDrill::markAnswer_data()
 {
     QTest::addColumn<DrillSettings>("settings");
     QTest::addColumn<int>("value");
@@ -211,8 +211,11 @@ void TestDrill::taskAndMark_data()
                                      << "" << Mark::Error;
     QTest::newRow("2->10: 5, letter") << initial << 5 << "00000101"
                                       << "5a" << Mark::Error;
+    // An unsigned drill reads an answer as Qt does, within 32 bits.
     QTest::newRow("2->10: 5, beyond 32 bits") << initial << 5 << "00000101"
                                               << "99999999999" << Mark::Error;
+    QTest::newRow("2->10: 5, 2^31") << initial << 5 << "00000101"
+                                    << "2147483648" << Mark::Error;
 
     const DrillSettings hexToDec = record(16, 10);
     QTest::newRow("16->10: 10") << hexToDec << 10 << "0a"
@@ -241,6 +244,23 @@ void TestDrill::taskAndMark_data()
                                                     << "110" << Mark::No;
     QTest::newRow("10->2 inverse: 6, digit 2") << decToBinInverse << 6 << "006"
                                                << "012" << Mark::Error;
+    // The sign stands in front of what is typed, whatever the order of the digits.
+    QTest::newRow("10->2 inverse: 1, plus") << decToBinInverse << 1 << "001"
+                                            << "+10000000" << Mark::Ok;
+    QTest::newRow("10->2 inverse: 1, plus and blanks") << decToBinInverse << 1 << "001"
+                                                       << " +1 " << Mark::Ok;
+    QTest::newRow("10->2 inverse: 186, minus") << decToBinInverse << 186 << "186"
+                                               << "-01011101" << Mark::No;
+    QTest::newRow("10->2 inverse: 220, minus behind") << decToBinInverse << 220 << "220"
+                                                      << "00111011-" << Mark::Error;
+    QTest::newRow("10->2 inverse: 1, plus behind") << decToBinInverse << 1 << "001"
+                                                   << "10000000+" << Mark::Error;
+    QTest::newRow("10->2 inverse: 1, blank after the plus") << decToBinInverse << 1 << "001"
+                                                            << "+ 1" << Mark::Error;
+    QTest::newRow("10->2 inverse: 1, plus alone") << decToBinInverse << 1 << "001"
+                                                  << "+" << Mark::Error;
+    QTest::newRow("2->10 inverse: task with a plus") << binInverseToDec << -1 << "+00110000"
+                                                     << "12" << Mark::Ok;
 
     const DrillSettings hexBigToDec = record(16, 10, 0, 1000, false, true);
     QTest::newRow("16->10 big: 500") << hexBigToDec << 500 << "f401"
@@ -285,9 +305,175 @@ void TestDrill::taskAndMark_data()
                                    << "2a" << Mark::Ok;
     QTest::newRow("10 to 1000: 437") << record(10, 16, 0, 1000) << 437 << "00437"
                                      << "1B5" << Mark::Ok;
+
+    // The same rule holds for the task read back and for the answer, through the twists.
+    const DrillSettings decToBin = record(10, 2);
+    QTest::newRow("prefix: 10->2: 5") << decToBin << -1 << "005"
+                                      << "101" << Mark::Ok;
+    QTest::newRow("prefix: 10->2: 5 as 0b101") << decToBin << -1 << "005"
+                                               << "0b101" << Mark::Error;
+    QTest::newRow("prefix: 10->2: 5 as 0B101") << decToBin << -1 << "005"
+                                               << "0B101" << Mark::Error;
+    QTest::newRow("prefix: 10->2: 5 as -0b101") << decToBin << -1 << "005"
+                                                << "-0b101" << Mark::Error;
+    QTest::newRow("prefix: 10->2 inverse: 5 as 101") << decToBinInverse << -1 << "005"
+                                                     << "101" << Mark::Ok;
+    QTest::newRow("prefix: 10->2 inverse: 5 as 101b0") << decToBinInverse << -1 << "005"
+                                                       << "101b0" << Mark::Error;
+    QTest::newRow("prefix: 10->2 inverse: 5 as 101B0") << decToBinInverse << -1 << "005"
+                                                       << "101B0" << Mark::Error;
+    const DrillSettings binToDec = record(2, 10);
+    QTest::newRow("prefix: 2->10: task with 0b") << binToDec << -1 << "0b101"
+                                                 << "5" << Mark::Error;
+    QTest::newRow("prefix: 2->10 inverse: task with 0b reversed") << record(2, 10, 0, 255, true) << -1 << "101b0"
+                                                                  << "5" << Mark::Error;
+    QTest::newRow("prefix: 10->16: 0x prefix") << decToHex << -1 << "031"
+                                               << "0x1f" << Mark::Ok;
+    QTest::newRow("prefix: 10->16: 0X prefix, signed") << decToHex << -1 << "031"
+                                                       << "+0X1F" << Mark::Ok;
+    QTest::newRow("prefix: 10->16: task with 0x") << decToHex << -1 << "0x1f"
+                                                  << "1f" << Mark::Error;
+    QTest::newRow("prefix: 16->10: task with 0x") << record(16, 10) << -1 << "0x1f"
+                                                  << "31" << Mark::Ok;
+    QTest::newRow("prefix: 10->8: 0o prefix") << record(10, 8) << -1 << "015"
+                                              << "0o17" << Mark::Error;
+    QTest::newRow("prefix: 10->36: 0b is eleven") << record(10, 36) << -1 << "011"
+                                                  << "0b" << Mark::Ok;
+    QTest::newRow("prefix: 10->36: 0x is thirty-three") << record(10, 36) << -1 << "033"
+                                                        << "0X" << Mark::Ok;
+    QTest::newRow("prefix: 36->10: task 0b") << record(36, 10) << -1 << "0b"
+                                             << "11" << Mark::Ok;
+    QTest::newRow("prefix: 10->10: blank inside") << record(10, 10) << -1 << "012"
+                                                  << "1 2" << Mark::Error;
+    QTest::newRow("prefix: 10->10: minus") << record(10, 10) << -1 << "012"
+                                           << "-12" << Mark::No;
+
+    // A signed form: a decimal answer is a signed number.
+    const DrillSettings twos = withForm(record(2, 10), SignedForm::TwosComplement);
+    // 11111011 is -5 in 8-bit two's complement, 00000101 is 5.
+    const QString minusFive = QStringLiteral("11111011");
+    const QString five = QStringLiteral("00000101");
+    QTest::newRow("signed decimal: minus") << twos << -1 << minusFive << "-5" << Mark::Ok;
+    QTest::newRow("signed decimal: minus sign U+2212")
+        << twos << -1 << minusFive << QStringLiteral("\u22125") << Mark::Ok;
+    QTest::newRow("signed decimal: blanks around") << twos << -1 << minusFive << " \t-5 " << Mark::Ok;
+    QTest::newRow("signed decimal: leading zeros") << twos << -1 << minusFive << "-005" << Mark::Ok;
+    QTest::newRow("signed decimal: plus") << twos << -1 << five << "+5" << Mark::Ok;
+    QTest::newRow("signed decimal: no sign") << twos << -1 << five << "5" << Mark::Ok;
+    QTest::newRow("signed decimal: sign left out") << twos << -1 << minusFive << "5" << Mark::No;
+    QTest::newRow("signed decimal: plus on a negative") << twos << -1 << minusFive << "+5" << Mark::No;
+    QTest::newRow("signed decimal: the unsigned value") << twos << -1 << minusFive << "251" << Mark::No;
+    QTest::newRow("signed decimal: smallest") << twos << -1 << "10000000"
+                                              << "-128" << Mark::Ok;
+    QTest::newRow("signed decimal: largest") << twos << -1 << "01111111"
+                                             << "127" << Mark::Ok;
+    QTest::newRow("signed decimal: out of range above") << twos << -1 << "01111111"
+                                                        << "128" << Mark::No;
+    QTest::newRow("signed decimal: out of range below") << twos << -1 << "10000000"
+                                                        << "-129" << Mark::No;
+    QTest::newRow("signed decimal: 200") << twos << -1 << "11001000"
+                                         << "200" << Mark::No;
+    QTest::newRow("signed decimal: far out of range") << twos << -1 << minusFive << "-99999" << Mark::No;
+    // Every whole number is a number, however large, and none beyond 32 bits fits a width.
+    QTest::newRow("signed decimal: beyond 32 bits") << twos << -1 << minusFive << "-99999999999" << Mark::No;
+    QTest::newRow("signed decimal: 2^31") << twos << -1 << minusFive << "2147483648" << Mark::No;
+    QTest::newRow("signed decimal: -2^31") << twos << -1 << minusFive << "-2147483648" << Mark::No;
+    QTest::newRow("signed decimal: beyond 64 bits")
+        << twos << -1 << minusFive << "+99999999999999999999999" << Mark::No;
+    QTest::newRow("signed decimal: twenty leading zeros")
+        << twos << -1 << minusFive << "-000000000000000000005" << Mark::Ok;
+    QTest::newRow("signed decimal: empty") << twos << -1 << minusFive << "" << Mark::Error;
+    QTest::newRow("signed decimal: sign alone") << twos << -1 << minusFive << "-" << Mark::Error;
+    QTest::newRow("signed decimal: two signs") << twos << -1 << minusFive << "--5" << Mark::Error;
+    QTest::newRow("signed decimal: plus and minus") << twos << -1 << minusFive << "+-5" << Mark::Error;
+    QTest::newRow("signed decimal: two minus signs U+2212")
+        << twos << -1 << minusFive << QStringLiteral("\u2212\u22125") << Mark::Error;
+    QTest::newRow("signed decimal: blank after the sign") << twos << -1 << minusFive << "- 5" << Mark::Error;
+    QTest::newRow("signed decimal: sign behind") << twos << -1 << minusFive << "5-" << Mark::Error;
+    QTest::newRow("signed decimal: en dash") << twos << -1 << minusFive << QStringLiteral("\u20135") << Mark::Error;
+    QTest::newRow("signed decimal: letter") << twos << -1 << minusFive << "-5a" << Mark::Error;
+    QTest::newRow("signed decimal: hexadecimal prefix") << twos << -1 << minusFive << "-0x5" << Mark::Error;
+    QTest::newRow("signed decimal: decimal point") << twos << -1 << minusFive << "-5.0" << Mark::Error;
+
+    const DrillSettings wide = withForm(record(16, 10, 0, 65535), SignedForm::TwosComplement);
+    QTest::newRow("signed decimal: 16 bits: smallest") << wide << -1 << "8000"
+                                                       << "-32768" << Mark::Ok;
+    QTest::newRow("signed decimal: 16 bits: out of range") << wide << -1 << "8000"
+                                                           << "32768" << Mark::No;
+    QTest::newRow("signed decimal: 16 bits: -1") << wide << -1 << "ffff" << QStringLiteral("\u22121") << Mark::Ok;
+
+    const DrillSettings ones = withForm(record(2, 10), SignedForm::OnesComplement);
+    QTest::newRow("signed decimal: one's complement: -5") << ones << -1 << "11111010"
+                                                          << "-5" << Mark::Ok;
+    QTest::newRow("signed decimal: one's complement: -128 is out of range") << ones << -1 << "10000000"
+                                                                            << "-128" << Mark::No;
+    const DrillSettings magnitude = withForm(record(2, 10), SignedForm::SignAndMagnitude);
+    QTest::newRow("signed decimal: sign and magnitude: -5") << magnitude << -1 << "10000101"
+                                                            << "-5" << Mark::Ok;
+    QTest::newRow("signed decimal: sign and magnitude: the magnitude alone") << magnitude << -1 << "10000101"
+                                                                             << "5" << Mark::No;
+
+    // The task has to be a pattern of its base.
+    QTest::newRow("signed decimal: task of no base 2 digits") << twos << -1 << "-0000101"
+                                                              << "-5" << Mark::Error;
+
+    // Only a hand-made preset has base 10 on both sides.
+    const DrillSettings decimal = withForm(record(10, 10), SignedForm::OnesComplement);
+    QTest::newRow("signed decimal: 10->10: -5") << decimal << -1 << "-5"
+                                                << "-5" << Mark::Ok;
+    QTest::newRow("signed decimal: 10->10: -0 and 0") << decimal << -1 << "-0"
+                                                      << "0" << Mark::Ok;
+    QTest::newRow("signed decimal: 10->10: the pattern") << decimal << -1 << "-5"
+                                                         << "250" << Mark::No;
+
+    // A signed form: an answer in another base is a pattern of the width.
+    const DrillSettings toBinary = withForm(record(10, 2), SignedForm::TwosComplement);
+    QTest::newRow("signed pattern: -5") << toBinary << -1 << "-5"
+                                        << "11111011" << Mark::Ok;
+    QTest::newRow("signed pattern: -5 with blanks") << toBinary << -1 << "-5"
+                                                    << " 11111011\t" << Mark::Ok;
+    QTest::newRow("signed pattern: 5 without its fill zeros") << toBinary << -1 << "5"
+                                                              << "101" << Mark::Ok;
+    QTest::newRow("signed pattern: the magnitude's bits") << toBinary << -1 << "-5"
+                                                          << "101" << Mark::No;
+    QTest::newRow("signed pattern: a minus in base 2") << toBinary << -1 << "-5"
+                                                       << "-101" << Mark::Error;
+    QTest::newRow("signed pattern: a minus sign U+2212 in base 2")
+        << toBinary << -1 << "-5" << QStringLiteral("\u2212101") << Mark::Error;
+    QTest::newRow("signed pattern: a minus before the pattern") << toBinary << -1 << "-5"
+                                                                << "-11111011" << Mark::Error;
+    QTest::newRow("signed pattern: a plus before the pattern") << toBinary << -1 << "-5"
+                                                               << "+11111011" << Mark::Ok;
+    QTest::newRow("signed pattern: nine bits") << toBinary << -1 << "-5"
+                                               << "111111011" << Mark::No;
+    QTest::newRow("signed pattern: a leading zero more") << toBinary << -1 << "-5"
+                                                         << "011111011" << Mark::Ok;
+    QTest::newRow("signed pattern: a digit 2") << toBinary << -1 << "-5"
+                                               << "11111012" << Mark::Error;
+    QTest::newRow("signed pattern: task beyond the width") << toBinary << -1 << "-129"
+                                                           << "01111111" << Mark::Error;
+    const DrillSettings toReversed = withForm(record(10, 2, 0, 255, true), SignedForm::TwosComplement);
+    QTest::newRow("signed pattern: reversed, plus") << toReversed << -1 << "-5"
+                                                    << "+11011111" << Mark::Ok;
+    QTest::newRow("signed pattern: reversed, plus behind") << toReversed << -1 << "-5"
+                                                           << "11011111+" << Mark::Error;
+    QTest::newRow("signed pattern: reversed, minus") << toReversed << -1 << "-5"
+                                                     << "-11011111" << Mark::Error;
+    QTest::newRow("signed pattern: task with U+2212")
+        << toBinary << -1 << QStringLiteral("\u22125") << "11111011" << Mark::Ok;
+
+    const DrillSettings toHex = withForm(record(10, 16, 0, 65535), SignedForm::SignAndMagnitude);
+    QTest::newRow("signed pattern: 16 bits: -5 in hex") << toHex << -1 << "-5"
+                                                        << "8005" << Mark::Ok;
+    QTest::newRow("signed pattern: 16 bits: 0x prefix") << toHex << -1 << "-5"
+                                                        << "0x8005" << Mark::Ok;
+    QTest::newRow("signed pattern: 16 bits: a minus in hex") << toHex << -1 << "-5"
+                                                             << "-5" << Mark::Error;
+    QTest::newRow("signed pattern: 16 bits: one's complement instead") << toHex << -1 << "-5"
+                                                                       << "fffa" << Mark::No;
 }
 
-void TestDrill::taskAndMark()
+void TestDrill::markAnswer()
 {
     QFETCH(DrillSettings, settings);
     QFETCH(int, value);
@@ -295,7 +481,8 @@ void TestDrill::taskAndMark()
     QFETCH(QString, answer);
     QFETCH(Drill::Mark, mark);
 
-    QCOMPARE(Drill::taskText(value, settings), task);
+    if (value >= 0)
+        QCOMPARE(Drill::taskText(value, settings), task);
     QCOMPARE(Drill::markAnswer(task, answer, settings), mark);
 }
 
@@ -428,69 +615,6 @@ void TestDrill::readNumber()
     QCOMPARE(number.has_value(), read);
     if (read)
         QCOMPARE(*number, value);
-}
-
-// The same rule holds for the task read back and for the answer, through the twists.
-void TestDrill::prefixesInTasksAndAnswers_data()
-{
-    QTest::addColumn<DrillSettings>("settings");
-    QTest::addColumn<QString>("task");
-    QTest::addColumn<QString>("answer");
-    QTest::addColumn<Drill::Mark>("mark");
-
-    using Drill::Mark;
-    const DrillSettings decToBin = record(10, 2);
-    QTest::newRow("10->2: 5") << decToBin << "005"
-                              << "101" << Mark::Ok;
-    QTest::newRow("10->2: 5 as 0b101") << decToBin << "005"
-                                       << "0b101" << Mark::Error;
-    QTest::newRow("10->2: 5 as 0B101") << decToBin << "005"
-                                       << "0B101" << Mark::Error;
-    QTest::newRow("10->2: 5 as -0b101") << decToBin << "005"
-                                        << "-0b101" << Mark::Error;
-    const DrillSettings decToBinInverse = record(10, 2, 0, 255, true);
-    QTest::newRow("10->2 inverse: 5 as 101") << decToBinInverse << "005"
-                                             << "101" << Mark::Ok;
-    QTest::newRow("10->2 inverse: 5 as 101b0") << decToBinInverse << "005"
-                                               << "101b0" << Mark::Error;
-    QTest::newRow("10->2 inverse: 5 as 101B0") << decToBinInverse << "005"
-                                               << "101B0" << Mark::Error;
-    const DrillSettings binToDec = record(2, 10);
-    QTest::newRow("2->10: task with 0b") << binToDec << "0b101"
-                                         << "5" << Mark::Error;
-    QTest::newRow("2->10 inverse: task with 0b reversed") << record(2, 10, 0, 255, true) << "101b0"
-                                                          << "5" << Mark::Error;
-    const DrillSettings decToHex = record(10, 16);
-    QTest::newRow("10->16: 0x prefix") << decToHex << "031"
-                                       << "0x1f" << Mark::Ok;
-    QTest::newRow("10->16: 0X prefix, signed") << decToHex << "031"
-                                               << "+0X1F" << Mark::Ok;
-    QTest::newRow("10->16: task with 0x") << decToHex << "0x1f"
-                                          << "1f" << Mark::Error;
-    QTest::newRow("16->10: task with 0x") << record(16, 10) << "0x1f"
-                                          << "31" << Mark::Ok;
-    QTest::newRow("10->8: 0o prefix") << record(10, 8) << "015"
-                                      << "0o17" << Mark::Error;
-    QTest::newRow("10->36: 0b is eleven") << record(10, 36) << "011"
-                                          << "0b" << Mark::Ok;
-    QTest::newRow("10->36: 0x is thirty-three") << record(10, 36) << "033"
-                                                << "0X" << Mark::Ok;
-    QTest::newRow("36->10: task 0b") << record(36, 10) << "0b"
-                                     << "11" << Mark::Ok;
-    QTest::newRow("10->10: blank inside") << record(10, 10) << "012"
-                                          << "1 2" << Mark::Error;
-    QTest::newRow("10->10: minus") << record(10, 10) << "012"
-                                   << "-12" << Mark::No;
-}
-
-void TestDrill::prefixesInTasksAndAnswers()
-{
-    QFETCH(DrillSettings, settings);
-    QFETCH(QString, task);
-    QFETCH(QString, answer);
-    QFETCH(Drill::Mark, mark);
-
-    QCOMPARE(Drill::markAnswer(task, answer, settings), mark);
 }
 
 void TestDrill::rightAnswer_data()
@@ -858,6 +982,12 @@ void TestDrill::workedSteps()
             QCOMPARE(readIn(from, source), value);
             QCOMPARE(readIn(to, destination), value);
             QCOMPARE(grouping->digits, paddedIn(value, destination, wide));
+            // The groups join into the digits together: each of them is a group's,
+            // and what the groups hold beyond them is zeros, less than a group of them.
+            QVERIFY2(to.endsWith(grouping->digits), where);
+            const QString beyond = to.left(to.size() - grouping->digits.size());
+            QVERIFY2(beyond.count(u'0') == beyond.size(), where);
+            QVERIFY2(beyond.size() < (source < destination ? 1 : grouping->groupSize), where);
             converted = true;
             text = grouping->digits;
             base = destination;
@@ -936,7 +1066,7 @@ void TestDrill::correctionTexts_data()
         << record(2, 16, 0, 1000, false, true) << 500
         << QStringList { "1 1 1 1 0 1 0 0 0 0 0 0 0 0 0 1: bytes exchanged, 0 0 0 0 0 0 0 1 1 1 1 1 0 1 0 0",
                "Each 4 digits of base 2 from the right make one digit of base 16: "
-               "0 0 0 1 = 1, 1 1 1 1 = 15 = f, 0 1 0 0 = 4, together 0 1 f 4",
+               "0 0 0 0 = 0, 0 0 0 1 = 1, 1 1 1 1 = 15 = f, 0 1 0 0 = 4, together 0 1 f 4",
                "0 1 f 4: bytes exchanged, f 4 0 1", "Right answer: f 4 0 1" };
     // A letter digit is named with its value, once, wherever it is used.
     QTest::newRow("36->10 wide: 65535")
@@ -979,8 +1109,19 @@ void TestDrill::correctionTexts_data()
                                                "Right answer: f f" };
     QTest::newRow("8->2: 0")
         << record(8, 2) << 0
-        << QStringList { "Each digit of base 8 makes 3 digits of base 2: 0 = 0 0 0, together 0 0 0 0 0 0 0 0",
+        << QStringList { "Each digit of base 8 makes 3 digits of base 2: 0 = 0 0 0, 0 = 0 0 0, 0 = 0 0 0, together "
+                         "0 0 0 0 0 0 0 0",
                "Right answer: 0 0 0 0 0 0 0 0" };
+    QTest::newRow("16->2 wide: 796")
+        << record(16, 2, 0, 65535) << 796
+        << QStringList { "Each digit of base 16 makes 4 digits of base 2: 0 = 0 0 0 0, 3 = 0 0 1 1, 1 = 0 0 0 1, "
+                         "c = 12 = 1 1 0 0, together 0 0 0 0 0 0 1 1 0 0 0 1 1 1 0 0",
+               "Right answer: 0 0 0 0 0 0 1 1 0 0 0 1 1 1 0 0" };
+    QTest::newRow("2->16: 5")
+        << record(2, 16) << 5
+        << QStringList { "Each 4 digits of base 2 from the right make one digit of base 16: 0 0 0 0 = 0, 0 1 0 1 = 5, "
+                         "together 0 5",
+               "Right answer: 0 5" };
     QTest::newRow("2->4 wide: 21845")
         << record(2, 4, 0, 65535) << 21845
         << QStringList { "Each 2 digits of base 2 from the right make one digit of base 4: 0 1 = 1, 0 1 = 1, 0 1 = 1, "
@@ -1072,7 +1213,8 @@ void TestDrill::slips_data()
     QTest::newRow("bytes exchanged untold") << record(10, 16, 0, 65535) << 500 << "f401" << Slip::BytesExchanged;
     QTest::newRow("one digit") << decimalToHex << 437 << "1c5" << Slip::OneDigitWrong;
     QTest::newRow("one digit, in capitals") << decimalToHex << 437 << " 1C5 " << Slip::OneDigitWrong;
-    QTest::newRow("one digit that is none of the base") << decimalToHex << 437 << "1g5" << Slip::OneDigitWrong;
+    // Only a number has one digit wrong; a mistyped answer has no digit to be wrong.
+    QTest::newRow("one digit that is none of the base") << decimalToHex << 437 << "1g5" << Slip::None;
     QTest::newRow("one digit before the number") << record(16, 10) << 181 << "1181" << Slip::OneDigitWrong;
     QTest::newRow("reversed task read in its base") << record(2, 10, 0, 255, true) << 12 << "1100" << Slip::SourceBase;
     QTest::newRow("swapped task read in its base")
@@ -1093,7 +1235,18 @@ void TestDrill::slips_data()
     QTest::newRow("blanks") << decimalToHex << 437 << "   " << Slip::None;
     QTest::newRow("no number") << decimalToHex << 437 << "?" << Slip::None;
     QTest::newRow("a sign") << decimalToHex << 437 << "-1b5" << Slip::None;
-    QTest::newRow("a prefix") << decimalToHex << 437 << "0x1c5" << Slip::None;
+    QTest::newRow("a prefix, one digit") << decimalToHex << 437 << "0x1c5" << Slip::OneDigitWrong;
+    QTest::newRow("a plus, one digit") << decimalToHex << 437 << "+1c5" << Slip::OneDigitWrong;
+    // Reversed answers are compared as they are read; 203 is 11010011 reversed.
+    const DrillSettings toReversed = record(10, 2, 0, 255, true);
+    QTest::newRow("reversed, a digit more") << toReversed << 203 << "111010011" << Slip::None;
+    QTest::newRow("reversed, the top bit left out") << toReversed << 203 << "1101001" << Slip::OneDigitWrong;
+    QTest::newRow("reversed, one bit") << toReversed << 203 << "11010111" << Slip::OneDigitWrong;
+    QTest::newRow("reversed, 0x prefix") << toReversed << 239 << "0x11110111" << Slip::None;
+    QTest::newRow("reversed, 0b prefix") << toReversed << 120 << "0b00011110" << Slip::None;
+    QTest::newRow("reversed, 0b0") << toReversed << 0 << "0b0" << Slip::None;
+    QTest::newRow("reversed, right digits in writing order") << toReversed << 203 << "11001011" << Slip::DigitsReversed;
+    QTest::newRow("task copied, an Error") << record(16, 10) << 10 << "0a" << Slip::TaskCopied;
     // 1280 is 5 with a byte of zeros after it, but a narrow range has no 16-bit values.
     QTest::newRow("bytes of a wide range") << record(16, 10, 0, 65535) << 5 << "1280" << Slip::BytesExchanged;
     QTest::newRow("no bytes in a narrow range") << record(16, 10) << 5 << "1280" << Slip::None;

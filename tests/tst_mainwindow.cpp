@@ -56,7 +56,8 @@ QByteArray presetSections(const QList<Preset> &presets)
     return content;
 }
 
-// A catalog of a few texts of the window's context, given by source text.
+// A catalog of a few texts of the window's context and of its corrections,
+// given by source text.
 class WordsTranslator : public QTranslator
 {
 public:
@@ -66,7 +67,8 @@ public:
     }
     QString translate(const char *context, const char *sourceText, const char *, int) const override
     {
-        return qstrcmp(context, "MainWindow") == 0 ? words.value(sourceText) : QString();
+        const bool ours = qstrcmp(context, "MainWindow") == 0 || qstrcmp(context, "Correction") == 0;
+        return ours ? words.value(sourceText) : QString();
     }
     bool isEmpty() const override
     {

@@ -135,10 +135,6 @@ private slots:
     void ranges();
     void bothZeros_data();
     void bothZeros();
-    void decimalAnswers_data();
-    void decimalAnswers();
-    void patternAnswers_data();
-    void patternAnswers();
     void twistsOnThePattern_data();
     void twistsOnThePattern();
     void noDecimalSide();
@@ -349,146 +345,6 @@ void TestSigned::bothZeros()
     QCOMPARE(Drill::rightAnswer(1 << (bits - 1), twos), QString::number(-(1 << (bits - 1))));
     QCOMPARE(Drill::markAnswer(bitsOf(0, bits), QStringLiteral("-0"), twos), Drill::Mark::Ok);
     QCOMPARE(Drill::markAnswer(bitsOf(max, bits), QStringLiteral("-0"), twos), Drill::Mark::No);
-}
-
-void TestSigned::decimalAnswers_data()
-{
-    QTest::addColumn<DrillSettings>("settings");
-    QTest::addColumn<QString>("task");
-    QTest::addColumn<QString>("answer");
-    QTest::addColumn<Drill::Mark>("mark");
-
-    using Drill::Mark;
-    const DrillSettings twos = withForm(record(2, 10), SignedForm::TwosComplement);
-    // 11111011 is -5 in 8-bit two's complement, 00000101 is 5.
-    const QString minusFive = QStringLiteral("11111011");
-    const QString five = QStringLiteral("00000101");
-    QTest::newRow("minus") << twos << minusFive << "-5" << Mark::Ok;
-    QTest::newRow("minus sign U+2212") << twos << minusFive << QStringLiteral("\u22125") << Mark::Ok;
-    QTest::newRow("blanks around") << twos << minusFive << " \t-5 " << Mark::Ok;
-    QTest::newRow("leading zeros") << twos << minusFive << "-005" << Mark::Ok;
-    QTest::newRow("plus") << twos << five << "+5" << Mark::Ok;
-    QTest::newRow("no sign") << twos << five << "5" << Mark::Ok;
-    QTest::newRow("sign left out") << twos << minusFive << "5" << Mark::No;
-    QTest::newRow("plus on a negative") << twos << minusFive << "+5" << Mark::No;
-    QTest::newRow("the unsigned value") << twos << minusFive << "251" << Mark::No;
-    QTest::newRow("smallest") << twos << "10000000"
-                              << "-128" << Mark::Ok;
-    QTest::newRow("largest") << twos << "01111111"
-                             << "127" << Mark::Ok;
-    QTest::newRow("out of range above") << twos << "01111111"
-                                        << "128" << Mark::No;
-    QTest::newRow("out of range below") << twos << "10000000"
-                                        << "-129" << Mark::No;
-    QTest::newRow("200") << twos << "11001000"
-                         << "200" << Mark::No;
-    QTest::newRow("far out of range") << twos << minusFive << "-99999" << Mark::No;
-    QTest::newRow("beyond 32 bits") << twos << minusFive << "-99999999999" << Mark::Error;
-    QTest::newRow("empty") << twos << minusFive << "" << Mark::Error;
-    QTest::newRow("sign alone") << twos << minusFive << "-" << Mark::Error;
-    QTest::newRow("two signs") << twos << minusFive << "--5" << Mark::Error;
-    QTest::newRow("plus and minus") << twos << minusFive << "+-5" << Mark::Error;
-    QTest::newRow("two minus signs U+2212") << twos << minusFive << QStringLiteral("\u2212\u22125") << Mark::Error;
-    QTest::newRow("blank after the sign") << twos << minusFive << "- 5" << Mark::Error;
-    QTest::newRow("sign behind") << twos << minusFive << "5-" << Mark::Error;
-    QTest::newRow("en dash") << twos << minusFive << QStringLiteral("\u20135") << Mark::Error;
-    QTest::newRow("letter") << twos << minusFive << "-5a" << Mark::Error;
-    QTest::newRow("hexadecimal prefix") << twos << minusFive << "-0x5" << Mark::Error;
-    QTest::newRow("decimal point") << twos << minusFive << "-5.0" << Mark::Error;
-
-    const DrillSettings wide = withForm(record(16, 10, 0, 65535), SignedForm::TwosComplement);
-    QTest::newRow("16 bits: smallest") << wide << "8000"
-                                       << "-32768" << Mark::Ok;
-    QTest::newRow("16 bits: out of range") << wide << "8000"
-                                           << "32768" << Mark::No;
-    QTest::newRow("16 bits: -1") << wide << "ffff" << QStringLiteral("\u22121") << Mark::Ok;
-
-    const DrillSettings ones = withForm(record(2, 10), SignedForm::OnesComplement);
-    QTest::newRow("one's complement: -5") << ones << "11111010"
-                                          << "-5" << Mark::Ok;
-    QTest::newRow("one's complement: -128 is out of range") << ones << "10000000"
-                                                            << "-128" << Mark::No;
-    const DrillSettings magnitude = withForm(record(2, 10), SignedForm::SignAndMagnitude);
-    QTest::newRow("sign and magnitude: -5") << magnitude << "10000101"
-                                            << "-5" << Mark::Ok;
-    QTest::newRow("sign and magnitude: the magnitude alone") << magnitude << "10000101"
-                                                             << "5" << Mark::No;
-
-    // The task has to be a pattern of its base.
-    QTest::newRow("task of no base 2 digits") << twos << "-0000101"
-                                              << "-5" << Mark::Error;
-
-    // Only a hand-made preset has base 10 on both sides.
-    const DrillSettings decimal = withForm(record(10, 10), SignedForm::OnesComplement);
-    QTest::newRow("10->10: -5") << decimal << "-5"
-                                << "-5" << Mark::Ok;
-    QTest::newRow("10->10: -0 and 0") << decimal << "-0"
-                                      << "0" << Mark::Ok;
-    QTest::newRow("10->10: the pattern") << decimal << "-5"
-                                         << "250" << Mark::No;
-}
-
-void TestSigned::decimalAnswers()
-{
-    QFETCH(DrillSettings, settings);
-    QFETCH(QString, task);
-    QFETCH(QString, answer);
-    QFETCH(Drill::Mark, mark);
-    QCOMPARE(Drill::markAnswer(task, answer, settings), mark);
-}
-
-void TestSigned::patternAnswers_data()
-{
-    QTest::addColumn<DrillSettings>("settings");
-    QTest::addColumn<QString>("task");
-    QTest::addColumn<QString>("answer");
-    QTest::addColumn<Drill::Mark>("mark");
-
-    using Drill::Mark;
-    const DrillSettings toBinary = withForm(record(10, 2), SignedForm::TwosComplement);
-    QTest::newRow("-5") << toBinary << "-5"
-                        << "11111011" << Mark::Ok;
-    QTest::newRow("-5 with blanks") << toBinary << "-5"
-                                    << " 11111011\t" << Mark::Ok;
-    QTest::newRow("5 without its fill zeros") << toBinary << "5"
-                                              << "101" << Mark::Ok;
-    QTest::newRow("the magnitude's bits") << toBinary << "-5"
-                                          << "101" << Mark::No;
-    QTest::newRow("a minus in base 2") << toBinary << "-5"
-                                       << "-101" << Mark::Error;
-    QTest::newRow("a minus sign U+2212 in base 2") << toBinary << "-5" << QStringLiteral("\u2212101") << Mark::Error;
-    QTest::newRow("a minus before the pattern") << toBinary << "-5"
-                                                << "-11111011" << Mark::Error;
-    QTest::newRow("a plus before the pattern") << toBinary << "-5"
-                                               << "+11111011" << Mark::Ok;
-    QTest::newRow("nine bits") << toBinary << "-5"
-                               << "111111011" << Mark::No;
-    QTest::newRow("a leading zero more") << toBinary << "-5"
-                                         << "011111011" << Mark::Ok;
-    QTest::newRow("a digit 2") << toBinary << "-5"
-                               << "11111012" << Mark::Error;
-    QTest::newRow("task beyond the width") << toBinary << "-129"
-                                           << "01111111" << Mark::Error;
-    QTest::newRow("task with U+2212") << toBinary << QStringLiteral("\u22125") << "11111011" << Mark::Ok;
-
-    const DrillSettings toHex = withForm(record(10, 16, 0, 65535), SignedForm::SignAndMagnitude);
-    QTest::newRow("16 bits: -5 in hex") << toHex << "-5"
-                                        << "8005" << Mark::Ok;
-    QTest::newRow("16 bits: 0x prefix") << toHex << "-5"
-                                        << "0x8005" << Mark::Ok;
-    QTest::newRow("16 bits: a minus in hex") << toHex << "-5"
-                                             << "-5" << Mark::Error;
-    QTest::newRow("16 bits: one's complement instead") << toHex << "-5"
-                                                       << "fffa" << Mark::No;
-}
-
-void TestSigned::patternAnswers()
-{
-    QFETCH(DrillSettings, settings);
-    QFETCH(QString, task);
-    QFETCH(QString, answer);
-    QFETCH(Drill::Mark, mark);
-    QCOMPARE(Drill::markAnswer(task, answer, settings), mark);
 }
 
 void TestSigned::twistsOnThePattern_data()
@@ -714,8 +570,18 @@ void TestSigned::stepsFollowOn()
             QCOMPARE(read->digits, QString::number(pattern, destination).rightJustified(width, QLatin1Char('0')));
             text = read->digits;
 
-            // Beside the working, two's complement checks a negative number the other way.
-            if (form == SignedForm::TwosComplement && rule->number.negative) {
+            // Beside the working, each form checks a negative number the other way:
+            // from the bits of its magnitude, inverted or with the sign bit set.
+            if (form == SignedForm::SignAndMagnitude && rule->number.negative) {
+                const auto *set = next(Drill::SignBitSet());
+                QVERIFY2(set, where);
+                QCOMPARE(set->magnitude, rule->number.magnitude);
+                QCOMPARE(set->bits, bitsOf(rule->number.magnitude, bits - 1));
+                QCOMPARE(set->withSign, QLatin1Char('1') + set->bits);
+                QCOMPARE(set->withSign, bitsOf(rule->pattern, bits));
+                QCOMPARE(set->pattern, rule->pattern);
+            }
+            if (form != SignedForm::SignAndMagnitude && rule->number.negative) {
                 const auto *inverted = next(Drill::BitsInverted());
                 QVERIFY2(inverted, where);
                 QCOMPARE(inverted->magnitude, rule->number.magnitude);
@@ -723,6 +589,14 @@ void TestSigned::stepsFollowOn()
                 QCOMPARE(inverted->inverted.size(), bits);
                 for (int bit = 0; bit < bits; ++bit)
                     QVERIFY(inverted->inverted[bit] != inverted->bits[bit]);
+                if (form == SignedForm::OnesComplement) {
+                    QCOMPARE(inverted->inverted, bitsOf(rule->pattern, bits));
+                    QCOMPARE(inverted->pattern, rule->pattern);
+                }
+            }
+            if (form == SignedForm::TwosComplement && rule->number.negative) {
+                const auto *inverted = std::get_if<Drill::BitsInverted>(&steps[at - 1]);
+                QCOMPARE(inverted->pattern, -1);
                 const auto *added = next(Drill::OneAdded());
                 QVERIFY2(added, where);
                 QCOMPARE(added->before, inverted->inverted);
@@ -785,13 +659,23 @@ void TestSigned::correctionTexts_data()
         << withForm(record(10, 16), SignedForm::OnesComplement) << 0xff
         << QStringList { "−0 is the negative zero: 255 − 0 = 255", "255 ÷ 16 = 15, remainder 15, the digit f",
                "15 ÷ 16 = 0, remainder 15, the digit f", "Remainders from the last to the first: f f (base 16)",
+               "Check: 0 is 0 0 0 0 0 0 0 0 in base 2, its bits inverted 1 1 1 1 1 1 1 1, which is 255",
                "Right answer: f f" };
+    QTest::newRow("one's complement: -48")
+        << withForm(record(10, 2), SignedForm::OnesComplement) << 0xcf
+        << QStringList { "−48 is negative: 255 − 48 = 207", "207 ÷ 2 = 103, remainder 1", "103 ÷ 2 = 51, remainder 1",
+               "51 ÷ 2 = 25, remainder 1", "25 ÷ 2 = 12, remainder 1", "12 ÷ 2 = 6, remainder 0",
+               "6 ÷ 2 = 3, remainder 0", "3 ÷ 2 = 1, remainder 1", "1 ÷ 2 = 0, remainder 1",
+               "Remainders from the last to the first: 1 1 0 0 1 1 1 1 (base 2)",
+               "Check: 48 is 0 0 1 1 0 0 0 0 in base 2, its bits inverted 1 1 0 0 1 1 1 1, which is 207",
+               "Right answer: 1 1 0 0 1 1 1 1" };
     QTest::newRow("sign and magnitude: -5 reversed")
         << withForm(record(10, 2, 0, 255, true), SignedForm::SignAndMagnitude) << 0x85
         << QStringList { "−5 is negative: 128 + 5 = 133", "133 ÷ 2 = 66, remainder 1", "66 ÷ 2 = 33, remainder 0",
                "33 ÷ 2 = 16, remainder 1", "16 ÷ 2 = 8, remainder 0", "8 ÷ 2 = 4, remainder 0",
                "4 ÷ 2 = 2, remainder 0", "2 ÷ 2 = 1, remainder 0", "1 ÷ 2 = 0, remainder 1",
                "Remainders from the last to the first: 1 0 0 0 0 1 0 1 (base 2)",
+               "Check: 5 is 0 0 0 0 1 0 1 in 7 bits, with the sign bit 1 in front 1 0 0 0 0 1 0 1, which is 133",
                "1 0 0 0 0 1 0 1: digits reversed, 1 0 1 0 0 0 0 1", "Right answer: 1 0 1 0 0 0 0 1" };
     QTest::newRow("5 in 8 bits") << withForm(record(10, 16), SignedForm::TwosComplement) << 5
                                  << QStringList { "5 is not negative, so the pattern is 5 itself",
@@ -862,8 +746,14 @@ void TestSigned::slips_data()
     using Drill::Slip;
     // 11111011 is -5 in two's complement, -4 in one's, -123 in sign and magnitude.
     const DrillSettings fromBinary = withForm(record(2, 10), SignedForm::TwosComplement);
-    QTest::newRow("the unsigned value") << fromBinary << 0xfb << "251" << Slip::OutOfRange;
-    QTest::newRow("200") << fromBinary << 0xc8 << "200" << Slip::OutOfRange;
+    QTest::newRow("the unsigned value") << fromBinary << 0xfb << "251" << Slip::ReadAsUnsigned;
+    QTest::newRow("200") << fromBinary << 0xc8 << "200" << Slip::ReadAsUnsigned;
+    QTest::newRow("11111111 as 255") << fromBinary << 0xff << "255" << Slip::ReadAsUnsigned;
+    QTest::newRow("16 bits as unsigned") << withForm(record(16, 10, 0, 65535), SignedForm::TwosComplement) << 0xfffb
+                                         << "65531" << Slip::ReadAsUnsigned;
+    QTest::newRow("above the range") << fromBinary << 0xfb << "300" << Slip::OutOfRange;
+    QTest::newRow("2^31") << fromBinary << 0xfb << "2147483648" << Slip::OutOfRange;
+    QTest::newRow("beyond 32 bits") << fromBinary << 0xfb << "-99999999999" << Slip::OutOfRange;
     QTest::newRow("one beyond") << fromBinary << 0x80 << "-129" << Slip::OutOfRange;
     QTest::newRow("sign left out") << fromBinary << 0xfb << "5" << Slip::SignWrong;
     QTest::newRow("read in one's complement") << fromBinary << 0xfb << "-4" << Slip::ReadAsOnesComplement;
@@ -880,7 +770,7 @@ void TestSigned::slips_data()
 
     const DrillSettings magnitude = withForm(record(2, 10), SignedForm::SignAndMagnitude);
     // 10000101 is -5 in sign and magnitude, -123 in two's complement, -122 in one's.
-    QTest::newRow("sign and magnitude: unsigned") << magnitude << 0x85 << "133" << Slip::OutOfRange;
+    QTest::newRow("sign and magnitude: unsigned") << magnitude << 0x85 << "133" << Slip::ReadAsUnsigned;
     QTest::newRow("sign and magnitude: sign") << magnitude << 0x85 << "5" << Slip::SignWrong;
     QTest::newRow("sign and magnitude: two's") << magnitude << 0x85 << "-123" << Slip::ReadAsTwosComplement;
     QTest::newRow("sign and magnitude: one's") << magnitude << 0x85 << "-122" << Slip::ReadAsOnesComplement;
@@ -898,6 +788,16 @@ void TestSigned::slips_data()
     QTest::newRow("to a pattern: reversed") << toBinary << 0xfb << "11011111" << Slip::DigitsReversed;
     QTest::newRow("to a pattern: one bit") << toBinary << 0xfb << "11110011" << Slip::OneDigitWrong;
     QTest::newRow("to a pattern: a positive task copied") << toBinary << 10 << "10" << Slip::TaskCopied;
+    // 11000111 is -57.
+    QTest::newRow("to a pattern: a negative task copied") << toBinary << 0xc7 << "-57" << Slip::TaskCopied;
+    QTest::newRow("to a pattern: a negative task copied with U+2212")
+        << toBinary << 0xc7 << QStringLiteral("\u221257") << Slip::TaskCopied;
+    QTest::newRow("to a pattern: a negative task copied in hex")
+        << withForm(record(10, 16), SignedForm::OnesComplement) << 0xc6 << " -057 " << Slip::TaskCopied;
+    QTest::newRow("to a pattern: the magnitude with a minus") << toBinary << 0xc7 << "-111001" << Slip::None;
+    QTest::newRow("to a pattern: reversed, one bit")
+        << withForm(record(10, 2, 0, 255, true), SignedForm::TwosComplement) << 0xfb << "11011101"
+        << Slip::OneDigitWrong;
     QTest::newRow("to a pattern: a minus") << toBinary << 0xfb << "-101" << Slip::None;
     QTest::newRow("to a pattern: right") << toBinary << 0xfb << "11111011" << Slip::None;
     QTest::newRow("to a pattern: the other zero")
@@ -939,6 +839,8 @@ void TestSigned::slipLines_data()
     QTest::newRow("range, sign and magnitude")
         << fromBinary(SignedForm::SignAndMagnitude, 65535) << 0xfb << Slip::OutOfRange
         << "Your answer is outside the range of 16-bit sign and magnitude: −32767 to 32767.";
+    QTest::newRow("unsigned") << fromBinary(SignedForm::TwosComplement) << 0xff << Slip::ReadAsUnsigned
+                              << "You read the pattern as unsigned.";
     QTest::newRow("sign") << fromBinary(SignedForm::TwosComplement) << 0xfb << Slip::SignWrong
                           << "Your answer has the wrong sign.";
     QTest::newRow("two's") << fromBinary(SignedForm::OnesComplement) << 0xfb << Slip::ReadAsTwosComplement

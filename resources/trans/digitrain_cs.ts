@@ -85,6 +85,161 @@
     </message>
 </context>
 <context>
+    <name>Correction</name>
+    <message>
+        <source>Your answer is the task copied, not converted.</source>
+        <translation>Vaše odpověď je opsaná úloha, ne její převod.</translation>
+    </message>
+    <message>
+        <source>Your answer is written in the base of the task.</source>
+        <translation>Vaše odpověď je zapsaná v soustavě úlohy.</translation>
+    </message>
+    <message>
+        <source>Your answer has the right digits in reverse order.</source>
+        <translation>Vaše odpověď má správné číslice v obráceném pořadí.</translation>
+    </message>
+    <message>
+        <source>Your answer has the two bytes of the 16-bit value exchanged.</source>
+        <translation>Vaše odpověď má prohozené dva bajty 16bitové hodnoty.</translation>
+    </message>
+    <message>
+        <source>Your answer has one digit wrong.</source>
+        <translation>Vaše odpověď má jednu číslici špatně.</translation>
+    </message>
+    <message>
+        <source>You read the pattern as unsigned.</source>
+        <translation>Vzor bitů jste přečetli jako číslo bez znaménka.</translation>
+    </message>
+    <message>
+        <source>Your answer has the wrong sign.</source>
+        <translation>Vaše odpověď má opačné znaménko.</translation>
+    </message>
+    <message>
+        <source>Your answer would be right in two&apos;s complement.</source>
+        <translation>Vaše odpověď by byla správná ve dvojkovém doplňku.</translation>
+    </message>
+    <message>
+        <source>Your answer would be right in one&apos;s complement.</source>
+        <translation>Vaše odpověď by byla správná v jedničkovém doplňku.</translation>
+    </message>
+    <message>
+        <source>Your answer would be right in sign and magnitude.</source>
+        <translation>Vaše odpověď by byla správná v přímém kódu.</translation>
+    </message>
+    <message>
+        <source>Your answer is outside the range of %1-bit two&apos;s complement: %2 to %3.</source>
+        <translation>Vaše odpověď je mimo rozsah %1bitového dvojkového doplňku: %2 až %3.</translation>
+    </message>
+    <message>
+        <source>Your answer is outside the range of %1-bit one&apos;s complement: %2 to %3.</source>
+        <translation>Vaše odpověď je mimo rozsah %1bitového jedničkového doplňku: %2 až %3.</translation>
+    </message>
+    <message>
+        <source>Your answer is outside the range of %1-bit sign and magnitude: %2 to %3.</source>
+        <translation>Vaše odpověď je mimo rozsah %1bitového přímého kódu: %2 až %3.</translation>
+    </message>
+    <message>
+        <source>Top bit 0 (%1 &lt; %2), so the number is %1</source>
+        <translation>Nejvyšší bit 0 (%1 &lt; %2), takže číslo je %1</translation>
+    </message>
+    <message>
+        <source>Top bit 1 (%1 ≥ %2), so −(%3 − %1) = %4</source>
+        <translation>Nejvyšší bit 1 (%1 ≥ %2), takže −(%3 − %1) = %4</translation>
+    </message>
+    <message>
+        <source>Top bit 1 (%1 ≥ %2), so −(%1 − %2) = %3</source>
+        <translation>Nejvyšší bit 1 (%1 ≥ %2), takže −(%1 − %2) = %3</translation>
+    </message>
+    <message>
+        <source>Top bit 1 (%1 ≥ %2), so %1 − %3 = %4</source>
+        <translation>Nejvyšší bit 1 (%1 ≥ %2), takže %1 − %3 = %4</translation>
+    </message>
+    <message>
+        <source>%1 is not negative, so the pattern is %1 itself</source>
+        <translation>%1 není záporné, takže vzor bitů je přímo %1</translation>
+    </message>
+    <message>
+        <source>%1 is the negative zero: %2 − %3 = %4</source>
+        <translation>%1 je záporná nula: %2 − %3 = %4</translation>
+    </message>
+    <message>
+        <source>%1 is negative: %2 − %3 = %4</source>
+        <translation>%1 je záporné: %2 − %3 = %4</translation>
+    </message>
+    <message>
+        <source>%1 is the negative zero: %2 + %3 = %4</source>
+        <translation>%1 je záporná nula: %2 + %3 = %4</translation>
+    </message>
+    <message>
+        <source>%1 is negative: %2 + %3 = %4</source>
+        <translation>%1 je záporné: %2 + %3 = %4</translation>
+    </message>
+    <message>
+        <source>%1: digits reversed, %2</source>
+        <translation>%1: číslice v obráceném pořadí, %2</translation>
+    </message>
+    <message>
+        <source>%1: bytes exchanged, %2</source>
+        <translation>%1: bajty prohozeny, %2</translation>
+    </message>
+    <message>
+        <source>%1 ÷ %2 = %3, remainder %4</source>
+        <translation>%1 ÷ %2 = %3, zbytek %4</translation>
+    </message>
+    <message>
+        <source>%1 ÷ %2 = %3, remainder %4, the digit %5</source>
+        <translation>%1 ÷ %2 = %3, zbytek %4, tedy číslice %5</translation>
+    </message>
+    <message>
+        <source>Remainders from the last to the first: %1 (base %2)</source>
+        <translation>Zbytky od posledního k prvnímu: %1 (základ %2)</translation>
+    </message>
+    <message>
+        <source>Remainders from the last to the first, with leading zeros: %1 (base %2)</source>
+        <translation>Zbytky od posledního k prvnímu, s nulami na začátku: %1 (základ %2)</translation>
+    </message>
+    <message>
+        <source>Check: %1 is %2 in base 2, its bits inverted %3</source>
+        <translation>Zkouška: %1 je ve dvojkové soustavě %2, s obrácenými bity %3</translation>
+    </message>
+    <message>
+        <source>Check: %1 is %2 in base 2, its bits inverted %3, which is %4</source>
+        <translation>Zkouška: %1 je ve dvojkové soustavě %2, po inverzi bitů %3, což je %4</translation>
+    </message>
+    <message>
+        <source>Check: %1 is %2 in %3 bits, with the sign bit 1 in front %4, which is %5</source>
+        <translation>Zkouška: %1 je %2 v %3 bitech, se znaménkovým bitem 1 na začátku %4, což je %5</translation>
+    </message>
+    <message>
+        <source>%1 + 1 = %2, which is %3</source>
+        <translation>%1 + 1 = %2, což je %3</translation>
+    </message>
+    <message>
+        <source>Right answer: %1</source>
+        <translation>Správná odpověď: %1</translation>
+    </message>
+    <message>
+        <source>%1 (base %2) = %3</source>
+        <translation>%1 (základ %2) = %3</translation>
+    </message>
+    <message>
+        <source>%1 (base %2) = %3 = %4</source>
+        <translation>%1 (základ %2) = %3 = %4</translation>
+    </message>
+    <message>
+        <source>%1 (base %2, %3) = %4 = %5</source>
+        <translation>%1 (základ %2, %3) = %4 = %5</translation>
+    </message>
+    <message>
+        <source>Each %1 digits of base %2 from the right make one digit of base %3: %4, together %5</source>
+        <translation>Každá skupina %1 číslic o základu %2 zprava je jedna číslice o základu %3: %4, dohromady %5</translation>
+    </message>
+    <message>
+        <source>Each digit of base %2 makes %1 digits of base %3: %4, together %5</source>
+        <translation>Každá číslice o základu %2 je skupina %1 číslic o základu %3: %4, dohromady %5</translation>
+    </message>
+</context>
+<context>
     <name>HistoryModel</name>
     <message>
         <source>%1 → %2</source>
@@ -364,38 +519,6 @@
         <translation>Odpověď %1</translation>
     </message>
     <message>
-        <source>%1: digits reversed, %2</source>
-        <translation>%1: číslice v obráceném pořadí, %2</translation>
-    </message>
-    <message>
-        <source>%1: bytes exchanged, %2</source>
-        <translation>%1: bajty prohozeny, %2</translation>
-    </message>
-    <message>
-        <source>%1 (base %2) = %3 = %4</source>
-        <translation>%1 (základ %2) = %3 = %4</translation>
-    </message>
-    <message>
-        <source>%1 ÷ %2 = %3, remainder %4</source>
-        <translation>%1 ÷ %2 = %3, zbytek %4</translation>
-    </message>
-    <message>
-        <source>%1 ÷ %2 = %3, remainder %4, the digit %5</source>
-        <translation>%1 ÷ %2 = %3, zbytek %4, tedy číslice %5</translation>
-    </message>
-    <message>
-        <source>Remainders from the last to the first: %1 (base %2)</source>
-        <translation>Zbytky od posledního k prvnímu: %1 (základ %2)</translation>
-    </message>
-    <message>
-        <source>Each %1 digits of base %2 from the right make one digit of base %3: %4, together %5</source>
-        <translation>Každá skupina %1 číslic o základu %2 zprava je jedna číslice o základu %3: %4, dohromady %5</translation>
-    </message>
-    <message>
-        <source>Each digit of base %2 makes %1 digits of base %3: %4, together %5</source>
-        <translation>Každá číslice o základu %2 je skupina %1 číslic o základu %3: %4, dohromady %5</translation>
-    </message>
-    <message>
         <source>Result: %1, %2</source>
         <translation>Výsledek: %1, %2</translation>
     </message>
@@ -468,36 +591,6 @@ Cvičení pokračuje jako obvykle, ale kola se zatím neukládají. Nic z toho, 
         <translation>Soubor předvoleb %1 se nepodařilo přečíst, proto nabídka Předvolby nezobrazuje žádnou z jeho předvoleb. Radixia soubor ponechá, jak je, a nebude ho přepisovat.</translation>
     </message>
     <message>
-        <source>Remainders from the last to the first, with leading zeros: %1 (base %2)</source>
-        <translation>Zbytky od posledního k prvnímu, s nulami na začátku: %1 (základ %2)</translation>
-    </message>
-    <message>
-        <source>%1 (base %2) = %3</source>
-        <translation>%1 (základ %2) = %3</translation>
-    </message>
-    <message>
-        <source>%1 (base %2, %3) = %4 = %5</source>
-        <translation>%1 (základ %2, %3) = %4 = %5</translation>
-    </message>
-    <message>
-        <source>Your answer is the task copied, not converted.</source>
-        <translation>Vaše odpověď je opsaná úloha, ne její převod.</translation>
-    </message>
-    <message>
-        <source>Your answer is written in the base of the task.</source>
-        <translation>Vaše odpověď je zapsaná v soustavě úlohy.</translation>
-    </message>
-    <message>
-        <source>Your answer has the right digits in reverse order.</source>
-        <translation>Vaše odpověď má správné číslice v obráceném pořadí.</translation>
-    </message>
-    <message>
-        <source>Your answer has the two bytes of the 16-bit value exchanged.</source>
-        <translation>Vaše odpověď má prohozené dva bajty 16bitové hodnoty.</translation>
-    </message>
-    <message>
-        <source>Your answer has one digit wrong.</source>
-        <translation>Vaše odpověď má jednu číslici špatně.</translation>
         <source>Worksheet...</source>
         <translation>Pracovní list...</translation>
     </message>
@@ -516,78 +609,6 @@ Cvičení pokračuje jako obvykle, ale kola se zatím neukládají. Nic z toho, 
     <message>
         <source>Score in per cent</source>
         <translation>Skóre v procentech</translation>
-    </message>
-    <message>
-        <source>Your answer is outside the range of %1-bit two&apos;s complement: %2 to %3.</source>
-        <translation>Vaše odpověď je mimo rozsah %1bitového dvojkového doplňku: %2 až %3.</translation>
-    </message>
-    <message>
-        <source>Your answer is outside the range of %1-bit one&apos;s complement: %2 to %3.</source>
-        <translation>Vaše odpověď je mimo rozsah %1bitového jedničkového doplňku: %2 až %3.</translation>
-    </message>
-    <message>
-        <source>Your answer is outside the range of %1-bit sign and magnitude: %2 to %3.</source>
-        <translation>Vaše odpověď je mimo rozsah %1bitového přímého kódu: %2 až %3.</translation>
-    </message>
-    <message>
-        <source>Your answer has the wrong sign.</source>
-        <translation>Vaše odpověď má opačné znaménko.</translation>
-    </message>
-    <message>
-        <source>Your answer would be right in two&apos;s complement.</source>
-        <translation>Vaše odpověď by byla správná ve dvojkovém doplňku.</translation>
-    </message>
-    <message>
-        <source>Your answer would be right in one&apos;s complement.</source>
-        <translation>Vaše odpověď by byla správná v jedničkovém doplňku.</translation>
-    </message>
-    <message>
-        <source>Your answer would be right in sign and magnitude.</source>
-        <translation>Vaše odpověď by byla správná v přímém kódu.</translation>
-    </message>
-    <message>
-        <source>Top bit 0 (%1 &lt; %2), so the number is %1</source>
-        <translation>Nejvyšší bit 0 (%1 &lt; %2), takže číslo je %1</translation>
-    </message>
-    <message>
-        <source>Top bit 1 (%1 ≥ %2), so −(%3 − %1) = %4</source>
-        <translation>Nejvyšší bit 1 (%1 ≥ %2), takže −(%3 − %1) = %4</translation>
-    </message>
-    <message>
-        <source>Top bit 1 (%1 ≥ %2), so −(%1 − %2) = %3</source>
-        <translation>Nejvyšší bit 1 (%1 ≥ %2), takže −(%1 − %2) = %3</translation>
-    </message>
-    <message>
-        <source>Top bit 1 (%1 ≥ %2), so %1 − %3 = %4</source>
-        <translation>Nejvyšší bit 1 (%1 ≥ %2), takže %1 − %3 = %4</translation>
-    </message>
-    <message>
-        <source>%1 is not negative, so the pattern is %1 itself</source>
-        <translation>%1 není záporné, takže vzor bitů je přímo %1</translation>
-    </message>
-    <message>
-        <source>%1 is the negative zero: %2 − %3 = %4</source>
-        <translation>%1 je záporná nula: %2 − %3 = %4</translation>
-    </message>
-    <message>
-        <source>%1 is negative: %2 − %3 = %4</source>
-        <translation>%1 je záporné: %2 − %3 = %4</translation>
-    </message>
-    <message>
-        <source>%1 is the negative zero: %2 + %3 = %4</source>
-        <translation>%1 je záporná nula: %2 + %3 = %4</translation>
-    </message>
-    <message>
-        <source>%1 is negative: %2 + %3 = %4</source>
-        <translation>%1 je záporné: %2 + %3 = %4</translation>
-    </message>
-    <message>
-        <source>Check: %1 is %2 in base 2, its bits inverted %3</source>
-        <translation>Zkouška: %1 je ve dvojkové soustavě %2, s obrácenými bity %3</translation>
-    </message>
-    <message>
-        <source>%1 + 1 = %2, which is %3</source>
-        <translation>%1 + 1 = %2, což je %3</translation>
     </message>
     <message>
         <source>Two&apos;s complement, %1 bits</source>

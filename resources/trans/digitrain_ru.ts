@@ -85,6 +85,161 @@
     </message>
 </context>
 <context>
+    <name>Correction</name>
+    <message>
+        <source>Your answer is the task copied, not converted.</source>
+        <translation>Ваш ответ — переписанная задача, а не её перевод.</translation>
+    </message>
+    <message>
+        <source>Your answer is written in the base of the task.</source>
+        <translation>Ваш ответ записан в системе счисления задачи.</translation>
+    </message>
+    <message>
+        <source>Your answer has the right digits in reverse order.</source>
+        <translation>В вашем ответе правильные цифры, но в обратном порядке.</translation>
+    </message>
+    <message>
+        <source>Your answer has the two bytes of the 16-bit value exchanged.</source>
+        <translation>В вашем ответе переставлены местами два байта 16-битного значения.</translation>
+    </message>
+    <message>
+        <source>Your answer has one digit wrong.</source>
+        <translation>В вашем ответе одна цифра неверна.</translation>
+    </message>
+    <message>
+        <source>You read the pattern as unsigned.</source>
+        <translation>Вы прочитали код как число без знака.</translation>
+    </message>
+    <message>
+        <source>Your answer has the wrong sign.</source>
+        <translation>В вашем ответе неверный знак.</translation>
+    </message>
+    <message>
+        <source>Your answer would be right in two&apos;s complement.</source>
+        <translation>Ваш ответ был бы верен в дополнительном коде.</translation>
+    </message>
+    <message>
+        <source>Your answer would be right in one&apos;s complement.</source>
+        <translation>Ваш ответ был бы верен в обратном коде.</translation>
+    </message>
+    <message>
+        <source>Your answer would be right in sign and magnitude.</source>
+        <translation>Ваш ответ был бы верен в прямом коде.</translation>
+    </message>
+    <message>
+        <source>Your answer is outside the range of %1-bit two&apos;s complement: %2 to %3.</source>
+        <translation>Ваш ответ вне диапазона %1-битного дополнительного кода: от %2 до %3.</translation>
+    </message>
+    <message>
+        <source>Your answer is outside the range of %1-bit one&apos;s complement: %2 to %3.</source>
+        <translation>Ваш ответ вне диапазона %1-битного обратного кода: от %2 до %3.</translation>
+    </message>
+    <message>
+        <source>Your answer is outside the range of %1-bit sign and magnitude: %2 to %3.</source>
+        <translation>Ваш ответ вне диапазона %1-битного прямого кода: от %2 до %3.</translation>
+    </message>
+    <message>
+        <source>Top bit 0 (%1 &lt; %2), so the number is %1</source>
+        <translation>Старший бит 0 (%1 &lt; %2), значит, число равно %1</translation>
+    </message>
+    <message>
+        <source>Top bit 1 (%1 ≥ %2), so −(%3 − %1) = %4</source>
+        <translation>Старший бит 1 (%1 ≥ %2), значит, −(%3 − %1) = %4</translation>
+    </message>
+    <message>
+        <source>Top bit 1 (%1 ≥ %2), so −(%1 − %2) = %3</source>
+        <translation>Старший бит 1 (%1 ≥ %2), значит, −(%1 − %2) = %3</translation>
+    </message>
+    <message>
+        <source>Top bit 1 (%1 ≥ %2), so %1 − %3 = %4</source>
+        <translation>Старший бит 1 (%1 ≥ %2), значит, %1 − %3 = %4</translation>
+    </message>
+    <message>
+        <source>%1 is not negative, so the pattern is %1 itself</source>
+        <translation>%1 не отрицательно, поэтому код — само число %1</translation>
+    </message>
+    <message>
+        <source>%1 is the negative zero: %2 − %3 = %4</source>
+        <translation>%1 — отрицательный ноль: %2 − %3 = %4</translation>
+    </message>
+    <message>
+        <source>%1 is negative: %2 − %3 = %4</source>
+        <translation>%1 отрицательно: %2 − %3 = %4</translation>
+    </message>
+    <message>
+        <source>%1 is the negative zero: %2 + %3 = %4</source>
+        <translation>%1 — отрицательный ноль: %2 + %3 = %4</translation>
+    </message>
+    <message>
+        <source>%1 is negative: %2 + %3 = %4</source>
+        <translation>%1 отрицательно: %2 + %3 = %4</translation>
+    </message>
+    <message>
+        <source>%1: digits reversed, %2</source>
+        <translation>%1: цифры в обратном порядке, %2</translation>
+    </message>
+    <message>
+        <source>%1: bytes exchanged, %2</source>
+        <translation>%1: байты переставлены, %2</translation>
+    </message>
+    <message>
+        <source>%1 ÷ %2 = %3, remainder %4</source>
+        <translation>%1 ÷ %2 = %3, остаток %4</translation>
+    </message>
+    <message>
+        <source>%1 ÷ %2 = %3, remainder %4, the digit %5</source>
+        <translation>%1 ÷ %2 = %3, остаток %4, то есть цифра %5</translation>
+    </message>
+    <message>
+        <source>Remainders from the last to the first: %1 (base %2)</source>
+        <translation>Остатки от последнего к первому: %1 (по основанию %2)</translation>
+    </message>
+    <message>
+        <source>Remainders from the last to the first, with leading zeros: %1 (base %2)</source>
+        <translation>Остатки от последнего к первому, с ведущими нулями: %1 (по основанию %2)</translation>
+    </message>
+    <message>
+        <source>Check: %1 is %2 in base 2, its bits inverted %3</source>
+        <translation>Проверка: %1 в двоичной системе — %2, с инвертированными битами — %3</translation>
+    </message>
+    <message>
+        <source>Check: %1 is %2 in base 2, its bits inverted %3, which is %4</source>
+        <translation>Проверка: %1 в двоичной системе — %2, с инвертированными битами — %3, то есть %4</translation>
+    </message>
+    <message>
+        <source>Check: %1 is %2 in %3 bits, with the sign bit 1 in front %4, which is %5</source>
+        <translation>Проверка: %1 — это %2 в %3 битах, со знаковым битом 1 впереди — %4, то есть %5</translation>
+    </message>
+    <message>
+        <source>%1 + 1 = %2, which is %3</source>
+        <translation>%1 + 1 = %2, то есть %3</translation>
+    </message>
+    <message>
+        <source>Right answer: %1</source>
+        <translation>Правильный ответ: %1</translation>
+    </message>
+    <message>
+        <source>%1 (base %2) = %3</source>
+        <translation>%1 (по основанию %2) = %3</translation>
+    </message>
+    <message>
+        <source>%1 (base %2) = %3 = %4</source>
+        <translation>%1 (по основанию %2) = %3 = %4</translation>
+    </message>
+    <message>
+        <source>%1 (base %2, %3) = %4 = %5</source>
+        <translation>%1 (по основанию %2, %3) = %4 = %5</translation>
+    </message>
+    <message>
+        <source>Each %1 digits of base %2 from the right make one digit of base %3: %4, together %5</source>
+        <translation>Каждая группа из %1 цифр по основанию %2 справа — одна цифра по основанию %3: %4, вместе %5</translation>
+    </message>
+    <message>
+        <source>Each digit of base %2 makes %1 digits of base %3: %4, together %5</source>
+        <translation>Каждая цифра по основанию %2 — группа из %1 цифр по основанию %3: %4, вместе %5</translation>
+    </message>
+</context>
+<context>
     <name>HistoryModel</name>
     <message>
         <source>%1 → %2</source>
@@ -364,38 +519,6 @@
         <translation>Ответ %1</translation>
     </message>
     <message>
-        <source>%1: digits reversed, %2</source>
-        <translation>%1: цифры в обратном порядке, %2</translation>
-    </message>
-    <message>
-        <source>%1: bytes exchanged, %2</source>
-        <translation>%1: байты переставлены, %2</translation>
-    </message>
-    <message>
-        <source>%1 (base %2) = %3 = %4</source>
-        <translation>%1 (по основанию %2) = %3 = %4</translation>
-    </message>
-    <message>
-        <source>%1 ÷ %2 = %3, remainder %4</source>
-        <translation>%1 ÷ %2 = %3, остаток %4</translation>
-    </message>
-    <message>
-        <source>%1 ÷ %2 = %3, remainder %4, the digit %5</source>
-        <translation>%1 ÷ %2 = %3, остаток %4, то есть цифра %5</translation>
-    </message>
-    <message>
-        <source>Remainders from the last to the first: %1 (base %2)</source>
-        <translation>Остатки от последнего к первому: %1 (по основанию %2)</translation>
-    </message>
-    <message>
-        <source>Each %1 digits of base %2 from the right make one digit of base %3: %4, together %5</source>
-        <translation>Каждая группа из %1 цифр по основанию %2 справа — одна цифра по основанию %3: %4, вместе %5</translation>
-    </message>
-    <message>
-        <source>Each digit of base %2 makes %1 digits of base %3: %4, together %5</source>
-        <translation>Каждая цифра по основанию %2 — группа из %1 цифр по основанию %3: %4, вместе %5</translation>
-    </message>
-    <message>
         <source>Result: %1, %2</source>
         <translation>Результат: %1, %2</translation>
     </message>
@@ -468,36 +591,6 @@ The drill goes on as usual, but rounds are not kept while this lasts. Nothing th
         <translation>Не удалось прочитать файл предустановок %1, поэтому в меню «Предустановки» нет ни одной из его предустановок. Radixia оставляет файл как есть и не перезаписывает его.</translation>
     </message>
     <message>
-        <source>Remainders from the last to the first, with leading zeros: %1 (base %2)</source>
-        <translation>Остатки от последнего к первому, с ведущими нулями: %1 (по основанию %2)</translation>
-    </message>
-    <message>
-        <source>%1 (base %2) = %3</source>
-        <translation>%1 (по основанию %2) = %3</translation>
-    </message>
-    <message>
-        <source>%1 (base %2, %3) = %4 = %5</source>
-        <translation>%1 (по основанию %2, %3) = %4 = %5</translation>
-    </message>
-    <message>
-        <source>Your answer is the task copied, not converted.</source>
-        <translation>Ваш ответ — переписанная задача, а не её перевод.</translation>
-    </message>
-    <message>
-        <source>Your answer is written in the base of the task.</source>
-        <translation>Ваш ответ записан в системе счисления задачи.</translation>
-    </message>
-    <message>
-        <source>Your answer has the right digits in reverse order.</source>
-        <translation>В вашем ответе правильные цифры, но в обратном порядке.</translation>
-    </message>
-    <message>
-        <source>Your answer has the two bytes of the 16-bit value exchanged.</source>
-        <translation>В вашем ответе переставлены местами два байта 16-битного значения.</translation>
-    </message>
-    <message>
-        <source>Your answer has one digit wrong.</source>
-        <translation>В вашем ответе одна цифра неверна.</translation>
         <source>Worksheet...</source>
         <translation>Рабочий лист...</translation>
     </message>
@@ -516,78 +609,6 @@ The drill goes on as usual, but rounds are not kept while this lasts. Nothing th
     <message>
         <source>Score in per cent</source>
         <translation>Результат в процентах</translation>
-    </message>
-    <message>
-        <source>Your answer is outside the range of %1-bit two&apos;s complement: %2 to %3.</source>
-        <translation>Ваш ответ вне диапазона %1-битного дополнительного кода: от %2 до %3.</translation>
-    </message>
-    <message>
-        <source>Your answer is outside the range of %1-bit one&apos;s complement: %2 to %3.</source>
-        <translation>Ваш ответ вне диапазона %1-битного обратного кода: от %2 до %3.</translation>
-    </message>
-    <message>
-        <source>Your answer is outside the range of %1-bit sign and magnitude: %2 to %3.</source>
-        <translation>Ваш ответ вне диапазона %1-битного прямого кода: от %2 до %3.</translation>
-    </message>
-    <message>
-        <source>Your answer has the wrong sign.</source>
-        <translation>В вашем ответе неверный знак.</translation>
-    </message>
-    <message>
-        <source>Your answer would be right in two&apos;s complement.</source>
-        <translation>Ваш ответ был бы верен в дополнительном коде.</translation>
-    </message>
-    <message>
-        <source>Your answer would be right in one&apos;s complement.</source>
-        <translation>Ваш ответ был бы верен в обратном коде.</translation>
-    </message>
-    <message>
-        <source>Your answer would be right in sign and magnitude.</source>
-        <translation>Ваш ответ был бы верен в прямом коде.</translation>
-    </message>
-    <message>
-        <source>Top bit 0 (%1 &lt; %2), so the number is %1</source>
-        <translation>Старший бит 0 (%1 &lt; %2), значит, число равно %1</translation>
-    </message>
-    <message>
-        <source>Top bit 1 (%1 ≥ %2), so −(%3 − %1) = %4</source>
-        <translation>Старший бит 1 (%1 ≥ %2), значит, −(%3 − %1) = %4</translation>
-    </message>
-    <message>
-        <source>Top bit 1 (%1 ≥ %2), so −(%1 − %2) = %3</source>
-        <translation>Старший бит 1 (%1 ≥ %2), значит, −(%1 − %2) = %3</translation>
-    </message>
-    <message>
-        <source>Top bit 1 (%1 ≥ %2), so %1 − %3 = %4</source>
-        <translation>Старший бит 1 (%1 ≥ %2), значит, %1 − %3 = %4</translation>
-    </message>
-    <message>
-        <source>%1 is not negative, so the pattern is %1 itself</source>
-        <translation>%1 не отрицательно, поэтому код — само число %1</translation>
-    </message>
-    <message>
-        <source>%1 is the negative zero: %2 − %3 = %4</source>
-        <translation>%1 — отрицательный ноль: %2 − %3 = %4</translation>
-    </message>
-    <message>
-        <source>%1 is negative: %2 − %3 = %4</source>
-        <translation>%1 отрицательно: %2 − %3 = %4</translation>
-    </message>
-    <message>
-        <source>%1 is the negative zero: %2 + %3 = %4</source>
-        <translation>%1 — отрицательный ноль: %2 + %3 = %4</translation>
-    </message>
-    <message>
-        <source>%1 is negative: %2 + %3 = %4</source>
-        <translation>%1 отрицательно: %2 + %3 = %4</translation>
-    </message>
-    <message>
-        <source>Check: %1 is %2 in base 2, its bits inverted %3</source>
-        <translation>Проверка: %1 в двоичной системе — %2, с инвертированными битами — %3</translation>
-    </message>
-    <message>
-        <source>%1 + 1 = %2, which is %3</source>
-        <translation>%1 + 1 = %2, то есть %3</translation>
     </message>
     <message>
         <source>Two&apos;s complement, %1 bits</source>

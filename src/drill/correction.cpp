@@ -65,6 +65,8 @@ QString Correction::slipText(Drill::Slip slip, const QList<Drill::Step> &steps)
                 return rangeText(read->form, read->bits);
         }
         break;
+    case Drill::Slip::ReadAsUnsigned:
+        return tr("You read the pattern as unsigned.");
     case Drill::Slip::SignWrong:
         return tr("Your answer has the wrong sign.");
     case Drill::Slip::ReadAsTwosComplement:
@@ -187,8 +189,17 @@ QStringList Correction::lines(const QList<Drill::Step> &steps, Drill::Slip slip,
         } else if constexpr (std::is_same_v<T, Drill::BitsInverted>) {
             // Sixteen bits go on a line of their own.
             const QString inverted = (step.inverted.size() > 8 ? format.lineBreak : QString()) + digits(step.inverted);
+            if (step.pattern >= 0) {
+                return text(tr("Check: %1 is %2 in base 2, its bits inverted %3, which is %4"))
+                    .arg(QString::number(step.magnitude), digits(step.bits), inverted, QString::number(step.pattern));
+            }
             return text(tr("Check: %1 is %2 in base 2, its bits inverted %3"))
                 .arg(QString::number(step.magnitude), digits(step.bits), inverted);
+        } else if constexpr (std::is_same_v<T, Drill::SignBitSet>) {
+            const QString withSign = (step.withSign.size() > 8 ? format.lineBreak : QString()) + digits(step.withSign);
+            return text(tr("Check: %1 is %2 in %3 bits, with the sign bit 1 in front %4, which is %5"))
+                .arg(QString::number(step.magnitude), digits(step.bits), QString::number(step.bits.size()), withSign,
+                    QString::number(step.pattern));
         } else if constexpr (std::is_same_v<T, Drill::OneAdded>) {
             return text(tr("%1 + 1 = %2, which is %3"))
                 .arg(digits(step.before), digits(step.after), QString::number(step.pattern));

@@ -12,11 +12,11 @@
 
 // Puts the worked steps of a correction into words, one line a step: as rich
 // text with the digits in the task's monospace font for the tooltip, and as
-// plain text with the digits one by one for a screen reader. Its texts belong
-// to the window, whose corrections they are.
+// plain text with the digits one by one for a screen reader. Its texts have a
+// catalog context of their own, since the worksheet's key prints them too.
 class Correction
 {
-    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+    Q_DECLARE_TR_FUNCTIONS(Correction)
 
 public:
     // A slip that explains the answer goes first, in a line of its own.

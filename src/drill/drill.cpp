@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 #include <utility>
 
@@ -258,10 +259,12 @@ std::optional<SignedNumber> readSigned(QStringView text)
     }
     if (text.isEmpty() || !std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
         return std::nullopt;
-    const std::optional<int> magnitude = readNumber(text, 10);
-    if (!magnitude)
-        return std::nullopt;
-    number.magnitude = *magnitude;
+    // Every whole number is a number, however large: one beyond an int is
+    // held as the largest int, which no form's width holds either.
+    bool read = false;
+    const qlonglong magnitude = text.toLongLong(&read, 10);
+    number.magnitude
+        = read && magnitude <= std::numeric_limits<int>::max() ? int(magnitude) : std::numeric_limits<int>::max();
     return number;
 }
 
@@ -277,6 +280,23 @@ bool isSignedPattern(int value, const DrillSettings &settings)
 bool isSignedDecimal(int value, int base, const DrillSettings &settings)
 {
     return base == 10 && isSignedPattern(value, settings);
+}
+
+// Digits typed least significant first: the sign still stands in front of
+// them, where it is written whatever the order of the digits.
+std::optional<int> readReversed(QStringView text, int base)
+{
+    text = withoutBlanks(text);
+    QString sign;
+    if (text.startsWith(u'+') || text.startsWith(u'-')) {
+        sign = text.front();
+        text = text.mid(1);
+    }
+    // Reversed, a blank after the sign or a sign behind the digits would come
+    // to stand where it is allowed.
+    if (!text.isEmpty() && (isBlank(text.front()) || text.back() == u'+' || text.back() == u'-'))
+        return std::nullopt;
+    return readNumber(sign + inverse(text.toString()), base);
 }
 
 } // namespace
@@ -304,8 +324,7 @@ std::optional<int> valueWrittenIn(QStringView text, int base, const DrillSetting
     // A pattern has bits, not a sign.
     if (form != SignedForm::Unsigned && text.contains(u'-'))
         return std::nullopt;
-    std::optional<int> value
-        = reversesDigits(base, settings) ? readNumber(inverse(text.toString()), base) : readNumber(text, base);
+    std::optional<int> value = reversesDigits(base, settings) ? readReversed(text, base) : readNumber(text, base);
     if (value && swapsBytes(base, settings))
         value = inverseWord(*value);
     return value;
@@ -418,10 +437,12 @@ void appendDivisions(QList<Step> &steps, int value, int base, int answerWidth)
     steps.append(read);
 }
 
-Grouping grouping(int value, int fromBase, int toBase, int size, int answerWidth)
+// The groups come from the digits as the task shows them, fill zeros and
+// all, so that every digit of the answer is one of a group's.
+Grouping grouping(int value, int fromBase, int toBase, int size, bool wide)
 {
-    Grouping step { fromBase, toBase, size, {}, padded(QString::number(value, toBase), answerWidth) };
-    const QString digits = QString::number(value, fromBase);
+    Grouping step { fromBase, toBase, size, {}, padded(QString::number(value, toBase), digitWidth(toBase, wide)) };
+    const QString digits = padded(QString::number(value, fromBase), digitWidth(fromBase, wide));
     if (fromBase < toBase) {
         const QString whole = padded(digits, int((digits.size() + size - 1) / size * size));
         for (qsizetype at = 0; at < whole.size(); at += size) {
@@ -469,6 +490,27 @@ void appendAnswerTwisted(QList<Step> &steps, int value, const DrillSettings &set
     steps.append(AnswerStep { rightAnswer(value, settings) });
 }
 
+// A negative number's pattern worked out again from the bits of its magnitude,
+// as a teacher checks it beside the division.
+void appendNegativeCheck(QList<Step> &steps, int magnitude, int pattern, SignedForm form, int bits)
+{
+    const QString patternBits = padded(QString::number(pattern, 2), bits);
+    if (form == SignedForm::SignAndMagnitude) {
+        steps.append(SignBitSet { magnitude, padded(QString::number(magnitude, 2), bits - 1), patternBits, pattern });
+        return;
+    }
+    const QString magnitudeBits = padded(QString::number(magnitude, 2), bits);
+    QString inverted = magnitudeBits;
+    for (QChar &bit : inverted)
+        bit = bit == u'0' ? u'1' : u'0';
+    if (form == SignedForm::OnesComplement) {
+        steps.append(BitsInverted { magnitude, magnitudeBits, inverted, pattern });
+        return;
+    }
+    steps.append(BitsInverted { magnitude, magnitudeBits, inverted });
+    steps.append(OneAdded { inverted, patternBits, pattern });
+}
+
 // From a pattern to its signed number, from a signed number to its pattern.
 QList<Step> signedSteps(int pattern, const DrillSettings &settings)
 {
@@ -485,14 +527,8 @@ QList<Step> signedSteps(int pattern, const DrillSettings &settings)
         steps.append(SignedWritten { form, bits, number, pattern });
         const int destination = settings.baseDestination;
         appendDivisions(steps, pattern, destination, digitWidth(destination, isWideRange(settings.rangeMax)));
-        if (form == SignedForm::TwosComplement && number.negative) {
-            const QString bitsOf = padded(QString::number(number.magnitude, 2), bits);
-            QString inverted = bitsOf;
-            for (QChar &bit : inverted)
-                bit = bit == u'0' ? u'1' : u'0';
-            steps.append(BitsInverted { number.magnitude, bitsOf, inverted });
-            steps.append(OneAdded { inverted, padded(QString::number(pattern, 2), bits), pattern });
-        }
+        if (number.negative)
+            appendNegativeCheck(steps, number.magnitude, pattern, form, bits);
         appendAnswerTwisted(steps, pattern, settings);
     } else {
         // Only a hand-made preset asks for base 10 on both sides.
@@ -524,7 +560,7 @@ QList<Step> workedSteps(int value, const DrillSettings &settings)
     if (source == destination) {
         // Only a hand-made preset asks for this; there is nothing to convert.
     } else if (const int size = groupSize(source, destination)) {
-        steps.append(grouping(value, source, destination, size, width));
+        steps.append(grouping(value, source, destination, size, wide));
     } else {
         if (source != 10)
             steps.append(placeValues(value, source, destination == 10 ? width : 0));
@@ -560,6 +596,26 @@ qsizetype differingDigits(const QString &one, const QString &other)
 bool isDigitCharacter(QChar c)
 {
     return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z');
+}
+
+// Digits and letters alone, after a "+" that may stand in front of them.
+bool isDigitsText(QStringView typed)
+{
+    if (typed.startsWith(u'+'))
+        typed = typed.mid(1);
+    return !typed.isEmpty() && std::all_of(typed.cbegin(), typed.cend(), isDigitCharacter);
+}
+
+// The digits of a text in a base in the order they are read, most significant
+// first: without a sign, without the "0x" of base 16, the digit reversal undone.
+QString digitsAsRead(const QString &text, int base, const DrillSettings &settings)
+{
+    QString digits = text;
+    if (digits.startsWith(u'+') || digits.startsWith(u'-'))
+        digits.remove(0, 1);
+    if (base == 16 && digits.startsWith(QLatin1String("0x")))
+        digits.remove(0, 2);
+    return reversesDigits(base, settings) ? inverse(digits) : digits;
 }
 
 // The same magnitude of another sign, or a number right in another signed form.
@@ -614,6 +670,9 @@ Slip signedSlip(int pattern, const QString &typed, const DrillSettings &settings
         const QString digits = QString::number(number->magnitude);
         if (swapSeen && number->value() == signedValue(inverseWord(pattern), form, bits).value())
             return Slip::BytesExchanged;
+        // A pattern that stands for itself would have been right.
+        if (number->value() == pattern)
+            return Slip::ReadAsUnsigned;
         const QPair<int, int> range = signedRange(form, bits);
         if (number->value() < range.first || number->value() > range.second)
             return Slip::OutOfRange;
@@ -629,18 +688,25 @@ Slip signedSlip(int pattern, const QString &typed, const DrillSettings &settings
         return Slip::None;
     }
 
-    if (!std::all_of(typed.cbegin(), typed.cend(), isDigitCharacter))
-        return Slip::None;
-    const std::optional<int> typedPattern = valueWrittenIn(typed, settings.baseDestination, settings);
+    const int destination = settings.baseDestination;
+    const std::optional<int> typedPattern = valueWrittenIn(typed, destination, settings);
     const bool inWidth = typedPattern && *typedPattern >= 0 && *typedPattern < (1 << bits);
     if (inWidth && signedValue(*typedPattern, form, bits).value() == right)
         return Slip::None;
-    if (!task.startsWith(u'-') && withoutLeadingZeros(typed) == withoutLeadingZeros(task))
+    // The task is a signed number here: a copy of it may well have its sign.
+    const std::optional<SignedNumber> typedNumber = readSigned(typed);
+    const std::optional<SignedNumber> taskNumber = readSigned(task);
+    if (typedNumber && taskNumber && typedNumber->negative == taskNumber->negative
+        && typedNumber->magnitude == taskNumber->magnitude)
         return Slip::TaskCopied;
+    if (!isDigitsText(typed))
+        return Slip::None;
     // The pattern worked out in base 10 and left there.
     if (readNumber(typed, 10) == pattern)
         return Slip::SourceBase;
-    if (withoutLeadingZeros(inverse(typed)) == withoutLeadingZeros(rightText))
+    const QString asRead = digitsAsRead(typed, destination, settings);
+    const QString rightAsRead = digitsAsRead(rightText, destination, settings);
+    if (withoutLeadingZeros(inverse(asRead)) == withoutLeadingZeros(rightAsRead))
         return Slip::DigitsReversed;
     if (swapSeen && typedPattern == inverseWord(pattern))
         return Slip::BytesExchanged;
@@ -648,7 +714,7 @@ Slip signedSlip(int pattern, const QString &typed, const DrillSettings &settings
         if (const Slip sign = signSlip(pattern, *typedPattern, right, settings, true); sign != Slip::None)
             return sign;
     }
-    if (differingDigits(typed, rightText) == 1)
+    if (typedPattern && differingDigits(asRead, rightAsRead) == 1)
         return Slip::OneDigitWrong;
     return Slip::None;
 }
@@ -660,24 +726,30 @@ Slip slip(int value, QStringView answer, const DrillSettings &settings)
     const QString typed = answer.trimmed().toString().toLower();
     if (!typed.isEmpty() && isSignedPattern(value, settings))
         return signedSlip(value, typed, settings);
-    if (value < 0 || typed.isEmpty() || !std::all_of(typed.cbegin(), typed.cend(), isDigitCharacter))
+    if (value < 0 || !isDigitsText(typed))
         return Slip::None;
-    const std::optional<int> typedValue = valueWrittenIn(typed, settings.baseDestination, settings);
+    const int destination = settings.baseDestination;
+    const std::optional<int> typedValue = valueWrittenIn(typed, destination, settings);
     if (typedValue == value)
         return Slip::None;
 
-    const QString right = rightAnswer(value, settings);
+    // The task copied and the base of the task explain an answer that is no
+    // number of the destination as well as one that is.
     if (withoutLeadingZeros(typed) == withoutLeadingZeros(taskText(value, settings)))
         return Slip::TaskCopied;
     if (readNumber(typed, settings.baseSource) == value
         || valueWrittenIn(typed, settings.baseSource, settings) == value)
         return Slip::SourceBase;
-    if (withoutLeadingZeros(inverse(typed)) == withoutLeadingZeros(right))
+    if (!typedValue)
+        return Slip::None;
+    const QString asRead = digitsAsRead(typed, destination, settings);
+    const QString right = digitsAsRead(rightAnswer(value, settings), destination, settings);
+    if (withoutLeadingZeros(inverse(asRead)) == withoutLeadingZeros(right))
         return Slip::DigitsReversed;
     // Only a range of 16-bit values has two bytes to exchange.
     if (isWideRange(settings.rangeMax) && inverseWord(value) != value && typedValue == inverseWord(value))
         return Slip::BytesExchanged;
-    if (differingDigits(typed, right) == 1)
+    if (differingDigits(asRead, right) == 1)
         return Slip::OneDigitWrong;
     return Slip::None;
 }

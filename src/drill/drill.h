@@ -82,7 +82,8 @@ QPair<int, int> signedRange(SignedForm form, int bits);
 // "-5", "-0", "127".
 QString signedText(SignedNumber number);
 // A decimal number with blanks around it and a sign, "-", the minus sign
-// U+2212 or "+", or none; every other character must be a digit.
+// U+2212 or "+", or none; every other character must be a digit. A magnitude
+// too large for an int reads as the largest int, beyond every form's range.
 std::optional<SignedNumber> readSigned(QStringView text);
 
 // How a value is shown in a base: zero-padded to the digits of the full scale,
@@ -149,7 +150,9 @@ struct Grouping
     int toBase = 16;
     int groupSize = 4;
     // Each group in the base converted from against its digits in the base
-    // converted to, the most significant first.
+    // converted to, the most significant first, from the task's digits with
+    // their fill zeros: together they hold every digit of the answer, the
+    // first group perhaps a zero or two more.
     QList<QPair<QString, QString>> groups;
     // The digits together, with the leading zeros of the right answer.
     QString digits;
@@ -170,13 +173,16 @@ struct SignedWritten
     SignedNumber number;
     int pattern = 0;
 };
-// The check of a negative number's two's complement: the bits of its
-// magnitude inverted, then 1 added, which gives the pattern again.
+// The check of a negative number's pattern from the bits of its magnitude:
+// inverted, which is the pattern in one's complement and, with 1 added
+// (OneAdded), in two's complement.
 struct BitsInverted
 {
     int magnitude = 0;
     QString bits;
     QString inverted;
+    // The pattern the inverted bits are, or -1 where 1 is still to be added.
+    int pattern = -1;
 };
 struct OneAdded
 {
@@ -184,12 +190,21 @@ struct OneAdded
     QString after;
     int pattern = 0;
 };
+// The check of a negative number's sign and magnitude: the magnitude in the
+// bits below the top one, and the sign bit 1 set in front of them.
+struct SignBitSet
+{
+    int magnitude = 0;
+    QString bits;
+    QString withSign;
+    int pattern = 0;
+};
 struct AnswerStep
 {
     QString answer;
 };
 using Step = std::variant<DigitsReversed, BytesExchanged, PlaceValues, Division, RemaindersRead, Grouping, SignedRead,
-    SignedWritten, BitsInverted, OneAdded, AnswerStep>;
+    SignedWritten, BitsInverted, OneAdded, SignBitSet, AnswerStep>;
 
 // How many digits of the smaller base make one digit of the larger, or 0 when
 // neither base is a higher power of the other.
@@ -207,6 +222,7 @@ enum class Slip {
     BytesExchanged, // the value with the two bytes of its 16 bits exchanged
     OneDigitWrong, // all the right digits but one
     OutOfRange, // a decimal number that the width cannot hold in the signed form
+    ReadAsUnsigned, // the pattern's unsigned value, where the signed form reads it as another
     SignWrong, // the right magnitude with the other sign
     ReadAsTwosComplement, // right in another signed form than the drill's
     ReadAsOnesComplement,
