@@ -8,20 +8,6 @@
 
 namespace {
 
-// The slips that a single wrong answer stands for, each worth a feedback line.
-bool isExactSlip(Drill::Slip slip)
-{
-    switch (slip) {
-    case Drill::Slip::TaskCopied:
-    case Drill::Slip::SourceBase:
-    case Drill::Slip::DigitsReversed:
-    case Drill::Slip::BytesExchanged:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // The fill zeros stand on the right of a number written least significant digit first.
 QString withoutFill(const QString &written, bool reversed)
 {
@@ -50,10 +36,15 @@ bool containsText(const QList<QuestionBank::Answer> &answers, const QString &tex
     });
 }
 
-// A number the way a numerical question stores it: "-0" is 0 there.
+// A plain decimal number the way a numerical question stores it: without
+// leading zeros, and "-0" as 0.
 QString numberText(const QString &text)
 {
-    return QString::number(Drill::readNumber(text, 10).value_or(0));
+    const bool negative = text.startsWith(QLatin1Char('-'));
+    QString digits = text.mid(negative ? 1 : 0);
+    while (digits.size() > 1 && digits.startsWith(QLatin1Char('0')))
+        digits.remove(0, 1);
+    return negative && digits != QLatin1String("0") ? QLatin1Char('-') + digits : digits;
 }
 
 } // namespace
@@ -139,47 +130,65 @@ QuestionBank::Question QuestionBank::question(int number, int count, int value, 
     for (const QString &form : right)
         question.answers.append({ form, 100, QString() });
 
-    // Each slip from the writings it comes of; the drill names which slip a writing is.
-    QStringList candidates { question.task, withoutFill(question.task, Drill::reversesDigits(source, dealt)),
-        QString::number(value, source), QString::number(value) };
+    // Each slip from the writings it comes of, kept where the drill names the writing that slip.
+    using Slip = Drill::Slip;
+    const bool taskReversed = Drill::reversesDigits(source, dealt);
+    QList<QPair<QString, Slip>> candidates {
+        { question.task, Slip::TaskCopied },
+        { withoutFill(question.task, taskReversed), Slip::TaskCopied },
+        { QString::number(value, source), Slip::SourceBase },
+        // A signed pattern worked out in base 10 and left there.
+        { QString::number(value), Slip::SourceBase },
+    };
     for (const QString &form : right) {
         const QString reversed = Drill::inverse(form);
-        candidates << reversed << withoutFill(reversed, false);
+        candidates << qMakePair(reversed, Slip::DigitsReversed) << qMakePair(withoutFill(reversed, false), Slip::DigitsReversed);
     }
-    const int swapped = Drill::inverseWord(value);
-    const QString swappedText = Drill::rightAnswer(swapped, dealt);
-    candidates << swappedText << withoutFill(swappedText, Drill::reversesDigits(destination, dealt));
+    const QString swapped = Drill::rightAnswer(Drill::inverseWord(value), dealt);
+    candidates << qMakePair(swapped, Slip::BytesExchanged)
+               << qMakePair(withoutFill(swapped, Drill::reversesDigits(destination, dealt)), Slip::BytesExchanged);
 
-    const QList<Drill::Step> steps = Drill::workedSteps(value, dealt);
-    QList<Answer> slips;
-    for (const QString &candidate : std::as_const(candidates)) {
-        if (candidate.isEmpty() || containsText(question.answers, candidate) || containsText(slips, candidate))
-            continue;
-        if (Drill::markAnswer(question.task, candidate, dealt) == Drill::Mark::Ok)
-            continue;
-        const Drill::Slip slip = Drill::slip(value, candidate, dealt);
-        if (isExactSlip(slip))
-            slips.append({ candidate, 0, Correction::slipText(slip, steps) });
+    // The drill names the slip of each writing; a number with its leading
+    // zeros left out is the writing a numerical question sees.
+    QList<QPair<QString, Drill::Slip>> slips;
+    const auto isTaken = [&question, &slips](const QString &text) {
+        return containsText(question.answers, text)
+            || std::any_of(slips.cbegin(), slips.cend(), [&text](const auto &slip) {
+                   return slip.first.compare(text, Qt::CaseInsensitive) == 0;
+               });
+    };
+    const auto slipOf = [&](const QString &text) {
+        if (Drill::markAnswer(question.task, text, dealt) == Drill::Mark::Ok)
+            return Drill::Slip::None;
+        return Drill::slip(value, text, dealt);
+    };
+    for (const auto &candidate : std::as_const(candidates)) {
+        if (!candidate.first.isEmpty() && !isTaken(candidate.first) && slipOf(candidate.first) == candidate.second)
+            slips.append(candidate);
     }
 
     // Where every answer is a plain decimal number, a numerical question reads
-    // a response as the drill does and takes "+5" and "005" as well.
-    question.numerical = destination == 10
-        && std::all_of(question.answers.cbegin(), question.answers.cend(),
-            [](const Answer &answer) { return isPlainDecimal(answer.text); })
-        && std::all_of(
-            slips.cbegin(), slips.cend(), [](const Answer &answer) { return isPlainDecimal(answer.text); });
+    // a response as the drill does, and takes "+5" and "005" as well.
+    const auto isDecimal = [](const QString &text) { return isPlainDecimal(text); };
+    question.numerical = destination == 10 && std::all_of(right.cbegin(), right.cend(), isDecimal)
+        && std::all_of(slips.cbegin(), slips.cend(), [](const auto &slip) { return isPlainDecimal(slip.first); });
     if (question.numerical) {
-        // One answer a number, as the platform compares numbers.
-        QList<Answer> numbers;
-        for (const Answer &answer : std::as_const(question.answers) + slips) {
-            const QString text = numberText(answer.text);
-            if (!containsText(numbers, text))
-                numbers.append({ text, answer.fraction, answer.feedback });
+        question.answers.clear();
+        for (const QString &form : right) {
+            if (!containsText(question.answers, numberText(form)))
+                question.answers.append({ numberText(form), 100, QString() });
         }
-        question.answers = numbers;
-    } else {
-        question.answers.append(slips);
+        const QList<QPair<QString, Drill::Slip>> written = slips;
+        slips.clear();
+        for (const auto &slip : written) {
+            // "06" for 60 is its digits reversed, "6" is not.
+            const QString number = numberText(slip.first);
+            if (!isTaken(number) && slipOf(number) == slip.second)
+                slips.append({ number, slip.second });
+        }
     }
+    const QList<Drill::Step> steps = Drill::workedSteps(value, dealt);
+    for (const auto &slip : std::as_const(slips))
+        question.answers.append({ slip.first, 0, Correction::slipText(slip.second, steps) });
     return question;
 }

@@ -181,6 +181,7 @@ QByteArray QuestionFile::moodleXml(const QuestionBank &bank)
         writeQuestion(xml, question);
     xml.writeEndElement();
     xml.writeEndDocument();
+    bytes.append('\n');
     return bytes;
 }
 
