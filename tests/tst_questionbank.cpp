@@ -25,7 +25,8 @@ namespace {
 
 using MoodleReader::Bank;
 
-Worksheet sheetOf(const DrillSettings &settings, quint32 seed, int tasks = 40, const QString &preset = QStringLiteral("Binary"))
+Worksheet sheetOf(
+    const DrillSettings &settings, quint32 seed, int tasks = 40, const QString &preset = QStringLiteral("Binary"))
 {
     Worksheet sheet;
     sheet.settings = settings;
@@ -247,7 +248,8 @@ void TestQuestionBank::initTestCase()
 {
     for (const char *tool : { "xmllint", "file" }) {
         if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
-            QFAIL(qPrintable(QStringLiteral("%1 is not installed (tools/deps.sh installs it)").arg(QLatin1String(tool))));
+            QFAIL(
+                qPrintable(QStringLiteral("%1 is not installed (tools/deps.sh installs it)").arg(QLatin1String(tool))));
     }
 }
 
@@ -292,7 +294,11 @@ void TestQuestionBank::answersAsTheDrillMarksThem()
         const QuestionBank bank = QuestionBank::of(sheet);
         for (const QuestionFile::Format format : { QuestionFile::Format::Gift, QuestionFile::Format::MoodleXml }) {
             const QString problem = bankProblem(readBack(bank, format), sheet);
-            QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("%1, seed %2: %3").arg(QLatin1String(formatName(format))).arg(sheet.seed).arg(problem)));
+            QVERIFY2(problem.isEmpty(),
+                qPrintable(QStringLiteral("%1, seed %2: %3")
+                               .arg(QLatin1String(formatName(format)))
+                               .arg(sheet.seed)
+                               .arg(problem)));
         }
         if (seed == 1) {
             const QString xml = writeFile(dir, QStringLiteral("bank.xml"), QuestionFile::moodleXml(bank));
@@ -331,7 +337,8 @@ void TestQuestionBank::namedAndNumbered()
     Worksheet sheet = sheetOf(record(2, 10), 42, 40, QStringLiteral("Binary"));
     const QuestionBank bank = QuestionBank::of(sheet);
     QCOMPARE(bank.category, QStringLiteral("Binary · base 2 to base 10 · seed 42"));
-    QCOMPARE(QuestionFile::categoryPath(bank), QStringLiteral("$course$/top/Radixia/Binary · base 2 to base 10 · seed 42"));
+    QCOMPARE(
+        QuestionFile::categoryPath(bank), QStringLiteral("$course$/top/Radixia/Binary · base 2 to base 10 · seed 42"));
 
     const QuestionBank::Question question = QuestionBank::question(7, 40, 11, sheet);
     QCOMPARE(question.name, QStringLiteral("07 · 00001011 (base 2) to base 10"));
@@ -371,13 +378,15 @@ void TestQuestionBank::numericalOnlyForPlainDecimals_data()
     QTest::newRow("10 to 16") << record(10, 16) << 255 << false << QStringList { QStringLiteral("ff") }
                               << QStringList { QStringLiteral("255") };
     QTest::newRow("10 to 2, digits reversed")
-        << record(10, 2, 0, 255, true) << 6 << false << QStringList { QStringLiteral("01100000"), QStringLiteral("011") }
+        << record(10, 2, 0, 255, true) << 6 << false
+        << QStringList { QStringLiteral("01100000"), QStringLiteral("011") }
         << QStringList { QStringLiteral("006"), QStringLiteral("6"), QStringLiteral("00000110") };
     QTest::newRow("16 to 2, wide, bytes exchanged")
         << record(16, 2, 0, 65535, false, true) << 0x1200 << false
         << QStringList { QStringLiteral("0000000000010010"), QStringLiteral("10010") }
-        << QStringList { QStringLiteral("0012"), QStringLiteral("12"), QStringLiteral("1200"), QStringLiteral("0100100000000000"),
-               QStringLiteral("01001"), QStringLiteral("0001001000000000"), QStringLiteral("1001000000000") };
+        << QStringList { QStringLiteral("0012"), QStringLiteral("12"), QStringLiteral("1200"),
+               QStringLiteral("0100100000000000"), QStringLiteral("01001"), QStringLiteral("0001001000000000"),
+               QStringLiteral("1001000000000") };
     QTest::newRow("2 to 10, two's complement, negative")
         << withForm(record(2, 10), SignedForm::TwosComplement) << 251 << true << QStringList { QStringLiteral("-5") }
         << QStringList { QStringLiteral("11111011") };
@@ -425,11 +434,14 @@ void TestQuestionBank::escapedInEveryLanguage()
     QFETCH(QuestionFile::Format, format);
     const LoadedCatalog catalog(language);
     const QString preset = QStringLiteral("~=#{}:\\ \\n // ]]> &lt; & < > \" ' Třída Класс");
-    const Worksheet sheet = sheetOf(withForm(record(2, 10, 0, 65535, false, true), SignedForm::TwosComplement), 99, 40, preset);
+    const Worksheet sheet
+        = sheetOf(withForm(record(2, 10, 0, 65535, false, true), SignedForm::TwosComplement), 99, 40, preset);
     const QuestionBank bank = QuestionBank::of(sheet);
     QTemporaryDir dir;
-    const QByteArray bytes = format == QuestionFile::Format::Gift ? QuestionFile::gift(bank) : QuestionFile::moodleXml(bank);
-    const QString file = writeFile(dir, format == QuestionFile::Format::Gift ? QStringLiteral("bank.gift") : QStringLiteral("bank.xml"), bytes);
+    const QByteArray bytes
+        = format == QuestionFile::Format::Gift ? QuestionFile::gift(bank) : QuestionFile::moodleXml(bank);
+    const QString file = writeFile(
+        dir, format == QuestionFile::Format::Gift ? QStringLiteral("bank.gift") : QStringLiteral("bank.xml"), bytes);
     if (format == QuestionFile::Format::MoodleXml) {
         const QString lint = xmllintProblem(file);
         QVERIFY2(lint.isEmpty(), qPrintable(lint));
@@ -446,7 +458,8 @@ void TestQuestionBank::escapedInEveryLanguage()
         const MoodleReader::Question &question = read.questions[i];
         QCOMPARE(question.name, written.name);
         QCOMPARE(question.text, written.text);
-        QCOMPARE(question.textFormat, format == QuestionFile::Format::Gift ? QStringLiteral("plain") : QStringLiteral("plain_text"));
+        QCOMPARE(question.textFormat,
+            format == QuestionFile::Format::Gift ? QStringLiteral("plain") : QStringLiteral("plain_text"));
         QCOMPARE(question.generalFeedback, written.generalFeedback);
         QCOMPARE(question.idNumber, written.idNumber);
         QCOMPARE(question.answers.size(), written.answers.size());
@@ -459,7 +472,8 @@ void TestQuestionBank::escapedInEveryLanguage()
     const QString problem = bankProblem(read, sheet);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     // In the catalog's words.
-    QCOMPARE(bank.questions.constFirst().text.startsWith(QLatin1String("Write the number")), language == QLatin1String("en"));
+    QCOMPARE(bank.questions.constFirst().text.startsWith(QLatin1String("Write the number")),
+        language == QLatin1String("en"));
 }
 
 // Moodle types an uploaded file by its content: a GIFT file whose preset
@@ -468,7 +482,8 @@ void TestQuestionBank::escapedInEveryLanguage()
 void TestQuestionBank::neverLooksLikeHtml()
 {
     QTemporaryDir dir;
-    const Worksheet sheet = sheetOf(record(16, 2), 5, 3, QStringLiteral("<!DOCTYPE html><html><head><title>x</title></head><body>\n\x01"));
+    const Worksheet sheet = sheetOf(
+        record(16, 2), 5, 3, QStringLiteral("<!DOCTYPE html><html><head><title>x</title></head><body>\n\x01"));
     const QuestionBank bank = QuestionBank::of(sheet);
     const QString gift = writeFile(dir, QStringLiteral("bank.gift"), QuestionFile::gift(bank));
     QCOMPARE(mimeType(gift), QStringLiteral("text/plain"));
@@ -531,7 +546,8 @@ void TestQuestionBank::saveWritesWholeFileOrNothing()
         QFile in(file);
         QVERIFY(in.open(QIODevice::ReadOnly));
         const QByteArray bytes = in.readAll();
-        const Bank read = name.endsWith(QLatin1String(".xml")) ? MoodleReader::readMoodleXml(bytes) : MoodleReader::readGift(bytes);
+        const Bank read
+            = name.endsWith(QLatin1String(".xml")) ? MoodleReader::readMoodleXml(bytes) : MoodleReader::readGift(bytes);
         const QString problem = bankProblem(read, sheet);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }

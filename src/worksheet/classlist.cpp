@@ -61,7 +61,8 @@ Fields splitFields(const QString &line)
         } else {
             while (i < end && line[i] != u',') {
                 if (line[i] == u'"') {
-                    fields.problem = ClassList::tr("a name or ID number with a quote in it needs double quotes around it");
+                    fields.problem
+                        = ClassList::tr("a name or ID number with a quote in it needs double quotes around it");
                     return fields;
                 }
                 value.append(line[i++]);

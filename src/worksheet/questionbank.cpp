@@ -26,14 +26,14 @@ QString withoutFill(const QString &written, bool reversed)
 bool isPlainDecimal(const QString &text)
 {
     const QStringView digits = QStringView(text).mid(text.startsWith(QLatin1Char('-')) ? 1 : 0);
-    return !digits.isEmpty() && std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    return !digits.isEmpty()
+        && std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 bool containsText(const QList<QuestionBank::Answer> &answers, const QString &text)
 {
-    return std::any_of(answers.cbegin(), answers.cend(), [&text](const QuestionBank::Answer &answer) {
-        return answer.text.compare(text, Qt::CaseInsensitive) == 0;
-    });
+    return std::any_of(answers.cbegin(), answers.cend(),
+        [&text](const QuestionBank::Answer &answer) { return answer.text.compare(text, Qt::CaseInsensitive) == 0; });
 }
 
 // A plain decimal number the way a numerical question stores it: without
@@ -83,10 +83,9 @@ QStringList QuestionBank::rightForms(int value, const DrillSettings &settings)
 QString QuestionBank::questionText(const QString &task, const Worksheet &sheet)
 {
     const DrillSettings dealt = sheet.boundedSettings();
-    QStringList lines { tr("Write the number %1 of base %2 in base %3.")
-                            .arg(task)
-                            .arg(dealt.baseSource)
-                            .arg(dealt.baseDestination) };
+    QStringList lines {
+        tr("Write the number %1 of base %2 in base %3.").arg(task).arg(dealt.baseSource).arg(dealt.baseDestination)
+    };
     // The sheet's own first line asks for every number at once; its twists hold for this one.
     lines.append(sheet.instructions().mid(1));
     const int bits = Drill::patternBits(dealt);
@@ -142,7 +141,8 @@ QuestionBank::Question QuestionBank::question(int number, int count, int value, 
     };
     for (const QString &form : right) {
         const QString reversed = Drill::inverse(form);
-        candidates << qMakePair(reversed, Slip::DigitsReversed) << qMakePair(withoutFill(reversed, false), Slip::DigitsReversed);
+        candidates << qMakePair(reversed, Slip::DigitsReversed)
+                   << qMakePair(withoutFill(reversed, false), Slip::DigitsReversed);
     }
     const QString swapped = Drill::rightAnswer(Drill::inverseWord(value), dealt);
     candidates << qMakePair(swapped, Slip::BytesExchanged)
@@ -153,9 +153,8 @@ QuestionBank::Question QuestionBank::question(int number, int count, int value, 
     QList<QPair<QString, Drill::Slip>> slips;
     const auto isTaken = [&question, &slips](const QString &text) {
         return containsText(question.answers, text)
-            || std::any_of(slips.cbegin(), slips.cend(), [&text](const auto &slip) {
-                   return slip.first.compare(text, Qt::CaseInsensitive) == 0;
-               });
+            || std::any_of(slips.cbegin(), slips.cend(),
+                [&text](const auto &slip) { return slip.first.compare(text, Qt::CaseInsensitive) == 0; });
     };
     const auto slipOf = [&](const QString &text) {
         if (Drill::markAnswer(question.task, text, dealt) == Drill::Mark::Ok)

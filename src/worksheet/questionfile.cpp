@@ -85,7 +85,8 @@ void writeText(QXmlStreamWriter &xml, const QString &element, const QString &tex
 void writeQuestion(QXmlStreamWriter &xml, const QuestionBank::Question &question)
 {
     xml.writeStartElement(QStringLiteral("question"));
-    xml.writeAttribute(QStringLiteral("type"), question.numerical ? QStringLiteral("numerical") : QStringLiteral("shortanswer"));
+    xml.writeAttribute(
+        QStringLiteral("type"), question.numerical ? QStringLiteral("numerical") : QStringLiteral("shortanswer"));
     writeText(xml, QStringLiteral("name"), question.name, false);
     writeText(xml, QStringLiteral("questiontext"), question.text);
     writeText(xml, QStringLiteral("generalfeedback"), question.generalFeedback);
