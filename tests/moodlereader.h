@@ -216,6 +216,39 @@ inline Bank readGift(const QByteArray &bytes)
 
 namespace Detail {
 
+// Outside CDATA, Moodle's XML parser drops the blanks between two entities:
+// "&lt; &gt;" becomes "<>". The characters written as entities stand for them.
+inline QString withEntityBlanksDropped(const QString &text)
+{
+    static const QString entities = QStringLiteral("<>&\"'");
+    QString kept;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isSpace() && !kept.isEmpty() && entities.contains(kept.back())) {
+            qsizetype next = i;
+            while (next < text.size() && text[next].isSpace())
+                ++next;
+            if (next < text.size() && entities.contains(text[next])) {
+                i = next - 1;
+                continue;
+            }
+        }
+        kept.append(text[i]);
+    }
+    return kept;
+}
+
+inline QString elementText(QXmlStreamReader &xml)
+{
+    QString text;
+    while (!xml.atEnd() && xml.readNext() != QXmlStreamReader::EndElement) {
+        if (xml.isCharacters())
+            text += xml.isCDATA() ? xml.text().toString() : withEntityBlanksDropped(xml.text().toString());
+        else if (xml.isStartElement())
+            xml.skipCurrentElement();
+    }
+    return text.trimmed();
+}
+
 // The <text> of the element the reader stands on, its other children read past.
 inline QString textOf(QXmlStreamReader &xml, QString *format = nullptr)
 {
@@ -224,7 +257,7 @@ inline QString textOf(QXmlStreamReader &xml, QString *format = nullptr)
     QString text;
     while (xml.readNextStartElement()) {
         if (xml.name() == QLatin1String("text"))
-            text = xml.readElementText().trimmed();
+            text = elementText(xml);
         else
             xml.skipCurrentElement();
     }
@@ -238,7 +271,7 @@ inline Answer xmlAnswer(QXmlStreamReader &xml)
     while (xml.readNextStartElement()) {
         const auto name = xml.name();
         if (name == QLatin1String("text"))
-            answer.text = xml.readElementText().trimmed();
+            answer.text = elementText(xml);
         else if (name == QLatin1String("feedback"))
             answer.feedback = textOf(xml);
         else if (name == QLatin1String("tolerance"))

@@ -427,19 +427,33 @@ void TestQuestionBank::escapedInEveryLanguage_data()
 }
 
 // A preset named with every character that either format gives a meaning to
-// comes back as it was named, and so does every text of every question.
+// comes back as it was named, in the category and in every text a question has.
 void TestQuestionBank::escapedInEveryLanguage()
 {
     QFETCH(QString, language);
     QFETCH(QuestionFile::Format, format);
     const LoadedCatalog catalog(language);
-    const QString preset = QStringLiteral("~=#{}:\\ \\n // ]]> &lt; & < > \" ' Třída Класс");
+    const QString preset = QStringLiteral("~=#{}:\\ \\n // #### ]]> &lt; & < > \" ' Třída Класс");
     const Worksheet sheet
         = sheetOf(withForm(record(2, 10, 0, 65535, false, true), SignedForm::TwosComplement), 99, 40, preset);
     const QuestionBank bank = QuestionBank::of(sheet);
+    const QString problem = bankProblem(readBack(bank, format), sheet);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+    // The name in every text a question has, for every escape of the format.
+    QuestionBank named = bank;
+    for (QuestionBank::Question &question : named.questions) {
+        question.name += u' ' + preset;
+        question.text += u'\n' + preset;
+        question.generalFeedback += u'\n' + preset;
+        for (QuestionBank::Answer &answer : question.answers) {
+            if (answer.fraction == 0)
+                answer.feedback += u' ' + preset;
+        }
+    }
     QTemporaryDir dir;
     const QByteArray bytes
-        = format == QuestionFile::Format::Gift ? QuestionFile::gift(bank) : QuestionFile::moodleXml(bank);
+        = format == QuestionFile::Format::Gift ? QuestionFile::gift(named) : QuestionFile::moodleXml(named);
     const QString file = writeFile(
         dir, format == QuestionFile::Format::Gift ? QStringLiteral("bank.gift") : QStringLiteral("bank.xml"), bytes);
     if (format == QuestionFile::Format::MoodleXml) {
@@ -448,13 +462,13 @@ void TestQuestionBank::escapedInEveryLanguage()
     }
     QVERIFY(QString::fromUtf8(bytes).toUtf8() == bytes);
 
-    const Bank read = readBack(bank, format);
+    const Bank read = readBack(named, format);
     QVERIFY2(read.problems.isEmpty(), qPrintable(read.problems.join(u'\n')));
     QCOMPARE(read.categories, QStringList { QuestionFile::categoryPath(bank) });
     QVERIFY(read.categories.constFirst().contains(QStringLiteral("~=#{}:\\ \\n ////")));
-    QCOMPARE(read.questions.size(), bank.questions.size());
-    for (qsizetype i = 0; i < bank.questions.size(); ++i) {
-        const QuestionBank::Question &written = bank.questions[i];
+    QCOMPARE(read.questions.size(), named.questions.size());
+    for (qsizetype i = 0; i < named.questions.size(); ++i) {
+        const QuestionBank::Question &written = named.questions[i];
         const MoodleReader::Question &question = read.questions[i];
         QCOMPARE(question.name, written.name);
         QCOMPARE(question.text, written.text);
@@ -469,8 +483,6 @@ void TestQuestionBank::escapedInEveryLanguage()
             QCOMPARE(question.answers[a].feedback, written.answers[a].feedback);
         }
     }
-    const QString problem = bankProblem(read, sheet);
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
     // In the catalog's words.
     QCOMPARE(bank.questions.constFirst().text.startsWith(QLatin1String("Write the number")),
         language == QLatin1String("en"));
