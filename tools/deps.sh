@@ -14,6 +14,7 @@ packages=(
     dpkg-dev file lintian
     acl
     poppler-utils
+    libxml2-utils
 )
 
 missing=()

@@ -1351,4 +1351,93 @@ Cvičení pokračuje jako obvykle, ale kola se zatím neukládají. Nic z toho, 
         <translation>Posunutý exponent: %1 + %2 = %3 = %4</translation>
     </message>
 </context>
+<context>
+    <name>QuestionBank</name>
+    <message>
+        <source>%1 · base %2 to base %3 · seed %4</source>
+        <translation>%1 · ze základu %2 do základu %3 · semínko %4</translation>
+    </message>
+    <message>
+        <source>Write the number %1 of base %2 in base %3.</source>
+        <translation>Zapište číslo %1 o základu %2 v soustavě o základu %3.</translation>
+    </message>
+    <message>
+        <source>Numbers in base 10 are signed: %1-bit two&apos;s complement.</source>
+        <translation>Čísla o základu 10 jsou se znaménkem: %1bitový dvojkový doplněk.</translation>
+    </message>
+    <message>
+        <source>Numbers in base 10 are signed: %1-bit one&apos;s complement.</source>
+        <translation>Čísla o základu 10 jsou se znaménkem: %1bitový jedničkový doplněk.</translation>
+    </message>
+    <message>
+        <source>Numbers in base 10 are signed: %1-bit sign and magnitude.</source>
+        <translation>Čísla o základu 10 jsou se znaménkem: %1bitový přímý kód.</translation>
+    </message>
+    <message>
+        <source>%1 · %2 (base %3) to base %4</source>
+        <translation>%1 · %2 (základ %3) do základu %4</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionFile</name>
+    <message>
+        <source>a question file is named .gift, .txt or .xml</source>
+        <translation>soubor s otázkami má příponu .gift, .txt nebo .xml</translation>
+    </message>
+</context>
+<context>
+    <name>ClassList</name>
+    <message>
+        <source>a quote is opened and not closed</source>
+        <translation>uvozovky jsou otevřené a nezavřené</translation>
+    </message>
+    <message>
+        <source>text follows a closing quote</source>
+        <translation>za zavírací uvozovkou následuje text</translation>
+    </message>
+    <message>
+        <source>a name or ID number with a quote in it needs double quotes around it</source>
+        <translation>jméno nebo ID číslo s uvozovkou musí být v uvozovkách</translation>
+    </message>
+    <message>
+        <source>not in UTF-8</source>
+        <translation>není v UTF-8</translation>
+    </message>
+    <message>
+        <source>more than a name and an ID number</source>
+        <translation>víc než jméno a ID číslo</translation>
+    </message>
+    <message>
+        <source>no name</source>
+        <translation>chybí jméno</translation>
+    </message>
+    <message>
+        <source>a name or ID number longer than %1 characters</source>
+        <translation>jméno nebo ID číslo delší než %1 znaků</translation>
+    </message>
+    <message>
+        <source>the ID number %1 is on line %2 already</source>
+        <translation>ID číslo %1 už je na řádku %2</translation>
+    </message>
+    <message>
+        <source>the class list names no pupil</source>
+        <translation>seznam třídy neobsahuje žádného žáka</translation>
+    </message>
+    <message>
+        <source>the class list names %1 pupils, more than %2</source>
+        <translation>počet žáků na seznamu třídy (%1) je větší než %2</translation>
+    </message>
+    <message>
+        <source>there is no class list %1</source>
+        <translation>seznam třídy %1 neexistuje</translation>
+    </message>
+    <message>
+        <source>the class list %1 is not a file</source>
+        <translation>seznam třídy %1 není soubor</translation>
+    </message>
+    <message>
+        <source>the class list %1 cannot be read</source>
+        <translation>seznam třídy %1 nelze přečíst</translation>
+    </message>
+</context>
 </TS>

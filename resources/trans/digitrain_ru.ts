@@ -1351,4 +1351,93 @@ The drill goes on as usual, but rounds are not kept while this lasts. Nothing th
         <translation>Смещённый порядок: %1 + %2 = %3 = %4</translation>
     </message>
 </context>
+<context>
+    <name>QuestionBank</name>
+    <message>
+        <source>%1 · base %2 to base %3 · seed %4</source>
+        <translation>%1 · с основания %2 на основание %3 · зерно %4</translation>
+    </message>
+    <message>
+        <source>Write the number %1 of base %2 in base %3.</source>
+        <translation>Запишите число %1 из системы с основанием %2 в системе с основанием %3.</translation>
+    </message>
+    <message>
+        <source>Numbers in base 10 are signed: %1-bit two&apos;s complement.</source>
+        <translation>Числа с основанием 10 — со знаком: %1-битный дополнительный код.</translation>
+    </message>
+    <message>
+        <source>Numbers in base 10 are signed: %1-bit one&apos;s complement.</source>
+        <translation>Числа с основанием 10 — со знаком: %1-битный обратный код.</translation>
+    </message>
+    <message>
+        <source>Numbers in base 10 are signed: %1-bit sign and magnitude.</source>
+        <translation>Числа с основанием 10 — со знаком: %1-битный прямой код.</translation>
+    </message>
+    <message>
+        <source>%1 · %2 (base %3) to base %4</source>
+        <translation>%1 · %2 (основание %3) на основание %4</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionFile</name>
+    <message>
+        <source>a question file is named .gift, .txt or .xml</source>
+        <translation>файл вопросов должен иметь расширение .gift, .txt или .xml</translation>
+    </message>
+</context>
+<context>
+    <name>ClassList</name>
+    <message>
+        <source>a quote is opened and not closed</source>
+        <translation>кавычка открыта и не закрыта</translation>
+    </message>
+    <message>
+        <source>text follows a closing quote</source>
+        <translation>после закрывающей кавычки стоит текст</translation>
+    </message>
+    <message>
+        <source>a name or ID number with a quote in it needs double quotes around it</source>
+        <translation>имя или идентификационный номер с кавычкой нужно заключить в двойные кавычки</translation>
+    </message>
+    <message>
+        <source>not in UTF-8</source>
+        <translation>не в UTF-8</translation>
+    </message>
+    <message>
+        <source>more than a name and an ID number</source>
+        <translation>больше, чем имя и идентификационный номер</translation>
+    </message>
+    <message>
+        <source>no name</source>
+        <translation>нет имени</translation>
+    </message>
+    <message>
+        <source>a name or ID number longer than %1 characters</source>
+        <translation>имя или идентификационный номер длиннее %1 символов</translation>
+    </message>
+    <message>
+        <source>the ID number %1 is on line %2 already</source>
+        <translation>идентификационный номер %1 уже есть в строке %2</translation>
+    </message>
+    <message>
+        <source>the class list names no pupil</source>
+        <translation>в списке класса нет ни одного ученика</translation>
+    </message>
+    <message>
+        <source>the class list names %1 pupils, more than %2</source>
+        <translation>число учеников в списке класса (%1) больше %2</translation>
+    </message>
+    <message>
+        <source>there is no class list %1</source>
+        <translation>списка класса %1 нет</translation>
+    </message>
+    <message>
+        <source>the class list %1 is not a file</source>
+        <translation>список класса %1 — не файл</translation>
+    </message>
+    <message>
+        <source>the class list %1 cannot be read</source>
+        <translation>не удаётся прочитать список класса %1</translation>
+    </message>
+</context>
 </TS>
