@@ -377,10 +377,10 @@ void TestQuestionBank::numericalOnlyForPlainDecimals_data()
         << QStringList { QStringLiteral("0a"), QStringLiteral("a"), QStringLiteral("01") };
     QTest::newRow("10 to 16") << record(10, 16) << 255 << false << QStringList { QStringLiteral("ff") }
                               << QStringList { QStringLiteral("255") };
-    QTest::newRow("10 to 2, digits reversed")
-        << record(10, 2, 0, 255, true) << 6 << false
-        << QStringList { QStringLiteral("01100000"), QStringLiteral("011") }
-        << QStringList { QStringLiteral("006"), QStringLiteral("6"), QStringLiteral("00000110") };
+    QTest::newRow("10 to 2, digits reversed") << record(10, 2, 0, 255, true) << 6 << false
+                                              << QStringList { QStringLiteral("01100000"), QStringLiteral("011") }
+                                              << QStringList { QStringLiteral("006"), QStringLiteral("6"),
+                                                     QStringLiteral("00000110"), QStringLiteral("110") };
     QTest::newRow("16 to 2, wide, bytes exchanged")
         << record(16, 2, 0, 65535, false, true) << 0x1200 << false
         << QStringList { QStringLiteral("0000000000010010"), QStringLiteral("10010") }
