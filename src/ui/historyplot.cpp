@@ -160,8 +160,8 @@ void HistoryPlot::paintEvent(QPaintEvent *)
 
     paintScales(&painter, area, secondsTop);
     // Rounds in time order: the model lists them newest first.
-    paintTimeAxis(&painter, area, model->round(count - 1).time.toSecsSinceEpoch(),
-        model->round(0).time.toSecsSinceEpoch());
+    paintTimeAxis(
+        &painter, area, model->round(count - 1).time.toSecsSinceEpoch(), model->round(0).time.toSecsSinceEpoch());
     paintLines(&painter, area, columns, secondsTop);
 }
 
