@@ -5,5 +5,5 @@ set -euo pipefail
 cd "$(dirname "$0")"
 tools/deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build --parallel --target digitrain
+cmake --build build --parallel "$(tools/buildjobs.sh)" --target digitrain
 exec build/digitrain "$@"

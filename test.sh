@@ -9,11 +9,11 @@ set -euo pipefail
 cd "$(dirname "$0")"
 tools/deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRADIXIA_WERROR=ON
-cmake --build build --parallel "$(nproc)"
+cmake --build build --parallel "$(tools/buildjobs.sh)"
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)")
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRADIXIA_WERROR=ON -DRADIXIA_SANITIZE=ON
-cmake --build build-asan --parallel "$(nproc)"
+cmake --build build-asan --parallel "$(tools/buildjobs.sh)"
 # Any sanitizer report ends its test with a non-zero exit, and so fails the run.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

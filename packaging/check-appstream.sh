@@ -3,7 +3,8 @@
 # Validates AppStream metadata with every hint shown, pedantic ones too, and fails on any hint
 # not allowed below with its reason. appstreamcli's own verdict is not used, since which hints
 # it gives and how severe it finds them differ between its versions (0.16 on Debian 12, 1.0 on
-# Debian 13), and metadata that suits both cannot silence both.
+# Debian 13), and metadata that suits both cannot silence both. A metadata file's summaries are
+# held to Flathub's 35 characters as well.
 # Usage: check-appstream.sh validate METAINFO_FILE
 #        check-appstream.sh validate-tree ROOT_DIRECTORY
 set -euo pipefail
@@ -27,6 +28,21 @@ validate-tree) [ -d "$target" ] || { echo "FAIL: no directory $target"; exit 1; 
     exit 2
     ;;
 esac
+
+# Flathub shows at most 35 characters of a summary, in any language; appstreamcli allows more.
+if [ "$mode" = validate ]; then
+    (
+        # Characters, not bytes: bash counts in the locale's encoding.
+        LC_ALL=C.UTF-8
+        while IFS= read -r summary; do
+            text=$(sed 's/<[^>]*>//g' <<<"$summary")
+            if ((${#text} > 35)); then
+                echo "FAIL: a summary of ${#text} characters, more than 35: $text"
+                exit 1
+            fi
+        done < <(grep -o '<summary[^>]*>[^<]*</summary>' "$target")
+    ) || exit 1
+fi
 
 report=$(appstreamcli "$mode" --no-net --strict --pedantic --format=yaml "$target" 2>&1) || true
 echo "$report"

@@ -13,14 +13,14 @@ desktop=$2
 sizes="16 22 24 32 48 64"
 
 if [ "${CHECK_WINDOW_UNDER_XVFB:-}" != 1 ]; then
-    for tool in xvfb-run Xvfb xauth xprop; do
+    for tool in Xvfb xauth xprop; do
         if ! command -v "$tool" >/dev/null; then
             echo "SKIP: $tool not found (Debian: xvfb, xauth, x11-utils)"
             exit 77
         fi
     done
-    exec env CHECK_WINDOW_UNDER_XVFB=1 xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
-        "$0" "$@"
+    # The virtual X server of the tests, on a display of its own.
+    exec env CHECK_WINDOW_UNDER_XVFB=1 "$(dirname "$0")/../tests/with-xvfb.sh" 1280x1024x24 "$0" "$@"
 fi
 
 fail() {

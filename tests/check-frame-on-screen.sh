@@ -9,9 +9,10 @@
 set -uo pipefail
 
 program=$1
+here=$(cd "$(dirname "$0")" && pwd)
 
 if [ "${FRAME_CHECK_SCREEN:-}" = "" ]; then
-    for tool in xvfb-run Xvfb xauth xprop xwininfo openbox; do
+    for tool in Xvfb xauth xprop xwininfo openbox; do
         if ! command -v "$tool" >/dev/null; then
             echo "SKIP: $tool not found (Debian: xvfb, xauth, x11-utils, openbox)"
             exit 77
@@ -22,7 +23,7 @@ if [ "${FRAME_CHECK_SCREEN:-}" = "" ]; then
     for setting in "1366x768 2 no" "1024x600 1.5 no" "1366x768 1 yes"; do
         read -r screen scale fits <<<"$setting"
         FRAME_CHECK_SCREEN=$screen FRAME_CHECK_SCALE=$scale FRAME_CHECK_FITS=$fits \
-            xvfb-run --auto-servernum --server-args="-screen 0 ${screen}x24" "$0" "$@" || failed=1
+            "$here/with-xvfb.sh" "${screen}x24" "$0" "$@" || failed=1
     done
     [ "$failed" -eq 0 ] && echo OK
     exit "$failed"

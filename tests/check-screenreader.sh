@@ -15,7 +15,7 @@ python=/usr/bin/python3
 [ -x "$python" ] || python=$(command -v python3 || true)
 
 if [ "${CHECK_SCREENREADER_INSIDE:-}" != 1 ]; then
-    for tool in xvfb-run Xvfb xauth xdotool dbus-run-session; do
+    for tool in Xvfb xauth xdotool dbus-run-session; do
         if ! command -v "$tool" >/dev/null; then
             echo "SKIP: $tool not found (Debian: xvfb, xauth, xdotool, dbus-daemon)"
             exit 77
@@ -30,7 +30,7 @@ if [ "${CHECK_SCREENREADER_INSIDE:-}" != 1 ]; then
         exit 77
     fi
     exec env CHECK_SCREENREADER_INSIDE=1 dbus-run-session -- \
-        xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" "$0" "$@"
+        "$here/with-xvfb.sh" 1280x1024x24 "$0" "$@"
 fi
 
 # As in check-window.sh: the keyboard library of Qt's X11 plugin hands strndup() a bounded name,

@@ -18,10 +18,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSet>
 #include <QTabWidget>
@@ -1018,25 +1016,19 @@ void TestHistory::filter()
         qPrintable(description));
 }
 
-// Export CSV asks for a file to save to; cancelled, it writes nothing.
+// Export CSV asks for a CSV file to save to; cancelled, it writes nothing.
 void TestHistory::exportAsksForAFile()
 {
     QVERIFY(writeAll(historyFile(), fixtureFile()));
     const auto window = openWindow();
-    QTemporaryDir out;
-    QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
-    QStringList filters;
-    ModalAnswer<QFileDialog> answer([&](QFileDialog *dialog) {
-        mode = dialog->acceptMode();
-        filters = dialog->nameFilters();
-        dialog->setDirectory(out.path());
-        dialog->reject();
-    });
+    const QStringList before = snapshot(root->path());
+    MessageBox::Script user;
     window->findChild<QPushButton *>(QStringLiteral("exportButton"))->click();
-    QVERIFY(answer.shown());
-    QCOMPARE(mode, QFileDialog::AcceptSave);
-    QVERIFY2(filters.join(QLatin1Char(';')).contains(QStringLiteral("*.csv")), qPrintable(filters.join(';')));
-    QCOMPARE(snapshot(out.path()), QStringList());
+    QCOMPARE(user.questions, QStringList { QStringLiteral("Export CSV") });
+    QCOMPARE(user.unanswered, 1);
+    QVERIFY2(user.filters.value(0).contains(QStringLiteral("*.csv")), qPrintable(user.filters.value(0)));
+    QVERIFY(user.warnings.isEmpty());
+    QCOMPARE(snapshot(root->path()), before);
     QVERIFY(!window->findChild<QLabel *>(QStringLiteral("noteLabel"))->text().contains(QStringLiteral("Exported")));
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "answers.h"
+#include "correctionplacement.h"
 #include "drill.h"
 #include "drillpanel.h"
 #include "guitestbase.h"
@@ -1649,7 +1650,7 @@ void TestMainWindow::correctionPlace()
     const auto rowArea = [&window](int at, int left, int right) {
         return QRect(window + QPoint(left, 200 + 30 * at), QSize(right - left, 22));
     };
-    DrillPanel::CorrectionRoom room;
+    CorrectionPlacement room;
     room.row = rowArea(row, 20, 300);
     room.keepClear << room.row;
     for (int at = 0; at < Drill::taskCount; ++at) {
@@ -1661,7 +1662,7 @@ void TestMainWindow::correctionPlace()
     room.keepClear << rowArea(1, 340, 390) << rowArea(2, 340, 390);
     room.window = QRect(window, QSize(400, 520));
     room.screen = screen;
-    QCOMPARE(DrillPanel::correctionPlace(room, size), QRect(placed, size));
+    QCOMPARE(room.placed(size), QRect(placed, size));
 }
 
 void TestMainWindow::correctionOnFocus_data()

@@ -6,10 +6,12 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QVBoxLayout>
@@ -191,8 +193,9 @@ void TestModalSeam::windowLeftOpenIsRejected()
     QVERIFY(!QApplication::activeModalWidget());
 }
 
-// Without a script, a warning is a modal message box on its parent, and a
-// question a prompt that gives back what was typed, or nothing when cancelled.
+// Without a script, a warning is a modal message box on its parent, a
+// question a prompt that gives back what was typed, and a file asked for a
+// save dialog with the filter given; each gives nothing when cancelled.
 void TestModalSeam::messageBoxWindows()
 {
     QWidget parent;
@@ -222,6 +225,25 @@ void TestModalSeam::messageBoxWindows()
     });
     QVERIFY(!MessageBox::getText(&parent, QStringLiteral("Preset name"), QStringLiteral("Name")));
     QVERIFY(cancelled.shown());
+
+    const QTemporaryDir folder;
+    QString offered;
+    ModalAnswer<QFileDialog> saving([&](QFileDialog *dialog) {
+        offered = QStringList { dialog->windowTitle(), QString::number(dialog->acceptMode()),
+            dialog->nameFilters().join(QLatin1Char(';')), QString::number(dialog->parentWidget() == &parent) }
+                      .join(QLatin1Char('|'));
+        // Taken as offered: the start file.
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    QCOMPARE(MessageBox::getSaveFileName(&parent, QStringLiteral("Export CSV"),
+                 folder.filePath(QStringLiteral("history.csv")), QStringLiteral("CSV files (*.csv)")),
+        folder.filePath(QStringLiteral("history.csv")));
+    QCOMPARE(offered, QStringLiteral("Export CSV|%1|CSV files (*.csv)|1").arg(int(QFileDialog::AcceptSave)));
+    ModalAnswer<QFileDialog> notSaving([](QFileDialog *dialog) { dialog->reject(); });
+    QCOMPARE(MessageBox::getSaveFileName(&parent, QStringLiteral("Export CSV"),
+                 folder.filePath(QStringLiteral("history.csv")), QStringLiteral("CSV files (*.csv)")),
+        QString());
+    QVERIFY(notSaving.shown());
     QVERIFY(!QApplication::activeModalWidget());
 }
 
@@ -247,7 +269,7 @@ void TestModalSeam::scriptAnswers()
         QCOMPARE(inner.questions, QStringList { QStringLiteral("Export") });
         QCOMPARE(inner.unanswered, 1);
     }
-    QCOMPARE(MessageBox::getSaveFileName(nullptr, QStringLiteral("Export"), QString(), QString()),
+    QCOMPARE(MessageBox::getSaveFileName(nullptr, QStringLiteral("Export"), QString(), QStringLiteral("CSV (*.csv)")),
         QStringLiteral("/tmp/rounds.csv"));
     QVERIFY(!MessageBox::getText(nullptr, QStringLiteral("Preset name"), QStringLiteral("Name")));
 
@@ -257,6 +279,8 @@ void TestModalSeam::scriptAnswers()
     QCOMPARE(user.questions,
         (QStringList { QStringLiteral("Preset name"), QStringLiteral("Preset name"), QStringLiteral("Export"),
             QStringLiteral("Preset name") }));
+    QCOMPARE(user.labels, (QStringList { QStringLiteral("Name"), QStringLiteral("Name"), QStringLiteral("Name") }));
+    QCOMPARE(user.filters, QStringList { QStringLiteral("CSV (*.csv)") });
     QCOMPARE(user.unanswered, 1);
     QVERIFY(!watchdog.hasFired());
 }

@@ -8,6 +8,7 @@
 #include "fulldisk.h"
 #include "guitestbase.h"
 #include "mainwindow.h"
+#include "messagebox.h"
 #include "modalsupport.h"
 #include "presetconfdlg.h"
 #include "presetstore.h"
@@ -19,10 +20,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QInputDialog>
 #include <QLockFile>
 #include <QMenu>
-#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -147,18 +146,20 @@ bool makeHostile(const QString &what, const QString &at)
     return bound;
 }
 
-// Answers every message box that comes up while it lasts, as each one opens.
+// Keeps every warning that comes up while it lasts.
 class Warnings
 {
 public:
-    QStringList texts;
+    QStringList texts() const
+    {
+        QStringList said;
+        for (const MessageBox::Warning &warning : user.warnings)
+            said << warning.text;
+        return said;
+    }
 
 private:
-    ModalAnswer<QMessageBox> boxes { [this](QMessageBox *box) {
-                                        texts << box->text();
-                                        box->accept();
-                                    },
-        Answering::EveryWindow };
+    MessageBox::Script user;
 };
 
 // Rewrites a file in place the way cp, editors and rsync --inplace do: cut to
@@ -272,31 +273,25 @@ bool TestPresetAttacks::choose(MainWindow *shown, const QString &name)
     return false;
 }
 
-// Returns the text of a warning that follows, or an empty text.
+// Returns the text of the warnings that follow, or an empty text.
 QString TestPresetAttacks::saveAs(PresetConfDlg *shown, const QString &name)
 {
-    ModalAnswer<QInputDialog> prompt([&](QInputDialog *asked) {
-        asked->setTextValue(name);
-        asked->accept();
-    });
-    QString warning;
-    ModalAnswer<QMessageBox> box([&](QMessageBox *box) {
-        warning = box->text();
-        box->accept();
-    });
+    MessageBox::Script user;
+    user.answer(name);
     shown->findChild<QPushButton *>(QStringLiteral("saveAsButton"))->click();
-    return warning;
+    if (user.questions.size() != 1)
+        return QStringLiteral("<asked %1 questions>").arg(user.questions.size());
+    QStringList said;
+    for (const MessageBox::Warning &warning : std::as_const(user.warnings))
+        said << warning.text;
+    return said.join(QLatin1Char('\n'));
 }
 
 QString TestPresetAttacks::deletePreset(PresetConfDlg *shown)
 {
-    QString warning;
-    ModalAnswer<QMessageBox> box([&](QMessageBox *box) {
-        warning = box->text();
-        box->accept();
-    });
+    const Warnings warnings;
     shown->findChild<QPushButton *>(QStringLiteral("deleteButton"))->click();
-    return warning;
+    return warnings.texts().join(QLatin1Char('\n'));
 }
 
 void TestPresetAttacks::nothingBlocks_data()
@@ -610,7 +605,7 @@ void TestPresetAttacks::failedMoveKeepsPresets()
             shown = startWindow();
         }
         QTest::qWait(200);
-        said = warnings.texts;
+        said = warnings.texts();
     }
     QCOMPARE(said.size(), 1);
     QVERIFY2(said.value(0).contains(QDir::toNativeSeparators(root->legacyFile())), qPrintable(said.value(0)));
@@ -641,7 +636,7 @@ void TestPresetAttacks::failedMoveKeepsPresets()
     const Warnings warnings;
     MainWindow *next = startWindow();
     QTest::qWait(100);
-    QCOMPARE(warnings.texts, QStringList());
+    QCOMPARE(warnings.texts(), QStringList());
     QCOMPARE(presetEntries(next), (QStringList { "Preset 00", "Preset 01", "Preset 02" }));
     QCOMPARE(ConfigRoot::readFile(root->presetFile()), legacy);
     QVERIFY(!QFileInfo::exists(root->legacyFile()));
@@ -818,9 +813,9 @@ void TestPresetAttacks::hugeFileIsNotRead()
         const Warnings warnings;
         shown = startWindow();
         QTest::qWait(100);
-        QCOMPARE(warnings.texts.size(), 1);
-        QVERIFY2(
-            warnings.texts.value(0).contains(QLatin1String("could not be read")), qPrintable(warnings.texts.value(0)));
+        QCOMPARE(warnings.texts().size(), 1);
+        QVERIFY2(warnings.texts().value(0).contains(QLatin1String("could not be read")),
+            qPrintable(warnings.texts().value(0)));
     }
     QCOMPARE(presetEntries(shown), QStringList());
     QString said;
@@ -901,8 +896,8 @@ void TestPresetAttacks::otherWindowsFollow()
     Warnings warnings;
     QVERIFY(choose(second, QStringLiteral("Preset 01")));
     QTest::qWait(100);
-    QCOMPARE(warnings.texts.size(), 1);
-    QVERIFY2(warnings.texts.value(0).contains(QLatin1String("Preset 01")), qPrintable(warnings.texts.value(0)));
+    QCOMPARE(warnings.texts().size(), 1);
+    QVERIFY2(warnings.texts().value(0).contains(QLatin1String("Preset 01")), qPrintable(warnings.texts().value(0)));
     QCOMPARE(PresetConfDlg::getRangeMax(), before.rangeMax);
     QCOMPARE(PresetConfDlg::getName(), QStringLiteral("Fresh"));
     QCOMPARE(presetEntries(second), QStringList { "Fresh" });

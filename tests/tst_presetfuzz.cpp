@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drill.h"
 #include "mainwindow.h"
+#include "messagebox.h"
 #include "presetconfdlg.h"
 #include "randompresets.h"
 #include "testsupport.h"
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
@@ -23,8 +23,8 @@ namespace {
 // Fixed, so that a failure can be replayed; the counts keep a run to a few seconds.
 constexpr quint32 seed = 20261218;
 constexpr int fileCount = 2000;
-// Every file is listed in a fresh window; a file with more presets than this
-// has a random sample of them loaded.
+// Every file is listed by one window as at a start; a file with more presets
+// than this has a random sample of them loaded.
 constexpr int loadsPerFile = 4;
 // The dialog and a drill are the slow part; every fourth file goes through them.
 constexpr int dialogEvery = 4;
@@ -87,9 +87,11 @@ QString TestPresetFuzz::settingsProblem()
 
 // Opens the dialog the way the Preset... entry does and closes it from inside its
 // own event loop. The file lies in a writable directory, so Delete must not
-// bring up a warning; one that comes is closed and reported.
+// bring up a warning; the script keeps any that comes, and any other window
+// that opens is closed and reported.
 QString TestPresetFuzz::presetDialogProblem(MainWindow &window, bool pressDelete)
 {
+    const MessageBox::Script user;
     bool sawDialog = false;
     QString otherWindow;
     QTimer closer;
@@ -98,7 +100,7 @@ QString TestPresetFuzz::presetDialogProblem(MainWindow &window, bool pressDelete
         QWidget *modal = QApplication::activeModalWidget();
         if (!modal)
             return;
-        // Queued, so that this handler has returned before a nested box
+        // Queued, so that this handler has returned before a nested window
         // opens: a timer does not fire again while its handler runs.
         if (auto *dialog = qobject_cast<PresetConfDlg *>(modal)) {
             const bool deleteFirst = pressDelete && !sawDialog;
@@ -108,10 +110,8 @@ QString TestPresetFuzz::presetDialogProblem(MainWindow &window, bool pressDelete
             QMetaObject::invokeMethod(button, &QPushButton::click, Qt::QueuedConnection);
             return;
         }
-        if (otherWindow.isEmpty()) {
-            const auto *box = qobject_cast<QMessageBox *>(modal);
-            otherWindow = box ? box->text() : modal->windowTitle();
-        }
+        if (otherWindow.isEmpty())
+            otherWindow = modal->windowTitle();
         QMetaObject::invokeMethod(modal, &QWidget::close, Qt::QueuedConnection);
     });
     closer.start();
@@ -121,6 +121,10 @@ QString TestPresetFuzz::presetDialogProblem(MainWindow &window, bool pressDelete
         return QStringLiteral("the preset dialog did not open");
     if (QApplication::activeModalWidget())
         return QStringLiteral("a modal window stayed open");
+    if (!user.warnings.isEmpty())
+        return QStringLiteral("the dialog warned \"%1\"").arg(user.warnings.first().text);
+    if (!user.questions.isEmpty())
+        return QStringLiteral("the dialog asked \"%1\"").arg(user.questions.first());
     if (!otherWindow.isEmpty())
         return QStringLiteral("the dialog brought up \"%1\"").arg(otherWindow);
     return QString();
@@ -153,12 +157,16 @@ QString TestPresetFuzz::drillProblem(MainWindow &window, RandomPresets &generato
     return QString();
 }
 
+// One window reads every file as it does at a start, which is the only time
+// it reads the file on its own; its menu is rebuilt from the last file's.
 void TestPresetFuzz::anyFileKeepsTheDrillSound()
 {
     RandomPresets generator(seed);
     int presetsLoaded = 0;
     previousHandler = qInstallMessageHandler(countComplaint);
     const auto restoreHandler = qScopeGuard([] { qInstallMessageHandler(previousHandler); });
+    const ConfigRoot startRoot;
+    MainWindow window;
     for (int fileIndex = 0; fileIndex < fileCount; ++fileIndex) {
         const auto failure = [fileIndex](const QString &problem) {
             return QStringLiteral("file %1: %2").arg(fileIndex).arg(problem).toLocal8Bit();
@@ -170,7 +178,14 @@ void TestPresetFuzz::anyFileKeepsTheDrillSound()
         // Some files come in through the move from the old location.
         ConfigRoot::writeFile(generator.chance(10) ? root.legacyFile() : root.presetFile(), content);
 
-        MainWindow window;
+        {
+            // What the start has to say, it says once the window is up.
+            const MessageBox::Script user;
+            QVERIFY(QMetaObject::invokeMethod(&window, "onUpdatePresets", Q_ARG(bool, true)));
+            QCoreApplication::processEvents();
+            QVERIFY2(user.warnings.isEmpty(),
+                failure(QStringLiteral("the start warned \"%1\"").arg(user.warnings.value(0).text)).constData());
+        }
         const QList<QAction *> entries = child<QActionGroup>(&window, QStringLiteral("presetGroup"))->actions();
         const QList<QAction *> menu = child<QMenu>(&window, QStringLiteral("presetMenu"))->actions();
         QVERIFY2(menu.value(0) == child<QAction>(&window, QStringLiteral("presetAction")), failure("menu").constData());

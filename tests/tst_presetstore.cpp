@@ -2,6 +2,7 @@
 #include "fulldisk.h"
 #include "guitestbase.h"
 #include "mainwindow.h"
+#include "messagebox.h"
 #include "modalsupport.h"
 #include "presetconfdlg.h"
 #include "presetstore.h"
@@ -14,11 +15,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLockFile>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -195,6 +194,7 @@ private:
     void inDialog(const std::function<void(PresetConfDlg *)> &act);
     static QString saveAs(PresetConfDlg *shown, const QString &text, bool confirm = true, FullDisk *fullDisk = nullptr);
     static QString clickAndCatchWarning(QPushButton *button, FullDisk *fullDisk = nullptr);
+    static QString warningTexts(const MessageBox::Script &user);
     static void finishedEdit(PresetConfDlg *shown, const char *box, const QString &text);
     std::unique_ptr<QSettings> onDisk();
 
@@ -271,37 +271,34 @@ void TestPresetStore::inDialog(const std::function<void(PresetConfDlg *)> &act)
 // Answers the name prompt of Save As; returns the text of any warning that follows.
 QString TestPresetStore::saveAs(PresetConfDlg *shown, const QString &text, bool confirm, FullDisk *fullDisk)
 {
-    QString asking;
-    ModalAnswer<QInputDialog> prompt([&](QInputDialog *asked) {
-        asking = asked->windowTitle() + QLatin1Char('|') + asked->labelText() + QLatin1Char('|') + asked->textValue();
-        asked->setTextValue(text);
-        if (confirm)
-            asked->accept();
-        else
-            asked->reject();
-    });
-    const QString warning
-        = clickAndCatchWarning(shown->findChild<QPushButton *>(QStringLiteral("saveAsButton")), fullDisk);
-    // The prompt offers no name of its own.
-    if (asking != QLatin1String("Preset name|Name|"))
-        return QStringLiteral("<prompt: %1>").arg(asking);
-    return warning;
+    MessageBox::Script user;
+    user.answer(confirm ? std::optional<QString>(text) : std::nullopt);
+    shown->findChild<QPushButton *>(QStringLiteral("saveAsButton"))->click();
+    if (fullDisk)
+        fullDisk->end();
+    // The prompt asks once, for a name.
+    if (user.questions != QStringList { QStringLiteral("Preset name") }
+        || user.labels != QStringList { QStringLiteral("Name") })
+        return QStringLiteral("<prompt: %1|%2>")
+            .arg(user.questions.join(QLatin1Char(',')), user.labels.join(QLatin1Char(',')));
+    return warningTexts(user);
 }
 
 QString TestPresetStore::clickAndCatchWarning(QPushButton *button, FullDisk *fullDisk)
 {
-    QString warning;
-    ModalAnswer<QMessageBox> box([&](QMessageBox *shown) {
-        // Room on the disk again before anything else is written.
-        if (fullDisk)
-            fullDisk->end();
-        warning = shown->text();
-        shown->accept();
-    });
+    const MessageBox::Script user;
     button->click();
     if (fullDisk)
         fullDisk->end();
-    return warning;
+    return warningTexts(user);
+}
+
+QString TestPresetStore::warningTexts(const MessageBox::Script &user)
+{
+    QStringList said;
+    for (const MessageBox::Warning &warning : user.warnings)
+        said << warning.text;
+    return said.join(QLatin1Char('\n'));
 }
 
 void TestPresetStore::finishedEdit(PresetConfDlg *shown, const char *box, const QString &text)
@@ -1063,13 +1060,11 @@ void TestPresetStore::unreadableAtStart()
     {
         std::unique_ptr<CannotRead> cannotRead
             = readable ? nullptr : std::make_unique<CannotRead>(root->path(), root->presetFile());
-        ModalAnswer<QMessageBox> box([&warning](QMessageBox *shown) {
-            warning = shown->text();
-            shown->accept();
-        });
+        const MessageBox::Script user;
         startWindow();
         QTest::qWait(100);
-        QCOMPARE(box.shown(), !readable);
+        QCOMPARE(user.warnings.size(), readable ? 0 : 1);
+        warning = user.warnings.value(0).text;
     }
     if (readable) {
         QCOMPARE(presetEntries(), QStringList { QStringLiteral("Hex") });

@@ -2,6 +2,7 @@
 #include "drillpanel.h"
 
 #include "correction.h"
+#include "correctionplacement.h"
 #include "markcolours.h"
 #include "returnkeyfilter.h"
 #include "windowtexts.h"
@@ -24,14 +25,11 @@
 
 #include <algorithm>
 #include <climits>
-#include <tuple>
 
 namespace {
 
 // A correction shown for the focus stays until the focus leaves its row.
 const int focusTipTime = INT_MAX;
-// The room between a correction and what it stands beside.
-const int tipGap = 4;
 
 // The width that a label without frame or indent asks for to show a plain
 // text on one line: QLabel measures the text's bounding box within its
@@ -57,25 +55,6 @@ QRect textOnScreen(const QLabel *label)
 QRect onScreen(const QWidget *widget)
 {
     return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
-}
-
-// The same rectangle moved as little as it takes to lie on the screen; one
-// larger than the screen starts at its top left corner.
-QRect movedOnto(QRect place, const QRect &screen)
-{
-    place.moveLeft(std::max(screen.left(), std::min(place.left(), screen.right() + 1 - place.width())));
-    place.moveTop(std::max(screen.top(), std::min(place.top(), screen.bottom() + 1 - place.height())));
-    return place;
-}
-
-qint64 coveredArea(const QRect &place, const QList<QRect> &areas)
-{
-    qint64 covered = 0;
-    for (const QRect &area : areas) {
-        const QRect common = place.intersected(area);
-        covered += qint64(common.width()) * common.height();
-    }
-    return covered;
 }
 
 } // namespace
@@ -480,51 +459,9 @@ QWidget *DrillPanel::reviewTarget(int row) const
     return startButton;
 }
 
-QRect DrillPanel::correctionPlace(const CorrectionRoom &room, const QSize &size)
+CorrectionPlacement DrillPanel::correctionPlacement(int row) const
 {
-    const int width = size.width();
-    const int height = size.height();
-    const QRect &row = room.row;
-    const QRect &window = room.window;
-    struct Place
-    {
-        QPoint topLeft;
-        // Pushed into the window by the edge of the screen, such a place
-        // covers the window far from the row: better than answers still to
-        // be reviewed, worse than rows nearby that have none.
-        bool besideWindow;
-    };
-    const Place places[] = {
-        { { room.marks.right() + 1 + tipGap, row.top() }, false },
-        { { room.marks.right() + 1 + tipGap, row.bottom() + 1 - height }, false },
-        { { window.right() + 1 + tipGap, row.top() }, true },
-        { { window.left() - tipGap - width, row.top() }, true },
-        { { row.left(), window.bottom() + 1 + tipGap }, true },
-        { { row.left(), window.top() - tipGap - height }, true },
-        { { room.marks.left() - tipGap - width, row.bottom() + 1 }, false },
-        { { room.marks.left() - tipGap - width, row.top() - height }, false },
-    };
-    using Covered = std::tuple<qint64, qint64, qint64>;
-    QRect best;
-    std::optional<Covered> leastCovered;
-    for (const Place &place : places) {
-        const QRect candidate = movedOnto(QRect(place.topLeft, size), room.screen);
-        const Covered covered { coveredArea(candidate, room.keepClear),
-            coveredArea(candidate, room.keepClearIfPossible),
-            place.besideWindow ? coveredArea(candidate, { window }) : 0 };
-        if (!leastCovered || covered < *leastCovered) {
-            best = candidate;
-            leastCovered = covered;
-        }
-        if (covered == Covered(0, 0, 0))
-            break;
-    }
-    return best;
-}
-
-DrillPanel::CorrectionRoom DrillPanel::correctionRoom(int row) const
-{
-    CorrectionRoom room;
+    CorrectionPlacement room;
     room.row = onScreen(taskLabels[row]) | onScreen(answerEdits[row]) | textOnScreen(resultLabels[row]);
     room.keepClear.append(room.row);
     for (int other = 0; other < Drill::taskCount; ++other) {
@@ -560,7 +497,7 @@ void DrillPanel::showCorrection(int row)
     if (!tip || !answerEdits[row]->screen())
         return;
     // move() places the frame, which some platforms draw around a tip as well.
-    tip->move(correctionPlace(correctionRoom(row), tip->frameGeometry().size()).topLeft());
+    tip->move(correctionPlacement(row).placed(tip->frameGeometry().size()).topLeft());
 }
 
 void DrillPanel::leaveRow(int row)

@@ -6,12 +6,11 @@
 
 #include <QGroupBox>
 #include <QList>
-#include <QRect>
-#include <QSize>
 #include <QString>
 
 #include <optional>
 
+class CorrectionPlacement;
 class QAction;
 class QEvent;
 class QFont;
@@ -43,30 +42,6 @@ public:
     // The first Return of a drill presses Start.
     void focusStart();
 
-    // What the correction of a row under review must leave in sight, in
-    // screen coordinates.
-    struct CorrectionRoom
-    {
-        // The row: its task, answer and mark.
-        QRect row;
-        // The column of the marks, as far as the widest of them reaches.
-        QRect marks;
-        // Never to be covered: the row, every mark and the score.
-        QList<QRect> keepClear;
-        // Covered only where nothing else will do: the other missed answers.
-        QList<QRect> keepClearIfPossible;
-        // The window with its frame, and the screen's available area.
-        QRect window;
-        QRect screen;
-    };
-    // Where a correction of the given size goes, on the screen. The places in
-    // turn: beside the row right of the marks, beside the window, below or
-    // above it, over the rows below or above left of the marks; the first
-    // that covers nothing is taken. Where each covers something, the one
-    // that covers least of what must stay clear, then of the other missed
-    // answers.
-    static QRect correctionPlace(const CorrectionRoom &room, const QSize &size);
-
 protected:
     void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -89,7 +64,7 @@ private:
     bool useArrowKey(int row, const QKeyEvent *key);
     std::optional<int> nextEmptyAnswer(int row) const;
     QWidget *reviewTarget(int row) const;
-    CorrectionRoom correctionRoom(int row) const;
+    CorrectionPlacement correctionPlacement(int row) const;
     void showCorrection(int row);
     void leaveRow(int row);
 

@@ -34,14 +34,6 @@ int roundedUp(int value)
 // The scores that the moving mean is taken over.
 constexpr int meanOf = 10;
 
-struct Column
-{
-    double score = 0;
-    double mean = 0;
-    double seconds = 0;
-    int count = 0;
-};
-
 } // namespace
 
 HistoryPlot::HistoryPlot(const HistoryModel *model, QWidget *parent)
@@ -148,33 +140,44 @@ void HistoryPlot::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Base));
-    const QColor text = palette().color(QPalette::Text);
-    const QColor grid = MarkColours::mixed(palette().color(QPalette::Base), text, 0.2);
-    const QFontMetrics metrics = fontMetrics();
-    const QLocale language = locale();
+    painter.setPen(palette().color(QPalette::Text));
     const int count = model->rowCount();
-    painter.setPen(text);
     if (count == 0) {
         painter.drawText(rect(), Qt::AlignCenter, tr("No rounds to show."));
         return;
     }
 
-    // Rounds in time order: the model lists them newest first.
-    const qint64 first = model->round(count - 1).time.toSecsSinceEpoch();
-    const qint64 last = model->round(0).time.toSecsSinceEpoch();
+    const QFontMetrics metrics = fontMetrics();
+    const QLocale language = locale();
     const int gap = metrics.averageCharWidth();
     const int legendHeight = paintLegend(&painter, width());
     QRect area = rect().adjusted(gap, legendHeight + metrics.height() / 2, -gap, -(metrics.lineSpacing() + gap));
     area.setLeft(area.left() + metrics.horizontalAdvance(language.toString(10)) + gap);
+    // The columns span the area as it is before the scale of seconds takes its room on the right.
+    const std::vector<Column> columns = columnsOf(qMax(1, area.width()));
+    const int secondsTop = roundedUp(qCeil(slowestMean(columns)));
+    area.setRight(area.right() - metrics.horizontalAdvance(language.toString(secondsTop)) - gap);
 
+    paintScales(&painter, area, secondsTop);
+    // Rounds in time order: the model lists them newest first.
+    paintTimeAxis(
+        &painter, area, model->round(count - 1).time.toSecsSinceEpoch(), model->round(0).time.toSecsSinceEpoch());
+    paintLines(&painter, area, columns, secondsTop);
+}
+
+// The rounds in time order on the columns of pixels from 0 to width, each
+// column with the mean of its rounds.
+std::vector<HistoryPlot::Column> HistoryPlot::columnsOf(int width) const
+{
+    const int count = model->rowCount();
+    const qint64 first = model->round(count - 1).time.toSecsSinceEpoch();
+    const qint64 last = model->round(0).time.toSecsSinceEpoch();
     QList<int> scores;
     scores.reserve(count);
     for (int row = count - 1; row >= 0; --row)
         scores.append(model->round(row).right);
     const QList<double> means = movingMeans(scores);
 
-    // The columns of pixels, each with the mean of its rounds.
-    const int width = qMax(1, area.width());
     std::vector<Column> columns(size_t(width) + 1);
     for (int index = 0; index < count; ++index) {
         const History::Round &round = model->round(count - 1 - index);
@@ -186,33 +189,53 @@ void HistoryPlot::paintEvent(QPaintEvent *)
         column.seconds += round.seconds;
         ++column.count;
     }
-    double slowestMean = 1;
+    return columns;
+}
+
+// The most seconds that a column of rounds took on average, one at least.
+double HistoryPlot::slowestMean(const std::vector<Column> &columns)
+{
+    double slowest = 1;
     for (const Column &column : columns) {
         if (column.count)
-            slowestMean = qMax(slowestMean, column.seconds / column.count);
+            slowest = qMax(slowest, column.seconds / column.count);
     }
-    const int secondsTop = roundedUp(qCeil(slowestMean));
-    area.setRight(area.right() - metrics.horizontalAdvance(language.toString(secondsTop)) - gap);
+    return slowest;
+}
 
+// The grid, and the scales: the score on the left, the seconds on the right.
+void HistoryPlot::paintScales(QPainter *painter, const QRect &area, int secondsTop) const
+{
+    const QFontMetrics metrics = fontMetrics();
+    const QLocale language = locale();
+    const int gap = metrics.averageCharWidth();
+    const QColor text = palette().color(QPalette::Text);
+    const QColor grid = MarkColours::mixed(palette().color(QPalette::Base), text, 0.2);
+    for (int step = 0; step <= 2; ++step) {
+        const double y = area.bottom() - double(step * 5) * area.height() / Drill::taskCount;
+        painter->setPen(grid);
+        painter->drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
+        painter->setPen(text);
+        const QRectF label(0, y - metrics.height() / 2.0, area.left() - gap, metrics.height());
+        painter->drawText(label, Qt::AlignRight | Qt::AlignVCenter, language.toString(step * 5));
+        const QRectF secondsLabel(
+            area.right() + gap, y - metrics.height() / 2.0, width() - area.right() - gap, metrics.height());
+        painter->drawText(secondsLabel, Qt::AlignLeft | Qt::AlignVCenter, language.toString(secondsTop * step / 2));
+    }
+}
+
+// The seconds dashed, the scores with a dot for each column where there is
+// room for it, and the moving mean over them, so that the trend reads through.
+void HistoryPlot::paintLines(
+    QPainter *painter, const QRect &area, const std::vector<Column> &columns, int secondsTop) const
+{
+    const int width = int(columns.size()) - 1;
     const auto yOfScore = [&area](double score) { return area.bottom() - score * area.height() / Drill::taskCount; };
     const auto yOfSeconds
         = [&area, secondsTop](double seconds) { return area.bottom() - seconds * area.height() / secondsTop; };
     const auto xOf = [&area, width](int column) { return area.left() + double(column) * area.width() / width; };
 
-    // Grid and scales: the score on the left, the seconds on the right.
-    for (int step = 0; step <= 2; ++step) {
-        const double y = yOfScore(step * 5);
-        painter.setPen(grid);
-        painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
-        painter.setPen(text);
-        const QRectF label(0, y - metrics.height() / 2.0, area.left() - gap, metrics.height());
-        painter.drawText(label, Qt::AlignRight | Qt::AlignVCenter, language.toString(step * 5));
-        const QRectF secondsLabel(area.right() + gap, y - metrics.height() / 2.0, width, metrics.height());
-        painter.drawText(secondsLabel, Qt::AlignLeft | Qt::AlignVCenter, language.toString(secondsTop * step / 2));
-    }
-    paintTimeAxis(&painter, area, first, last);
-
-    painter.setRenderHint(QPainter::Antialiasing);
+    painter->setRenderHint(QPainter::Antialiasing);
     QPainterPath scoreLine;
     QPainterPath meanLine;
     QPainterPath timeLine;
@@ -234,25 +257,23 @@ void HistoryPlot::paintEvent(QPaintEvent *)
             timeLine.lineTo(time);
         }
     }
-    painter.setPen(QPen(secondsColour(), 1, Qt::DashLine));
-    painter.drawPath(timeLine);
+    painter->setPen(QPen(secondsColour(), 1, Qt::DashLine));
+    painter->drawPath(timeLine);
     const QColor scoreShade = scoreColour();
-    painter.setPen(QPen(scoreShade, 2));
-    painter.drawPath(scoreLine);
-    // Single rounds are marked where there is room for it.
-    const double dot = qMax(2.0, gap / 2.0);
+    painter->setPen(QPen(scoreShade, 2));
+    painter->drawPath(scoreLine);
+    const double dot = qMax(2.0, fontMetrics().averageCharWidth() / 2.0);
     if (used * dot * 4 <= width) {
-        painter.setBrush(scoreShade);
+        painter->setBrush(scoreShade);
         for (int x = 0; x <= width; ++x) {
             const Column &column = columns[size_t(x)];
             if (column.count)
-                painter.drawEllipse(QPointF(xOf(x), yOfScore(column.score / column.count)), dot, dot);
+                painter->drawEllipse(QPointF(xOf(x), yOfScore(column.score / column.count)), dot, dot);
         }
     }
-    // The mean goes over the rounds, so that the trend reads through them.
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(meanColour(), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.drawPath(meanLine);
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(QPen(meanColour(), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter->drawPath(meanLine);
 }
 
 // Dated ticks along the bottom of the area, as many as their labels leave

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QWidget>
 
+#include <vector>
+
 class HistoryModel;
 
 // The score of each round shown, the mean of the last ten scores, and the
@@ -36,9 +38,22 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // A column of pixels: the sums of the rounds that fall on it, and their count.
+    struct Column
+    {
+        double score = 0;
+        double mean = 0;
+        double seconds = 0;
+        int count = 0;
+    };
+
     void describe();
+    std::vector<Column> columnsOf(int width) const;
+    static double slowestMean(const std::vector<Column> &columns);
     int paintLegend(QPainter *painter, int width) const;
+    void paintScales(QPainter *painter, const QRect &area, int secondsTop) const;
     void paintTimeAxis(QPainter *painter, const QRect &area, qint64 first, qint64 last) const;
+    void paintLines(QPainter *painter, const QRect &area, const std::vector<Column> &columns, int secondsTop) const;
 
     const HistoryModel *model;
 };

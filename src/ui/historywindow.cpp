@@ -47,6 +47,49 @@ HistoryWindow::HistoryWindow(const QLocale &locale, QWidget *parent)
     Review::Schedule schedule = Review::Schedule::of(reading.parsed.rounds);
     model = new HistoryModel(std::move(reading.parsed.rounds), locale, this);
 
+    historyTabs = new QTabWidget;
+    historyTabs->setObjectName(QStringLiteral("historyTabs"));
+    historyTabs->addTab(createRoundsTab(), tr("&Rounds"));
+    progressView = new ProgressView(std::move(schedule), Review::now(), locale);
+    historyTabs->addTab(progressView, tr("&Progress"));
+
+    noteLabel = new QLabel;
+    noteLabel->setObjectName(QStringLiteral("noteLabel"));
+    noteLabel->setWordWrap(true);
+    noteLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(historyTabs, 1);
+    layout->addWidget(noteLabel);
+    layout->addLayout(createButtonRow());
+
+    setTabOrders();
+    roundsTable->setFocus();
+    showCounts();
+    fitToTable();
+    // Once the window is up, so that the warning stands in front of it.
+    if (!readProblem.isEmpty())
+        QTimer::singleShot(0, this, [this] { MessageBox::warning(this, windowTitle(), readProblem); });
+}
+
+// The filter by bases above the plot and the table of the rounds.
+QWidget *HistoryWindow::createRoundsTab()
+{
+    plot = new HistoryPlot(model);
+    plot->setFocusPolicy(Qt::NoFocus);
+    createRoundsTable();
+
+    auto *roundsPage = new QWidget;
+    roundsPage->setObjectName(QStringLiteral("roundsPage"));
+    auto *roundsLayout = new QVBoxLayout(roundsPage);
+    roundsLayout->addLayout(createFilterRow());
+    roundsLayout->addWidget(plot, 2);
+    roundsLayout->addWidget(roundsTable, 3);
+    return roundsPage;
+}
+
+QLayout *HistoryWindow::createFilterRow()
+{
     sourceLabel = new QLabel(tr("&Source base:"));
     sourceLabel->setObjectName(QStringLiteral("sourceLabel"));
     sourceFilter = new QComboBox;
@@ -61,6 +104,7 @@ HistoryWindow::HistoryWindow(const QLocale &locale, QWidget *parent)
     fillBaseFilter(destinationFilter, model->destinationBases());
     connect(sourceFilter, &QComboBox::currentIndexChanged, this, &HistoryWindow::onFilterChanged);
     connect(destinationFilter, &QComboBox::currentIndexChanged, this, &HistoryWindow::onFilterChanged);
+
     auto *filterLayout = new QHBoxLayout;
     filterLayout->addWidget(sourceLabel);
     filterLayout->addWidget(sourceFilter);
@@ -68,10 +112,11 @@ HistoryWindow::HistoryWindow(const QLocale &locale, QWidget *parent)
     filterLayout->addWidget(destinationLabel);
     filterLayout->addWidget(destinationFilter);
     filterLayout->addStretch(1);
+    return filterLayout;
+}
 
-    plot = new HistoryPlot(model);
-    plot->setFocusPolicy(Qt::NoFocus);
-
+void HistoryWindow::createRoundsTable()
+{
     roundsTable = new QTableView;
     roundsTable->setObjectName(QStringLiteral("roundsTable"));
     roundsTable->setAccessibleName(tr("Rounds, newest first"));
@@ -90,12 +135,10 @@ HistoryWindow::HistoryWindow(const QLocale &locale, QWidget *parent)
     roundsTable->horizontalHeader()->setStretchLastSection(true);
     if (model->rowCount() > 0)
         roundsTable->setCurrentIndex(model->index(0, 0));
+}
 
-    noteLabel = new QLabel;
-    noteLabel->setObjectName(QStringLiteral("noteLabel"));
-    noteLabel->setWordWrap(true);
-    noteLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-
+QLayout *HistoryWindow::createButtonRow()
+{
     exportButton = new QPushButton(tr("Export CSV..."));
     exportButton->setObjectName(QStringLiteral("exportButton"));
     exportButton->setAutoDefault(false);
@@ -104,43 +147,23 @@ HistoryWindow::HistoryWindow(const QLocale &locale, QWidget *parent)
     closeButton->setObjectName(QStringLiteral("closeButton"));
     closeButton->setDefault(true);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
+
     auto *buttonLayout = new QHBoxLayout;
     buttonLayout->addStretch(1);
     buttonLayout->addWidget(exportButton);
     buttonLayout->addWidget(closeButton);
+    return buttonLayout;
+}
 
-    auto *roundsPage = new QWidget;
-    roundsPage->setObjectName(QStringLiteral("roundsPage"));
-    auto *roundsLayout = new QVBoxLayout(roundsPage);
-    roundsLayout->addLayout(filterLayout);
-    roundsLayout->addWidget(plot, 2);
-    roundsLayout->addWidget(roundsTable, 3);
-    progressView = new ProgressView(std::move(schedule), Review::now(), locale);
-
-    historyTabs = new QTabWidget;
-    historyTabs->setObjectName(QStringLiteral("historyTabs"));
-    historyTabs->addTab(roundsPage, tr("&Rounds"));
-    historyTabs->addTab(progressView, tr("&Progress"));
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(historyTabs, 1);
-    layout->addWidget(noteLabel);
-    layout->addLayout(buttonLayout);
-
-    // The tabs, the view shown, then the buttons; the view not shown is passed over.
+// The tabs, the view shown, then the buttons; the view not shown is passed over.
+void HistoryWindow::setTabOrders()
+{
     setTabOrder(historyTabs->tabBar(), sourceFilter);
     setTabOrder(sourceFilter, destinationFilter);
     setTabOrder(destinationFilter, roundsTable);
     setTabOrder(roundsTable, progressView->firstInFocusChain());
     setTabOrder(progressView->lastInFocusChain(), exportButton);
     setTabOrder(exportButton, closeButton);
-    roundsTable->setFocus();
-
-    showCounts();
-    fitToTable();
-    // Once the window is up, so that the warning stands in front of it.
-    if (!readProblem.isEmpty())
-        QTimer::singleShot(0, this, [this] { MessageBox::warning(this, windowTitle(), readProblem); });
 }
 
 // What kept the history from being read, for the user; empty when it was read.

@@ -13,6 +13,7 @@ class HistoryPlot;
 class ProgressView;
 class QComboBox;
 class QLabel;
+class QLayout;
 class QPushButton;
 class QTabWidget;
 class QTableView;
@@ -36,6 +37,11 @@ private slots:
     void onExport();
 
 private:
+    QWidget *createRoundsTab();
+    QLayout *createFilterRow();
+    void createRoundsTable();
+    QLayout *createButtonRow();
+    void setTabOrders();
     QString problemText(const History::Reading &reading) const;
     void fillBaseFilter(QComboBox *filter, const QList<int> &bases);
     void showCounts();

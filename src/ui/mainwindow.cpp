@@ -83,7 +83,7 @@ MainWindow::MainWindow(QWidget *parent)
 {
     // Keeps "English" among the texts to translate: each catalog gives it its
     // language's own name for the Language menu.
-    tr("English");
+    Q_UNUSED(QT_TR_NOOP("English"));
     QCoreApplication::setApplicationVersion(QStringLiteral(RADIXIA_VERSION));
     QCoreApplication::setApplicationName(tr("Simulator \"Radixia\""));
 

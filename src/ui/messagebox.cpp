@@ -24,6 +24,7 @@ std::optional<QString> MessageBox::getText(QWidget *parent, const QString &title
 {
     if (Script *answering = script()) {
         answering->questions.append(title);
+        answering->labels.append(label);
         return answering->next();
     }
     bool accepted = false;
@@ -36,6 +37,7 @@ QString MessageBox::getSaveFileName(
 {
     if (Script *answering = script()) {
         answering->questions.append(caption);
+        answering->filters.append(filter);
         return answering->next().value_or(QString());
     }
     return QFileDialog::getSaveFileName(parent, caption, startFile, filter);

@@ -45,6 +45,10 @@ public:
         QList<Warning> warnings;
         // The questions asked, by title, answered or not.
         QList<QString> questions;
+        // The label beside the field of each line of text asked for, and the
+        // filter of each file asked for.
+        QList<QString> labels;
+        QList<QString> filters;
         int unanswered = 0;
 
     private:
