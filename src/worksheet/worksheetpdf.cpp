@@ -190,7 +190,8 @@ Cell Drawing::cellFor(bool forKey, bool stacked, int columns) const
     const qreal gap = pt(7);
     cell.taskX = cell.numberWidth + gap;
     cell.stacked = stacked;
-    cell.boxX = stacked ? cell.taskX : cell.taskX + taskWidth + gap;
+    // Under its task, a box takes the whole width of the column.
+    cell.boxX = stacked ? 0 : cell.taskX + taskWidth + gap;
     cell.boxTop = stacked ? digits.lineSpacing() : 0;
     // Hand-written digits take more room than printed ones: as much as the
     // page gives, from a little more than the printed answer up to half as much again.
@@ -199,13 +200,14 @@ Cell Drawing::cellFor(bool forKey, bool stacked, int columns) const
     const qreal smallestBox = forKey ? answerWidth : qMax(answerWidth * 1.1, fewest) + padding;
     const qreal largestBox = forKey ? answerWidth : qMax(answerWidth * 1.5, fewest * 1.5) + padding;
     const qreal columnGap = pt(14);
-    const qreal smallestCell = stacked ? cell.taskX + qMax(taskWidth, smallestBox) : cell.boxX + smallestBox;
+    const qreal smallestCell = stacked ? qMax(cell.taskX + taskWidth, smallestBox) : cell.boxX + smallestBox;
     cell.columns = qBound(1, int((area.width() + columnGap) / (smallestCell + columnGap)), 4);
     if (columns > 0)
         cell.columns = qMin(cell.columns, columns);
     cell.columnWidth = (area.width() + columnGap) / cell.columns - columnGap;
     cell.boxWidth = qMin(largestBox, cell.columnWidth - cell.boxX);
-    cell.boxHeight = digits.lineSpacing() * (forKey ? 1.0 : 1.55);
+    // A box under its task is a little lower, as the task's line stands between it and the box above.
+    cell.boxHeight = digits.lineSpacing() * (forKey ? 1.0 : stacked ? 1.4 : 1.55);
     return cell;
 }
 
@@ -235,7 +237,7 @@ Grid Drawing::sheetGrid(qreal firstTop) const
 {
     Grid best;
     for (const bool stacked : { false, true }) {
-        const qreal pitch = cellFor(false, stacked).rowHeight() + pt(5);
+        const qreal pitch = cellFor(false, stacked).rowHeight() + pt(stacked ? 3 : 5);
         const Grid grid = fittedGrid(false, stacked, firstTop, pitch, pitch * 1.4, pitch);
         if (best.pages.isEmpty() || grid.pages.size() < best.pages.size())
             best = grid;
