@@ -67,8 +67,7 @@ inline QString layoutText(const QString &file)
 // The text in the order it was drawn, whatever columns it stands in.
 inline QString drawnText(const QString &file)
 {
-    return QString::fromUtf8(
-        run(QStringLiteral("pdftotext"), { QStringLiteral("-raw"), file, QStringLiteral("-") }));
+    return QString::fromUtf8(run(QStringLiteral("pdftotext"), { QStringLiteral("-raw"), file, QStringLiteral("-") }));
 }
 inline QByteArray layoutBytes(const QString &file)
 {

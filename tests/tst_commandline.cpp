@@ -207,13 +207,15 @@ void TestCommandLine::errors_data()
     const char *bases = "--bases takes the source and the destination base, each from 2 to 36, as "
                         "SOURCE,DESTINATION, not \"%1\"";
     for (const char *given : { "16", "16,10,2", "1,10", "16,37", "0x10,10", "+16,10", "sixteen,ten", "" }) {
-        QTest::addRow("bases \"%s\"", given) << QStringList { worksheet, out, QStringLiteral("--bases=%1").arg(QLatin1String(given)) }
-                                            << QString::fromLatin1(bases).arg(QLatin1String(given));
+        QTest::addRow("bases \"%s\"", given)
+            << QStringList { worksheet, out, QStringLiteral("--bases=%1").arg(QLatin1String(given)) }
+            << QString::fromLatin1(bases).arg(QLatin1String(given));
     }
     const char *range = "--range takes the smallest and the largest number, from 0 to 65535, as MIN-MAX, not \"%1\"";
     for (const char *given : { "5-3", "0-65536", "-5", "5", "0-1-2", "a-b" }) {
-        QTest::addRow("range \"%s\"", given) << QStringList { worksheet, out, QStringLiteral("--range=%1").arg(QLatin1String(given)) }
-                                            << QString::fromLatin1(range).arg(QLatin1String(given));
+        QTest::addRow("range \"%s\"", given)
+            << QStringList { worksheet, out, QStringLiteral("--range=%1").arg(QLatin1String(given)) }
+            << QString::fromLatin1(range).arg(QLatin1String(given));
     }
     row("unknown signed form", { worksheet, out, QStringLiteral("--signed"), QStringLiteral("twos-complement") },
         "--signed takes unsigned, twos, ones or sign-magnitude, not \"twos-complement\"");
@@ -371,8 +373,8 @@ void TestCommandLine::presetFileNotARegularFile()
     QCOMPARE(result.err, QStringLiteral("digitrain: the preset file %1 is not a regular file\n").arg(presets));
     QVERIFY(!QFile::exists(path(QStringLiteral("x.pdf"))));
     // The start-up settings need no preset file.
-    QCOMPARE(run({ QStringLiteral("--worksheet"), QStringLiteral("x.pdf"), QStringLiteral("--preset=Noname") }).status,
-        0);
+    QCOMPARE(
+        run({ QStringLiteral("--worksheet"), QStringLiteral("x.pdf"), QStringLiteral("--preset=Noname") }).status, 0);
 }
 
 // A name that is not UTF-8 would be written under another name, with U+FFFD
@@ -387,8 +389,8 @@ void TestCommandLine::fileNameNotUtf8()
     QCOMPARE(result.err,
         QStringLiteral("digitrain: argument 4 is not UTF-8, and a file or preset cannot be named by it as it "
                        "stands\n"));
-    QCOMPARE(QDir(home->path()).entryList({ QStringLiteral("sheet*") }, QDir::AllEntries | QDir::Hidden),
-        QStringList());
+    QCOMPARE(
+        QDir(home->path()).entryList({ QStringLiteral("sheet*") }, QDir::AllEntries | QDir::Hidden), QStringList());
 }
 
 // "-" writes the PDF to standard output, and a failed write there says so.
@@ -448,15 +450,18 @@ void TestCommandLine::settingsFromOptions_data()
     row("digits reversed", { QStringLiteral("--reversed") }, "Noname*: base 2 to base 10",
         "Noname* · base 2 to base 10 · numbers 0 to 255 · binary least significant digit first · seed",
         "Numbers in base 2 are written least significant digit first.");
-    row("bytes exchanged", { QStringLiteral("--swapped"), QStringLiteral("--bases=16,10"), QStringLiteral("--range=0-65535") },
+    row("bytes exchanged",
+        { QStringLiteral("--swapped"), QStringLiteral("--bases=16,10"), QStringLiteral("--range=0-65535") },
         "Noname*: base 16 to base 10", "Noname* · base 16 to base 10 · numbers 0 to 65535 · bytes exchanged · seed",
         "Numbers in base 16 are written with the two bytes of their 16-bit value exchanged.");
     row("two's complement", { QStringLiteral("--signed"), QStringLiteral("twos") }, "Noname*: base 2 to base 10",
         "Noname* · base 2 to base 10 · numbers 0 to 255 · two's complement, 8 bits · seed",
         "The numbers are signed, in 8-bit two's complement.");
     row("sign and magnitude, wide",
-        { QStringLiteral("--signed=sign-magnitude"), QStringLiteral("--range=0-65535"), QStringLiteral("--bases=10,16") },
-        "Noname*: base 10 to base 16", "Noname* · base 10 to base 16 · numbers 0 to 65535 · sign and magnitude, 16 bits",
+        { QStringLiteral("--signed=sign-magnitude"), QStringLiteral("--range=0-65535"),
+            QStringLiteral("--bases=10,16") },
+        "Noname*: base 10 to base 16",
+        "Noname* · base 10 to base 16 · numbers 0 to 65535 · sign and magnitude, 16 bits",
         "The numbers are signed, in 16-bit sign and magnitude.");
     row("the start-up settings by name", { QStringLiteral("--preset"), QStringLiteral("Noname") },
         "Noname: base 2 to base 10", "Noname · base 2 to base 10 · numbers 0 to 255 · seed",
@@ -498,8 +503,8 @@ void TestCommandLine::footerRemakesTheSheet_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::newRow("a preset changed") << QStringList { QStringLiteral("--preset=Hex"), QStringLiteral("--bases=10,16"),
         QStringLiteral("--range=0-65535"), QStringLiteral("--swapped"), QStringLiteral("--signed=twos") };
-    QTest::newRow("the start-up settings changed")
-        << QStringList { QStringLiteral("--bases=2,10"), QStringLiteral("--range=3-200"), QStringLiteral("--reversed") };
+    QTest::newRow("the start-up settings changed") << QStringList { QStringLiteral("--bases=2,10"),
+        QStringLiteral("--range=3-200"), QStringLiteral("--reversed") };
     QTest::newRow("the start-up settings") << QStringList();
 }
 
@@ -508,11 +513,10 @@ void TestCommandLine::footerRemakesTheSheet()
 {
     QFETCH(QStringList, arguments);
     const QStringList common { QStringLiteral("--tasks=30"), QStringLiteral("--key=steps") };
-    QCOMPARE(run(QStringList { QStringLiteral("--worksheet"), QStringLiteral("a.pdf") } + common + arguments).status, 0);
+    QCOMPARE(
+        run(QStringList { QStringLiteral("--worksheet"), QStringLiteral("a.pdf") } + common + arguments).status, 0);
     // The footer of the last page, its line breaks where the page wrapped it taken out.
-    const QString text = PdfTools::pages(PdfTools::layoutText(path(QStringLiteral("a.pdf"))))
-                             .constLast()
-                             .simplified();
+    const QString text = PdfTools::pages(PdfTools::layoutText(path(QStringLiteral("a.pdf")))).constLast().simplified();
     static const QRegularExpression footer(QStringLiteral("((?:Hex|Noname)\\*? · .*) · Radixia "));
     const QStringList parts = footer.match(text).captured(1).split(QStringLiteral(" · "));
     QVERIFY2(parts.size() >= 4, qPrintable(text.right(200)));
@@ -537,7 +541,8 @@ void TestCommandLine::footerRemakesTheSheet()
         again.append(option);
     }
     QCOMPARE(run(again + common).status, 0);
-    QCOMPARE(PdfTools::layoutBytes(path(QStringLiteral("b.pdf"))), PdfTools::layoutBytes(path(QStringLiteral("a.pdf"))));
+    QCOMPARE(
+        PdfTools::layoutBytes(path(QStringLiteral("b.pdf"))), PdfTools::layoutBytes(path(QStringLiteral("a.pdf"))));
 }
 
 void TestCommandLine::helpAndVersion()
@@ -546,10 +551,10 @@ void TestCommandLine::helpAndVersion()
         const Run help = run({ QLatin1String(option) });
         QCOMPARE(help.status, 0);
         QCOMPARE(help.err, QString());
-        for (const char *text : { "--worksheet <FILE.pdf>", "--preset <NAME>", "--bases <SOURCE,DESTINATION>",
-                 "--range <MIN-MAX>", "--reversed ", "--swapped ", "--signed <unsigned|twos|ones|sign-magnitude>",
-                 "--tasks <N>", "--seed <S>", "--title <TEXT>", "--key <none|answers|steps>", "--paper <a4|letter>",
-                 "--language <en|cs|ru>", "--version" })
+        for (const char *text :
+            { "--worksheet <FILE.pdf>", "--preset <NAME>", "--bases <SOURCE,DESTINATION>", "--range <MIN-MAX>",
+                "--reversed ", "--swapped ", "--signed <FORM>", "--tasks <N>", "--seed <S>", "--title <TEXT>",
+                "--key <none|answers|steps>", "--paper <a4|letter>", "--language <en|cs|ru>", "--version" })
             QVERIFY2(help.out.contains(QLatin1String(text)), text);
     }
     const Run all = run({ QStringLiteral("--help-all") });
@@ -557,7 +562,8 @@ void TestCommandLine::helpAndVersion()
     QVERIFY(all.out.contains(QLatin1String("--worksheet <FILE.pdf>")));
     QVERIFY(all.out.contains(QLatin1String("--platform")));
     const Run czech = run({ QStringLiteral("--help") }, QStringLiteral("cs_CZ.UTF-8"));
-    QVERIFY(czech.out.contains(QStringLiteral("Zapsat pracovní list do tohoto souboru PDF, nebo pro - na standardní výstup.")));
+    QVERIFY(czech.out.simplified().contains(
+        QStringLiteral("Zapsat pracovní list do tohoto souboru PDF, nebo pro - na standardní výstup.")));
     for (const char *option : { "--version", "-v" }) {
         const Run version = run({ QLatin1String(option) });
         QCOMPARE(version.status, 0);

@@ -363,10 +363,10 @@ void TestWorksheet::instructionNamesSignedForm_data()
     const char *twos = "The numbers are signed, in %1-bit two's complement.";
     const char *ones = "The numbers are signed, in %1-bit one's complement.";
     const char *magnitude = "The numbers are signed, in %1-bit sign and magnitude.";
-    const auto row = [](const char *name, const DrillSettings &settings, const char *language, const char *source,
-                         int bits) {
-        QTest::newRow(name) << settings << QString::fromLatin1(language) << QString::fromLatin1(source) << bits;
-    };
+    const auto row
+        = [](const char *name, const DrillSettings &settings, const char *language, const char *source, int bits) {
+              QTest::newRow(name) << settings << QString::fromLatin1(language) << QString::fromLatin1(source) << bits;
+          };
     for (const char *language : { "en", "cs", "ru" }) {
         const QByteArray in = QByteArray(" in ") + language;
         row(("two's complement, narrow" + in).constData(), withForm(record(2, 10), SignedForm::TwosComplement),
@@ -396,8 +396,7 @@ void TestWorksheet::instructionNamesSignedForm()
         QCOMPARE(sheet.instructions().size(), 1);
         return;
     }
-    const QString expected
-        = catalog.translate("Worksheet", source.toLatin1().constData()).arg(bits);
+    const QString expected = catalog.translate("Worksheet", source.toLatin1().constData()).arg(bits);
     QVERIFY(sheet.instructions().contains(expected));
     QVERIFY2(text.contains(collapsed(expected)), qPrintable(text));
     if (language != QLatin1String("en"))
@@ -421,9 +420,9 @@ void TestWorksheet::footerNamesWhatApplies_data()
         << record(16, 10, 0, 255, true) << QStringList() << QStringList { reversed };
     QTest::newRow("a signed form without base 10")
         << withForm(record(2, 16), SignedForm::TwosComplement) << QStringList() << QStringList { twos };
-    QTest::newRow("every one applying")
-        << withForm(record(2, 10, 0, 65535, true, true), SignedForm::TwosComplement)
-        << QStringList { reversed, exchanged, QStringLiteral("two's complement, 16 bits") } << QStringList();
+    QTest::newRow("every one applying") << withForm(record(2, 10, 0, 65535, true, true),
+        SignedForm::TwosComplement) << QStringList { reversed, exchanged, QStringLiteral("two's complement, 16 bits") }
+                                        << QStringList();
     QTest::newRow("digits reversed in the answers")
         << record(16, 2, 0, 255, true) << QStringList { reversed } << QStringList { exchanged };
 }
@@ -465,7 +464,8 @@ void TestWorksheet::stepsInTwoColumns()
     const ReadBack read = readBack(sheet);
     QVERIFY2(read.pages.key <= mostPages, qPrintable(QString::number(read.pages.key)));
     QCOMPARE(read.key.size(), size_t(40));
-    static const QRegularExpression twoHeads(QStringLiteral("^\\s*\\d+\\.\\s+\\d+ → [01]+\\s+\\d+\\.\\s+\\d+ → [01]+\\s*$"),
+    static const QRegularExpression twoHeads(
+        QStringLiteral("^\\s*\\d+\\.\\s+\\d+ → [01]+\\s+\\d+\\.\\s+\\d+ → [01]+\\s*$"),
         QRegularExpression::MultilineOption);
     QVERIFY2(read.keyText.contains(twoHeads), qPrintable(read.keyText.left(2000)));
     const QStringList keyPages = read.pageTexts.mid(read.pages.sheet);

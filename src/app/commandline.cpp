@@ -122,7 +122,8 @@ QString readSigned(const QString &value, Request &request)
     else if (form == QLatin1String("sign-magnitude"))
         request.given.form = SignedForm::SignAndMagnitude;
     else
-        return CommandLine::tr("--signed takes unsigned, twos, ones or sign-magnitude, not \"%1\"").arg(value.trimmed());
+        return CommandLine::tr("--signed takes unsigned, twos, ones or sign-magnitude, not \"%1\"")
+            .arg(value.trimmed());
     return QString();
 }
 
@@ -188,7 +189,8 @@ QString readLanguage(const QString &value, Request &request)
     const QString language = value.trimmed().toLower();
     const QStringList known = CommandLine::languages();
     if (!known.contains(language))
-        return CommandLine::tr("--language takes %1, not \"%2\"").arg(known.join(QStringLiteral(", ")), value.trimmed());
+        return CommandLine::tr("--language takes %1, not \"%2\"")
+            .arg(known.join(QStringLiteral(", ")), value.trimmed());
     request.language = language;
     return QString();
 }
@@ -205,16 +207,16 @@ QList<SheetOption> sheetOptions()
             readPreset },
         { "bases", "SOURCE,DESTINATION", CommandLine::tr("The bases of the tasks and of their answers, 2 to 36."),
             readBases },
-        { "range", "MIN-MAX", CommandLine::tr("The numbers the tasks are dealt from, 0 to %1.").arg(Drill::wideFullScale),
-            readRange },
+        { "range", "MIN-MAX",
+            CommandLine::tr("The numbers the tasks are dealt from, 0 to %1.").arg(Drill::wideFullScale), readRange },
         { "reversed", nullptr, CommandLine::tr("Numbers in base 2 are written least significant digit first."),
             readReversed },
         { "swapped", nullptr,
             CommandLine::tr("Numbers in base 2 or 16 of a range above 255 are written with their two bytes exchanged."),
             readSwapped },
-        { "signed", "unsigned|twos|ones|sign-magnitude",
-            CommandLine::tr("The numbers of base 10 are signed, in two's complement, one's complement or sign and "
-                            "magnitude, 8 bits wide up to 255 and 16 above."),
+        { "signed", "FORM",
+            CommandLine::tr("The signed form of the numbers of base 10: unsigned, twos (two's complement), ones "
+                            "(one's complement) or sign-magnitude, 8 bits wide up to 255 and 16 above."),
             readSigned },
         { "tasks", "N",
             CommandLine::tr("The number of tasks, %1 to %2 (default %3).")
@@ -271,7 +273,8 @@ QString misplaced(const QCommandLineParser &parser)
     if (!parser.positionalArguments().isEmpty())
         return CommandLine::tr("unexpected argument \"%1\"").arg(parser.positionalArguments().constFirst());
     if (!parser.isSet(QStringLiteral("worksheet")) && !named.isEmpty())
-        return CommandLine::tr("--%1 goes with --worksheet FILE.pdf, which is missing").arg(named.constFirst());
+        return CommandLine::tr("%1 goes with --worksheet FILE.pdf, which is missing")
+            .arg(QStringLiteral("--") + named.constFirst());
     return QString();
 }
 
@@ -405,7 +408,8 @@ QString writeToStandardOutput(const QByteArray &pdf)
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0)
-            return CommandLine::tr("cannot write standard output: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+            return CommandLine::tr("cannot write standard output: %1")
+                .arg(QString::fromLocal8Bit(std::strerror(errno)));
         done += written;
     }
     return QString();

@@ -30,8 +30,8 @@ bool Catalogs::load(QTranslator &program, QTranslator &toolkit, const QString &c
     const bool found = loadProgram(program, code);
     // Loading no file only empties the translator; where Qt has no catalog of
     // the language, its texts stay English.
-    static_cast<void>(toolkit.load(found ? QStringLiteral("qtbase_") + code : QString(),
-        QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    static_cast<void>(toolkit.load(
+        found ? QStringLiteral("qtbase_") + code : QString(), QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
     return found;
 }
 

@@ -463,8 +463,8 @@ void Drawing::drawGrid(const GridPage &page, const Cell &cell, bool forKey)
         const QRectF box(x + cell.boxX, rowTop + cell.boxTop, cell.boxWidth, cell.boxHeight);
         // The digits sit in the middle of the box's height, or on a line of
         // their own above it, the number on their line.
-        const qreal baseline = cell.stacked ? rowTop + digits.ascent()
-                                            : box.center().y() + (digits.ascent() - digits.descent()) / 2;
+        const qreal baseline
+            = cell.stacked ? rowTop + digits.ascent() : box.center().y() + (digits.ascent() - digits.descent()) / 2;
         painter.setPen(Qt::black);
         painter.setFont(bodyFont);
         const QString number = QStringLiteral("%1.").arg(task.number);
