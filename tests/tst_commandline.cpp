@@ -166,6 +166,8 @@ void TestCommandLine::errors_data()
         "--tasks takes a whole number from 1 to 200, not \"forty\"");
     row("negative seed", { worksheet, out, QStringLiteral("--seed"), QStringLiteral("-1") },
         "--seed takes a whole number from 0 to 2147483647, not \"-1\"");
+    row("negative zero seed", { worksheet, out, QStringLiteral("--seed=-0") },
+        "--seed takes a whole number from 0 to 2147483647, not \"-0\"");
     row("seed too large", { worksheet, out, QStringLiteral("--seed"), QStringLiteral("2147483648") },
         "--seed takes a whole number from 0 to 2147483647, not \"2147483648\"");
     row("seed in hex", { worksheet, out, QStringLiteral("--seed"), QStringLiteral("0x10") },

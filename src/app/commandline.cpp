@@ -19,6 +19,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include <unistd.h>
 
@@ -30,12 +31,11 @@ using Request = CommandLine::Request;
 using Reader = QString (*)(const QString &value, Request &request);
 
 // One of the program's own options: its name, the name of its value (none for
-// a switch), what the help says of it, and how its value is read.
+// a switch), and how its value is read.
 struct SheetOption
 {
     const char *name;
     const char *valueName;
-    QString description;
     Reader read;
 };
 
@@ -60,7 +60,8 @@ std::optional<int> decimal(const QString &text, int lowest, int highest)
 {
     bool read = false;
     const int number = text.toInt(&read);
-    if (!read || text.startsWith(QLatin1Char('+')) || number < lowest || number > highest)
+    if (!read || text.startsWith(QLatin1Char('+')) || text.startsWith(QLatin1Char('-')) || number < lowest
+        || number > highest)
         return std::nullopt;
     return number;
 }
@@ -196,46 +197,47 @@ QString readLanguage(const QString &value, Request &request)
 }
 
 // In the order that the help lists them and that their values are checked.
-QList<SheetOption> sheetOptions()
+// Only names: the window's start looks here for options of its own.
+constexpr SheetOption sheetOptions[] = {
+    { "worksheet", "FILE.pdf", readFile },
+    { "preset", "NAME", readPreset },
+    { "bases", "SOURCE,DESTINATION", readBases },
+    { "range", "MIN-MAX", readRange },
+    { "reversed", nullptr, readReversed },
+    { "swapped", nullptr, readSwapped },
+    { "signed", "FORM", readSigned },
+    { "tasks", "N", readTasks },
+    { "seed", "S", readSeed },
+    { "title", "TEXT", readTitle },
+    { "key", "none|answers|steps", readKey },
+    { "paper", "a4|letter", readPaper },
+    { "language", "en|cs|ru", readLanguage },
+};
+
+// What the help says of each option, in the order of sheetOptions.
+QStringList optionDescriptions()
 {
     return {
-        { "worksheet", "FILE.pdf", CommandLine::tr("Write a worksheet to this PDF file, or to standard output for -."),
-            readFile },
-        { "preset", "NAME",
-            CommandLine::tr("Deal the tasks from this preset instead of the start-up settings, which are named %1.")
-                .arg(defaultPresetName()),
-            readPreset },
-        { "bases", "SOURCE,DESTINATION", CommandLine::tr("The bases of the tasks and of their answers, 2 to 36."),
-            readBases },
-        { "range", "MIN-MAX",
-            CommandLine::tr("The numbers the tasks are dealt from, 0 to %1.").arg(Drill::wideFullScale), readRange },
-        { "reversed", nullptr, CommandLine::tr("Numbers in base 2 are written least significant digit first."),
-            readReversed },
-        { "swapped", nullptr,
-            CommandLine::tr("Numbers in base 2 or 16 of a range above 255 are written with their two bytes exchanged."),
-            readSwapped },
-        { "signed", "FORM",
-            CommandLine::tr("The signed form of the numbers of base 10: unsigned, twos (two's complement), ones "
-                            "(one's complement) or sign-magnitude, 8 bits wide up to 255 and 16 above."),
-            readSigned },
-        { "tasks", "N",
-            CommandLine::tr("The number of tasks, %1 to %2 (default %3).")
-                .arg(Worksheet::minTasks)
-                .arg(Worksheet::maxTasks)
-                .arg(Worksheet::defaultTasks),
-            readTasks },
-        { "seed", "S",
-            CommandLine::tr("The seed that deals the tasks, 0 to %1 (default: a new one, printed on the sheet).")
-                .arg(Worksheet::maxSeed),
-            readSeed },
-        { "title", "TEXT", CommandLine::tr("The title of the sheet (default: the preset and the bases)."), readTitle },
-        { "key", "none|answers|steps",
-            CommandLine::tr("What the key after the tasks shows: nothing, the right answers, or the answers with "
-                            "their worked steps (default answers)."),
-            readKey },
-        { "paper", "a4|letter", CommandLine::tr("The paper size (default: the one of the locale)."), readPaper },
-        { "language", "en|cs|ru", CommandLine::tr("The language of the sheet (default: the one of the locale)."),
-            readLanguage },
+        CommandLine::tr("Write a worksheet to this PDF file, or to standard output for -."),
+        CommandLine::tr("Deal the tasks from this preset instead of the start-up settings, which are named %1.")
+            .arg(defaultPresetName()),
+        CommandLine::tr("The bases of the tasks and of their answers, 2 to 36."),
+        CommandLine::tr("The numbers the tasks are dealt from, 0 to %1.").arg(Drill::wideFullScale),
+        CommandLine::tr("Numbers in base 2 are written least significant digit first."),
+        CommandLine::tr("Numbers in base 2 or 16 of a range above 255 are written with their two bytes exchanged."),
+        CommandLine::tr("The signed form of the numbers of base 10: unsigned, twos (two's complement), ones "
+                        "(one's complement) or sign-magnitude, 8 bits wide up to 255 and 16 above."),
+        CommandLine::tr("The number of tasks, %1 to %2 (default %3).")
+            .arg(Worksheet::minTasks)
+            .arg(Worksheet::maxTasks)
+            .arg(Worksheet::defaultTasks),
+        CommandLine::tr("The seed that deals the tasks, 0 to %1 (default: a new one, printed on the sheet).")
+            .arg(Worksheet::maxSeed),
+        CommandLine::tr("The title of the sheet (default: the preset and the bases)."),
+        CommandLine::tr("What the key after the tasks shows: nothing, the right answers, or the answers with "
+                        "their worked steps (default answers)."),
+        CommandLine::tr("The paper size (default: the one of the locale)."),
+        CommandLine::tr("The language of the sheet (default: the one of the locale)."),
     };
 }
 
@@ -256,8 +258,11 @@ void addOptions(QCommandLineParser &parser)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
     parser.addVersionOption();
-    for (const SheetOption &option : sheetOptions()) {
-        parser.addOption(QCommandLineOption(QString::fromLatin1(option.name), option.description,
+    const QStringList descriptions = optionDescriptions();
+    Q_ASSERT(descriptions.size() == qsizetype(std::size(sheetOptions)));
+    for (qsizetype i = 0; i < descriptions.size(); ++i) {
+        const SheetOption &option = sheetOptions[i];
+        parser.addOption(QCommandLineOption(QString::fromLatin1(option.name), descriptions[i],
             option.valueName ? QString::fromLatin1(option.valueName) : QString()));
     }
 }
@@ -451,7 +456,6 @@ DrillSettings CommandLine::GivenSettings::over(DrillSettings settings) const
 
 bool CommandLine::isWanted(const QStringList &arguments)
 {
-    const QList<SheetOption> options = sheetOptions();
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString option = optionOf(arguments[i]);
         if (option.isEmpty())
@@ -460,7 +464,7 @@ bool CommandLine::isWanted(const QStringList &arguments)
             if (option == QLatin1String(asked))
                 return true;
         }
-        for (const SheetOption &known : options) {
+        for (const SheetOption &known : sheetOptions) {
             if (option == QLatin1String(known.name))
                 return true;
         }
@@ -514,7 +518,7 @@ CommandLine::Parsed CommandLine::parse(const QStringList &arguments, const QStri
     request.sheet.seed = Worksheet::newSeed();
     request.sheet.paper = Worksheet::defaultPaper();
     request.language = languages().contains(systemLanguage) ? systemLanguage : QStringLiteral("en");
-    for (const SheetOption &option : sheetOptions()) {
+    for (const SheetOption &option : sheetOptions) {
         const QString name = QString::fromLatin1(option.name);
         if (!parser.isSet(name))
             continue;
