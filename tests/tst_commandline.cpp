@@ -410,6 +410,16 @@ void TestCommandLine::standardOutput()
         QStringLiteral("/dev/full"));
     QCOMPARE(full.status, 2);
     QCOMPARE(full.err, QStringLiteral("digitrain: cannot write standard output: No space left on device\n"));
+
+    // Not on a terminal, where it would be bytes on the screen.
+    const Run terminal = run(QStringLiteral("script"),
+        { QStringLiteral("-qec"), QStringLiteral("'%1' --worksheet -").arg(program), QStringLiteral("/dev/null") },
+        QStringLiteral("C"), RLIM_INFINITY, QString());
+    QCOMPARE(terminal.status, 2);
+    QVERIFY2(terminal.out.contains(QLatin1String(
+                 "digitrain: a PDF is not written to a terminal: send standard output to a file or a program")),
+        qPrintable(terminal.out));
+    QVERIFY(!terminal.out.contains(QLatin1String("%PDF")));
 }
 
 void TestCommandLine::qtPlatformLeftOut_data()
