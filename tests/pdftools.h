@@ -64,6 +64,11 @@ inline QString layoutText(const QString &file)
     return QString::fromUtf8(
         run(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), file, QStringLiteral("-") }));
 }
+// The text in the order it was drawn, whatever columns it stands in.
+inline QString drawnText(const QString &file)
+{
+    return QString::fromUtf8(run(QStringLiteral("pdftotext"), { QStringLiteral("-raw"), file, QStringLiteral("-") }));
+}
 inline QByteArray layoutBytes(const QString &file)
 {
     return run(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), file, QStringLiteral("-") });

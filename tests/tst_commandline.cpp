@@ -9,7 +9,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QRegularExpression>
+
+#include <algorithm>
+
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -20,6 +25,7 @@ struct Run
     int status = -1;
     QString out;
     QString err;
+    QByteArray outBytes;
 };
 
 QByteArray readAll(const QString &file)
@@ -49,6 +55,16 @@ private slots:
     void errors_data();
     void errors();
     void errorsInTheSystemLanguage();
+    void presetFileNotARegularFile_data();
+    void presetFileNotARegularFile();
+    void fileNameNotUtf8();
+    void standardOutput();
+    void qtPlatformLeftOut_data();
+    void qtPlatformLeftOut();
+    void settingsFromOptions_data();
+    void settingsFromOptions();
+    void footerRemakesTheSheet_data();
+    void footerRemakesTheSheet();
     void unwritableFileLeftAsItWas();
     void writesWithoutDisplay_data();
     void writesWithoutDisplay();
@@ -60,7 +76,9 @@ private:
     // Runs the program in an environment of nothing but a home, a locale and
     // a path: no display, no platform, no runtime directory.
     Run run(const QStringList &arguments, const QString &locale = QStringLiteral("C"),
-        rlim_t fileSizeLimit = RLIM_INFINITY);
+        rlim_t fileSizeLimit = RLIM_INFINITY, const QString &outputFile = QString());
+    Run run(const QString &command, const QStringList &arguments, const QString &locale, rlim_t fileSizeLimit,
+        const QString &outputFile);
     QString path(const QString &name) const
     {
         return home->filePath(name);
@@ -85,7 +103,14 @@ void TestCommandLine::init()
     QVERIFY(QDir(home->path()).mkdir(QStringLiteral("folder.pdf")));
 }
 
-Run TestCommandLine::run(const QStringList &arguments, const QString &locale, rlim_t fileSizeLimit)
+Run TestCommandLine::run(
+    const QStringList &arguments, const QString &locale, rlim_t fileSizeLimit, const QString &outputFile)
+{
+    return run(program, arguments, locale, fileSizeLimit, outputFile);
+}
+
+Run TestCommandLine::run(const QString &command, const QStringList &arguments, const QString &locale,
+    rlim_t fileSizeLimit, const QString &outputFile)
 {
     QProcess process;
     QProcessEnvironment environment;
@@ -104,12 +129,15 @@ Run TestCommandLine::run(const QStringList &arguments, const QString &locale, rl
             setrlimit(RLIMIT_FSIZE, &limit);
         });
     }
-    process.start(program, arguments);
+    if (!outputFile.isEmpty())
+        process.setStandardOutputFile(outputFile);
+    process.start(command, arguments);
     Run result;
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
         return result;
     result.status = process.exitCode();
-    result.out = QString::fromUtf8(process.readAllStandardOutput());
+    result.outBytes = process.readAllStandardOutput();
+    result.out = QString::fromUtf8(result.outBytes);
     result.err = QString::fromUtf8(process.readAllStandardError());
     return result;
 }
@@ -138,6 +166,8 @@ void TestCommandLine::errors_data()
         "--tasks takes a whole number from 1 to 200, not \"forty\"");
     row("negative seed", { worksheet, out, QStringLiteral("--seed"), QStringLiteral("-1") },
         "--seed takes a whole number from 0 to 2147483647, not \"-1\"");
+    row("negative zero seed", { worksheet, out, QStringLiteral("--seed=-0") },
+        "--seed takes a whole number from 0 to 2147483647, not \"-0\"");
     row("seed too large", { worksheet, out, QStringLiteral("--seed"), QStringLiteral("2147483648") },
         "--seed takes a whole number from 0 to 2147483647, not \"2147483648\"");
     row("seed in hex", { worksheet, out, QStringLiteral("--seed"), QStringLiteral("0x10") },
@@ -158,6 +188,41 @@ void TestCommandLine::errors_data()
         "cannot write plain/out.pdf: Not a directory");
     row("folder where the file goes", { worksheet, QStringLiteral("folder.pdf") },
         "cannot write folder.pdf: Filename refers to a directory");
+    // A value quoted in the error keeps it on one line.
+    row("line break in the tasks", { worksheet, out, QStringLiteral("--tasks"), QStringLiteral("5\nx") },
+        "--tasks takes a whole number from 1 to 200, not \"5\\nx\"");
+    row("line break in the language", { worksheet, out, QStringLiteral("--language=c\ns") },
+        "--language takes en, cs, ru, not \"c\\ns\"");
+    row("line break in the preset", { worksheet, out, QStringLiteral("--preset"), QStringLiteral("He\r\nx\u2028") },
+        "there is no preset \"He\\r\\nx\\u2028\" in HOME/.config/digitrain/config.ini");
+    row("line break in the file", { worksheet, QStringLiteral("no/such\n.pdf") },
+        "cannot write no/such\\n.pdf: No such file or directory");
+    row("line break in an unknown option", { worksheet, out, QStringLiteral("--col\tour") },
+        "Unknown option 'col\\tour'.");
+    row("tasks twice", { worksheet, out, QStringLiteral("--tasks"), QStringLiteral("5"), QStringLiteral("--tasks=6") },
+        "--tasks is given more than once");
+    row("file twice", { worksheet, out, QStringLiteral("-worksheet"), QStringLiteral("b.pdf") },
+        "--worksheet is given more than once");
+    row("switch twice", { worksheet, out, QStringLiteral("--reversed"), QStringLiteral("-reversed") },
+        "--reversed is given more than once");
+    row("one dash, unknown", { worksheet, out, QStringLiteral("-colour") }, "Unknown option 'colour'.");
+    const char *bases = "--bases takes the source and the destination base, each from 2 to 36, as "
+                        "SOURCE,DESTINATION, not \"%1\"";
+    for (const char *given : { "16", "16,10,2", "1,10", "16,37", "0x10,10", "+16,10", "sixteen,ten", "" }) {
+        QTest::addRow("bases \"%s\"", given)
+            << QStringList { worksheet, out, QStringLiteral("--bases=%1").arg(QLatin1String(given)) }
+            << QString::fromLatin1(bases).arg(QLatin1String(given));
+    }
+    const char *range = "--range takes the smallest and the largest number, from 0 to 65535, as MIN-MAX, not \"%1\"";
+    for (const char *given : { "5-3", "0-65536", "-5", "5", "0-1-2", "a-b" }) {
+        QTest::addRow("range \"%s\"", given)
+            << QStringList { worksheet, out, QStringLiteral("--range=%1").arg(QLatin1String(given)) }
+            << QString::fromLatin1(range).arg(QLatin1String(given));
+    }
+    row("unknown signed form", { worksheet, out, QStringLiteral("--signed"), QStringLiteral("twos-complement") },
+        "--signed takes unsigned, twos, ones or sign-magnitude, not \"twos-complement\"");
+    row("settings without worksheet", { QStringLiteral("--bases"), QStringLiteral("16,10") },
+        "--bases goes with --worksheet FILE.pdf, which is missing");
 }
 
 // One line naming the cause, status 2, and no file.
@@ -285,14 +350,223 @@ void TestCommandLine::sameSeedAcrossRuns()
         PdfTools::layoutBytes(path(QStringLiteral("c.pdf"))) != PdfTools::layoutBytes(path(QStringLiteral("d.pdf"))));
 }
 
+void TestCommandLine::presetFileNotARegularFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("pipe") << QStringLiteral("pipe");
+    QTest::newRow("link to a device") << QStringLiteral("device");
+    QTest::newRow("folder") << QStringLiteral("folder");
+}
+
+// The cause, as the window names it, not "no preset".
+void TestCommandLine::presetFileNotARegularFile()
+{
+    QFETCH(QString, kind);
+    const QString presets = path(QStringLiteral(".config/digitrain/config.ini"));
+    QVERIFY(QFile::remove(presets));
+    if (kind == QLatin1String("pipe"))
+        QCOMPARE(mkfifo(QFile::encodeName(presets).constData(), 0600), 0);
+    else if (kind == QLatin1String("device"))
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), presets));
+    else
+        QVERIFY(QDir().mkdir(presets));
+    const Run result = run({ QStringLiteral("--worksheet"), QStringLiteral("x.pdf"), QStringLiteral("--preset=Hex") });
+    QCOMPARE(result.status, 2);
+    QCOMPARE(result.err, QStringLiteral("digitrain: the preset file %1 is not a regular file\n").arg(presets));
+    QVERIFY(!QFile::exists(path(QStringLiteral("x.pdf"))));
+    // The start-up settings need no preset file.
+    QCOMPARE(
+        run({ QStringLiteral("--worksheet"), QStringLiteral("x.pdf"), QStringLiteral("--preset=Noname") }).status, 0);
+}
+
+// A name that is not UTF-8 would be written under another name, with U+FFFD
+// in it: refused, and nothing written.
+void TestCommandLine::fileNameNotUtf8()
+{
+    const Run result = run(QStringLiteral("/bin/sh"),
+        { QStringLiteral("-c"), QStringLiteral("exec \"$0\" --tasks 3 --worksheet \"$(printf 'sheet\\377.pdf')\""),
+            program },
+        QStringLiteral("C.UTF-8"), RLIM_INFINITY, QString());
+    QCOMPARE(result.status, 2);
+    QCOMPARE(result.err,
+        QStringLiteral("digitrain: argument 4 is not UTF-8, and a file or preset cannot be named by it as it "
+                       "stands\n"));
+    QCOMPARE(
+        QDir(home->path()).entryList({ QStringLiteral("sheet*") }, QDir::AllEntries | QDir::Hidden), QStringList());
+}
+
+// "-" writes the PDF to standard output, and a failed write there says so.
+void TestCommandLine::standardOutput()
+{
+    const Run written = run({ QStringLiteral("--worksheet"), QStringLiteral("-"), QStringLiteral("--tasks=7") });
+    QCOMPARE(written.err, QString());
+    QCOMPARE(written.status, 0);
+    QVERIFY(!QFile::exists(path(QStringLiteral("-"))));
+    const PdfTools::PdfFile file(written.outBytes);
+    QCOMPARE(PdfTools::pageCount(file.path()), 2);
+    QCOMPARE(PdfTools::entries(PdfTools::layoutText(file.path())).size(), size_t(7));
+
+    const Run full = run({ QStringLiteral("--worksheet"), QStringLiteral("-") }, QStringLiteral("C"), RLIM_INFINITY,
+        QStringLiteral("/dev/full"));
+    QCOMPARE(full.status, 2);
+    QCOMPARE(full.err, QStringLiteral("digitrain: cannot write standard output: No space left on device\n"));
+
+    // Not on a terminal, where it would be bytes on the screen.
+    const Run terminal = run(QStringLiteral("script"),
+        { QStringLiteral("-qec"), QStringLiteral("'%1' --worksheet -").arg(program), QStringLiteral("/dev/null") },
+        QStringLiteral("C"), RLIM_INFINITY, QString());
+    QCOMPARE(terminal.status, 2);
+    QVERIFY2(terminal.out.contains(QLatin1String(
+                 "digitrain: a PDF is not written to a terminal: send standard output to a file or a program")),
+        qPrintable(terminal.out));
+    QVERIFY(!terminal.out.contains(QLatin1String("%PDF")));
+}
+
+void TestCommandLine::qtPlatformLeftOut_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("-platform xcb first") << QStringList { QStringLiteral("-platform"), QStringLiteral("xcb"),
+        QStringLiteral("--worksheet"), QStringLiteral("x.pdf") };
+    QTest::newRow("--platform wayland last") << QStringList { QStringLiteral("--worksheet"), QStringLiteral("x.pdf"),
+        QStringLiteral("--platform"), QStringLiteral("wayland") };
+}
+
+// A platform without a display would end the run; a sheet needs none.
+void TestCommandLine::qtPlatformLeftOut()
+{
+    QFETCH(QStringList, arguments);
+    const Run result = run(arguments);
+    QCOMPARE(result.err, QString());
+    QCOMPARE(result.status, 0);
+    QVERIFY(readAll(path(QStringLiteral("x.pdf"))).startsWith("%PDF-"));
+}
+
+void TestCommandLine::settingsFromOptions_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("footer");
+    QTest::addColumn<QString>("instruction");
+
+    const auto row = [](const char *name, const QStringList &arguments, const char *title, const char *footer,
+                         const char *instruction) {
+        QTest::newRow(name) << arguments << QString::fromUtf8(title) << QString::fromUtf8(footer)
+                            << QString::fromUtf8(instruction);
+    };
+    row("bases and range", { QStringLiteral("--bases"), QStringLiteral("16,2"), QStringLiteral("--range=256-65535") },
+        "Noname*: base 16 to base 2", "Noname* · base 16 to base 2 · numbers 256 to 65535 · seed",
+        "Write each number of base 16 in base 2.");
+    row("one dash", { QStringLiteral("-bases"), QStringLiteral("8,10"), QStringLiteral("-tasks"), QStringLiteral("3") },
+        "Noname*: base 8 to base 10", "Noname* · base 8 to base 10 · numbers 0 to 255 · seed",
+        "Write each number of base 8 in base 10.");
+    row("digits reversed", { QStringLiteral("--reversed") }, "Noname*: base 2 to base 10",
+        "Noname* · base 2 to base 10 · numbers 0 to 255 · binary least significant digit first · seed",
+        "Numbers in base 2 are written least significant digit first.");
+    row("bytes exchanged",
+        { QStringLiteral("--swapped"), QStringLiteral("--bases=16,10"), QStringLiteral("--range=0-65535") },
+        "Noname*: base 16 to base 10", "Noname* · base 16 to base 10 · numbers 0 to 65535 · bytes exchanged · seed",
+        "Numbers in base 16 are written with the two bytes of their 16-bit value exchanged.");
+    row("two's complement", { QStringLiteral("--signed"), QStringLiteral("twos") }, "Noname*: base 2 to base 10",
+        "Noname* · base 2 to base 10 · numbers 0 to 255 · two's complement, 8 bits · seed",
+        "The numbers are signed, in 8-bit two's complement.");
+    row("sign and magnitude, wide",
+        { QStringLiteral("--signed=sign-magnitude"), QStringLiteral("--range=0-65535"),
+            QStringLiteral("--bases=10,16") },
+        "Noname*: base 10 to base 16",
+        "Noname* · base 10 to base 16 · numbers 0 to 65535 · sign and magnitude, 16 bits",
+        "The numbers are signed, in 16-bit sign and magnitude.");
+    row("the start-up settings by name", { QStringLiteral("--preset"), QStringLiteral("Noname") },
+        "Noname: base 2 to base 10", "Noname · base 2 to base 10 · numbers 0 to 255 · seed",
+        "Write each number of base 2 in base 10.");
+    row("the start-up settings, as given", { QStringLiteral("--preset=Noname"), QStringLiteral("--bases=2,10") },
+        "Noname: base 2 to base 10", "Noname · base 2 to base 10 · numbers 0 to 255 · seed",
+        "Write each number of base 2 in base 10.");
+    row("over a preset", { QStringLiteral("--preset=Hex"), QStringLiteral("--range=0-15") }, "Hex*: base 16 to base 10",
+        "Hex* · base 16 to base 10 · numbers 0 to 15 · seed", "Write each number of base 16 in base 10.");
+    row("a preset named as a changed one", { QStringLiteral("--preset=Hex*"), QStringLiteral("--signed=ones") },
+        "Hex*: base 16 to base 10", "Hex* · base 16 to base 10 · numbers 0 to 255 · one's complement, 8 bits",
+        "The numbers are signed, in 8-bit one's complement.");
+    row("a preset unchanged", { QStringLiteral("--preset=Hex*"), QStringLiteral("--bases=16,10") },
+        "Hex: base 16 to base 10", "Hex · base 16 to base 10 · numbers 0 to 255 · seed",
+        "Write each number of base 16 in base 10.");
+    row("title", { QStringLiteral("--title"), QStringLiteral("Friday's test") }, "Friday's test",
+        "Noname · base 2 to base 10", "Write each number of base 2 in base 10.");
+}
+
+// Every setting from an option, and the sheet names them as the window's would.
+void TestCommandLine::settingsFromOptions()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, title);
+    QFETCH(QString, footer);
+    QFETCH(QString, instruction);
+    const Run result = run(QStringList { QStringLiteral("--worksheet"), QStringLiteral("sheet.pdf") } + arguments);
+    QCOMPARE(result.err, QString());
+    QCOMPARE(result.status, 0);
+    const QString text = PdfTools::layoutText(path(QStringLiteral("sheet.pdf")));
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    QCOMPARE(lines.constFirst().trimmed(), title);
+    QVERIFY2(text.contains(footer), qPrintable(text.right(300)));
+    QVERIFY2(text.contains(instruction), qPrintable(text.left(400)));
+}
+
+void TestCommandLine::footerRemakesTheSheet_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("a preset changed") << QStringList { QStringLiteral("--preset=Hex"), QStringLiteral("--bases=10,16"),
+        QStringLiteral("--range=0-65535"), QStringLiteral("--swapped"), QStringLiteral("--signed=twos") };
+    QTest::newRow("the start-up settings changed") << QStringList { QStringLiteral("--bases=2,10"),
+        QStringLiteral("--range=3-200"), QStringLiteral("--reversed") };
+    QTest::newRow("the start-up settings") << QStringList();
+}
+
+// The footer's words are the options that make the same sheet again.
+void TestCommandLine::footerRemakesTheSheet()
+{
+    QFETCH(QStringList, arguments);
+    const QStringList common { QStringLiteral("--tasks=30"), QStringLiteral("--key=steps") };
+    QCOMPARE(
+        run(QStringList { QStringLiteral("--worksheet"), QStringLiteral("a.pdf") } + common + arguments).status, 0);
+    // The footer of the last page, its line breaks where the page wrapped it taken out.
+    const QString text = PdfTools::pages(PdfTools::layoutText(path(QStringLiteral("a.pdf")))).constLast().simplified();
+    static const QRegularExpression footer(QStringLiteral("((?:Hex|Noname)\\*? · .*) · Radixia "));
+    const QStringList parts = footer.match(text).captured(1).split(QStringLiteral(" · "));
+    QVERIFY2(parts.size() >= 4, qPrintable(text.right(200)));
+
+    QStringList again { QStringLiteral("--worksheet"), QStringLiteral("b.pdf"), QStringLiteral("--preset"), parts[0] };
+    static const QList<std::pair<QRegularExpression, QString>> options {
+        { QRegularExpression(QStringLiteral("^base (\\d+) to base (\\d+)$")), QStringLiteral("--bases=%1,%2") },
+        { QRegularExpression(QStringLiteral("^numbers (\\d+) to (\\d+)$")), QStringLiteral("--range=%1-%2") },
+        { QRegularExpression(QStringLiteral("^seed (\\d+)$")), QStringLiteral("--seed=%1") },
+        { QRegularExpression(QStringLiteral("^binary least significant digit first$")), QStringLiteral("--reversed") },
+        { QRegularExpression(QStringLiteral("^bytes exchanged$")), QStringLiteral("--swapped") },
+        { QRegularExpression(QStringLiteral("^two's complement, \\d+ bits$")), QStringLiteral("--signed=twos") },
+    };
+    for (const QString &part : parts.mid(1)) {
+        const auto known = std::find_if(options.cbegin(), options.cend(),
+            [&part](const auto &option) { return option.first.match(part).hasMatch(); });
+        QVERIFY2(known != options.cend(), qPrintable(part));
+        const QRegularExpressionMatch match = known->first.match(part);
+        QString option = known->second;
+        for (int i = 1; i <= match.lastCapturedIndex(); ++i)
+            option = option.arg(match.captured(i));
+        again.append(option);
+    }
+    QCOMPARE(run(again + common).status, 0);
+    QCOMPARE(
+        PdfTools::layoutBytes(path(QStringLiteral("b.pdf"))), PdfTools::layoutBytes(path(QStringLiteral("a.pdf"))));
+}
+
 void TestCommandLine::helpAndVersion()
 {
     for (const char *option : { "--help", "-h" }) {
         const Run help = run({ QLatin1String(option) });
         QCOMPARE(help.status, 0);
         QCOMPARE(help.err, QString());
-        for (const char *text : { "--worksheet <FILE.pdf>", "--preset <NAME>", "--tasks <N>", "--seed <S>",
-                 "--key <none|answers|steps>", "--paper <a4|letter>", "--language <en|cs|ru>", "--version" })
+        for (const char *text :
+            { "--worksheet <FILE.pdf>", "--preset <NAME>", "--bases <SOURCE,DESTINATION>", "--range <MIN-MAX>",
+                "--reversed ", "--swapped ", "--signed <FORM>", "--tasks <N>", "--seed <S>", "--title <TEXT>",
+                "--key <none|answers|steps>", "--paper <a4|letter>", "--language <en|cs|ru>", "--version" })
             QVERIFY2(help.out.contains(QLatin1String(text)), text);
     }
     const Run all = run({ QStringLiteral("--help-all") });
@@ -300,7 +574,8 @@ void TestCommandLine::helpAndVersion()
     QVERIFY(all.out.contains(QLatin1String("--worksheet <FILE.pdf>")));
     QVERIFY(all.out.contains(QLatin1String("--platform")));
     const Run czech = run({ QStringLiteral("--help") }, QStringLiteral("cs_CZ.UTF-8"));
-    QVERIFY(czech.out.contains(QStringLiteral("Zapsat pracovní list do tohoto souboru PDF.")));
+    QVERIFY(czech.out.simplified().contains(
+        QStringLiteral("Zapsat pracovní list do tohoto souboru PDF, nebo pro - na standardní výstup.")));
     for (const char *option : { "--version", "-v" }) {
         const Run version = run({ QLatin1String(option) });
         QCOMPARE(version.status, 0);

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 
@@ -41,6 +42,8 @@ struct ReadBack
     QStringList pageTexts;
     QString sheetText;
     QString keyText;
+    // The key in the order it was drawn, a task's steps after its head in either column.
+    QString drawnKey;
     std::map<int, Entry> tasks;
     std::map<int, Entry> key;
 };
@@ -53,6 +56,7 @@ ReadBack readBack(const Worksheet &sheet)
     read.pageTexts = PdfTools::pages(PdfTools::layoutText(file.path()));
     read.sheetText = read.pageTexts.mid(0, read.pages.sheet).join(QLatin1Char('\f'));
     read.keyText = read.pageTexts.mid(read.pages.sheet).join(QLatin1Char('\f'));
+    read.drawnKey = PdfTools::pages(PdfTools::drawnText(file.path())).mid(read.pages.sheet).join(QLatin1Char('\f'));
     read.tasks = PdfTools::entries(read.sheetText);
     read.key = PdfTools::entries(read.keyText);
     return read;
@@ -81,6 +85,9 @@ void addSettingsRows()
     QTest::newRow("36 to 2, wide") << record(36, 2, 1000, 65535);
     QTest::newRow("8 to 2, wide, both twists") << record(8, 2, 0, 65535, true, true);
     QTest::newRow("one value") << record(10, 2, 42, 42);
+    // Sixteen binary digits beside sixteen more: the widest of cells.
+    QTest::newRow("2 to 2, wide") << record(2, 2, 0, 65535);
+    QTest::newRow("2 to 2, wide, both twists") << record(2, 2, 0, 65535, true, true);
     QTest::newRow("2 to 10, two's complement") << withForm(record(2, 10), SignedForm::TwosComplement);
     QTest::newRow("10 to 16, wide, one's complement") << withForm(record(10, 16, 0, 65535), SignedForm::OnesComplement);
     QTest::newRow("10 to 2, sign and magnitude, digits reversed")
@@ -128,6 +135,12 @@ private slots:
     void languagesComeBackAsWritten_data();
     void languagesComeBackAsWritten();
     void titleAndFooter();
+    void instructionNamesSignedForm_data();
+    void instructionNamesSignedForm();
+    void footerNamesWhatApplies_data();
+    void footerNamesWhatApplies();
+    void stepsInTwoColumns_data();
+    void stepsInTwoColumns();
     void dealtValues_data();
     void dealtValues();
     void paperOfLocale_data();
@@ -211,7 +224,7 @@ void TestWorksheet::keyWithWorkedSteps()
     for (const quint32 seed : { 5U, 31337U }) {
         const ReadBack read = readBack(sheetOf(settings, seed, 25, Worksheet::Key::Steps));
         QCOMPARE(read.key.size(), size_t(25));
-        const QString key = collapsed(read.keyText);
+        const QString key = collapsed(read.drawnKey);
         for (const auto &[number, entry] : read.key) {
             const std::optional<int> value = Drill::taskValue(entry.task, dealt);
             QVERIFY(value);
@@ -337,6 +350,132 @@ void TestWorksheet::titleAndFooter()
 
     sheet.title = QStringLiteral("   ");
     QCOMPARE(sheet.shownTitle(), QStringLiteral("Class 4b: base 2 to base 10"));
+}
+
+void TestWorksheet::instructionNamesSignedForm_data()
+{
+    QTest::addColumn<DrillSettings>("settings");
+    QTest::addColumn<QString>("language");
+    // Empty where the sheet is unsigned.
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("bits");
+
+    const char *twos = "The numbers are signed, in %1-bit two's complement.";
+    const char *ones = "The numbers are signed, in %1-bit one's complement.";
+    const char *magnitude = "The numbers are signed, in %1-bit sign and magnitude.";
+    const auto row
+        = [](const char *name, const DrillSettings &settings, const char *language, const char *source, int bits) {
+              QTest::newRow(name) << settings << QString::fromLatin1(language) << QString::fromLatin1(source) << bits;
+          };
+    for (const char *language : { "en", "cs", "ru" }) {
+        const QByteArray in = QByteArray(" in ") + language;
+        row(("two's complement, narrow" + in).constData(), withForm(record(2, 10), SignedForm::TwosComplement),
+            language, twos, 8);
+        row(("one's complement, wide" + in).constData(), withForm(record(10, 16, 0, 65535), SignedForm::OnesComplement),
+            language, ones, 16);
+        row(("sign and magnitude, reversed" + in).constData(),
+            withForm(record(10, 2, 0, 255, true), SignedForm::SignAndMagnitude), language, magnitude, 8);
+    }
+    row("a form without base 10 is idle", withForm(record(2, 16), SignedForm::TwosComplement), "en", "", 0);
+    row("unsigned", record(2, 10), "en", "", 0);
+}
+
+// A pupil reads the form and its width where the sheet says what to do, in
+// the sheet's language.
+void TestWorksheet::instructionNamesSignedForm()
+{
+    QFETCH(DrillSettings, settings);
+    QFETCH(QString, language);
+    QFETCH(QString, source);
+    QFETCH(int, bits);
+    const LoadedCatalog catalog(language);
+    const Worksheet sheet = sheetOf(settings, 8, 10, Worksheet::Key::None);
+    const QString text = collapsed(readBack(sheet).sheetText);
+    if (source.isEmpty()) {
+        QVERIFY2(!text.contains(QLatin1String("signed")), qPrintable(text));
+        QCOMPARE(sheet.instructions().size(), 1);
+        return;
+    }
+    const QString expected = catalog.translate("Worksheet", source.toLatin1().constData()).arg(bits);
+    QVERIFY(sheet.instructions().contains(expected));
+    QVERIFY2(text.contains(collapsed(expected)), qPrintable(text));
+    if (language != QLatin1String("en"))
+        QVERIFY2(!text.contains(QLatin1String("signed")), qPrintable(text));
+}
+
+void TestWorksheet::footerNamesWhatApplies_data()
+{
+    QTest::addColumn<DrillSettings>("settings");
+    QTest::addColumn<QStringList>("named");
+    QTest::addColumn<QStringList>("unnamed");
+
+    const QString reversed = QStringLiteral("binary least significant digit first");
+    const QString exchanged = QStringLiteral("bytes exchanged");
+    const QString twos = QStringLiteral("two's complement");
+    QTest::newRow("bytes exchanged in a narrow range")
+        << record(16, 10, 0, 255, false, true) << QStringList() << QStringList { exchanged };
+    QTest::newRow("bytes exchanged without base 2 or 16")
+        << record(8, 10, 0, 65535, false, true) << QStringList() << QStringList { exchanged };
+    QTest::newRow("digits reversed without base 2")
+        << record(16, 10, 0, 255, true) << QStringList() << QStringList { reversed };
+    QTest::newRow("a signed form without base 10")
+        << withForm(record(2, 16), SignedForm::TwosComplement) << QStringList() << QStringList { twos };
+    QTest::newRow("every one applying") << withForm(record(2, 10, 0, 65535, true, true),
+        SignedForm::TwosComplement) << QStringList { reversed, exchanged, QStringLiteral("two's complement, 16 bits") }
+                                        << QStringList();
+    QTest::newRow("digits reversed in the answers")
+        << record(16, 2, 0, 255, true) << QStringList { reversed } << QStringList { exchanged };
+}
+
+// The footer names what changes the numbers of the sheet, as the instructions
+// do, and nothing that does not.
+void TestWorksheet::footerNamesWhatApplies()
+{
+    QFETCH(DrillSettings, settings);
+    QFETCH(QStringList, named);
+    QFETCH(QStringList, unnamed);
+    const Worksheet sheet = sheetOf(settings, 8, 10, Worksheet::Key::None);
+    const QString footer = sheet.footer();
+    const QString text = collapsed(readBack(sheet).sheetText);
+    for (const QString &part : named) {
+        QVERIFY2(footer.contains(part), qPrintable(footer));
+        QVERIFY2(text.contains(part), qPrintable(part));
+    }
+    for (const QString &part : unnamed)
+        QVERIFY2(!footer.contains(part), qPrintable(footer));
+}
+
+void TestWorksheet::stepsInTwoColumns_data()
+{
+    QTest::addColumn<Worksheet::Paper>("paper");
+    QTest::addColumn<int>("mostPages");
+    QTest::newRow("A4") << Worksheet::Paper::A4 << 8;
+    QTest::newRow("Letter") << Worksheet::Paper::Letter << 10;
+}
+
+// The steps of 16-bit numbers in base 10 to base 2 side by side, each task's
+// steps whole on one page.
+void TestWorksheet::stepsInTwoColumns()
+{
+    QFETCH(Worksheet::Paper, paper);
+    QFETCH(int, mostPages);
+    Worksheet sheet = sheetOf(record(10, 2, 0, 65535), 12, 40, Worksheet::Key::Steps);
+    sheet.paper = paper;
+    const ReadBack read = readBack(sheet);
+    QVERIFY2(read.pages.key <= mostPages, qPrintable(QString::number(read.pages.key)));
+    QCOMPARE(read.key.size(), size_t(40));
+    static const QRegularExpression twoHeads(
+        QStringLiteral("^\\s*\\d+\\.\\s+\\d+ → [01]+\\s+\\d+\\.\\s+\\d+ → [01]+\\s*$"),
+        QRegularExpression::MultilineOption);
+    QVERIFY2(read.keyText.contains(twoHeads), qPrintable(read.keyText.left(2000)));
+    const QStringList keyPages = read.pageTexts.mid(read.pages.sheet);
+    for (const auto &[number, entry] : read.key) {
+        const QString head = QStringLiteral("%1. %2 → %3").arg(number).arg(entry.task, entry.answer);
+        const auto page = std::find_if(keyPages.cbegin(), keyPages.cend(),
+            [&head](const QString &text) { return collapsed(text).contains(head); });
+        QVERIFY2(page != keyPages.cend(), qPrintable(head));
+        QVERIFY2(collapsed(*page).contains(QStringLiteral("Right answer: %1").arg(entry.answer)), qPrintable(head));
+    }
 }
 
 void TestWorksheet::dealtValues_data()

@@ -8,12 +8,32 @@
         <translation>Radixia, cvičení v převodu celých čísel mezi soustavami o základech 2 až 36. Bez voleb otevře své okno; s volbou --worksheet zapíše pracovní list s úlohami a jeho klíč jako PDF a nepotřebuje k tomu displej.</translation>
     </message>
     <message>
-        <source>Write a worksheet to this PDF file.</source>
-        <translation>Zapsat pracovní list do tohoto souboru PDF.</translation>
+        <source>Write a worksheet to this PDF file, or to standard output for -.</source>
+        <translation>Zapsat pracovní list do tohoto souboru PDF, nebo pro - na standardní výstup.</translation>
     </message>
     <message>
-        <source>Deal the tasks from this preset instead of the start-up settings.</source>
-        <translation>Rozdat úlohy podle této předvolby místo výchozího nastavení.</translation>
+        <source>Deal the tasks from this preset instead of the start-up settings, which are named %1.</source>
+        <translation>Rozdat úlohy podle této předvolby místo výchozího nastavení, které se jmenuje %1.</translation>
+    </message>
+    <message>
+        <source>The bases of the tasks and of their answers, 2 to 36.</source>
+        <translation>Základy soustav úloh a jejich odpovědí, 2 až 36.</translation>
+    </message>
+    <message>
+        <source>The numbers the tasks are dealt from, 0 to %1.</source>
+        <translation>Čísla, ze kterých se úlohy rozdají, 0 až %1.</translation>
+    </message>
+    <message>
+        <source>Numbers in base 2 are written least significant digit first.</source>
+        <translation>Čísla ve dvojkové soustavě se píší od nejnižší číslice.</translation>
+    </message>
+    <message>
+        <source>Numbers in base 2 or 16 of a range above 255 are written with their two bytes exchanged.</source>
+        <translation>Čísla o základu 2 nebo 16 v rozsahu nad 255 se píší s prohozenými dvěma bajty.</translation>
+    </message>
+    <message>
+        <source>The signed form of the numbers of base 10: unsigned, twos (two&apos;s complement), ones (one&apos;s complement) or sign-magnitude, 8 bits wide up to 255 and 16 above.</source>
+        <translation>Forma čísel o základu 10 se znaménkem: unsigned (bez znaménka), twos (dvojkový doplněk), ones (jedničkový doplněk) nebo sign-magnitude (přímý kód), 8 bitů široká do 255 a 16 nad tím.</translation>
     </message>
     <message>
         <source>The number of tasks, %1 to %2 (default %3).</source>
@@ -22,6 +42,10 @@
     <message>
         <source>The seed that deals the tasks, 0 to %1 (default: a new one, printed on the sheet).</source>
         <translation>Semínko, podle kterého se úlohy rozdají, 0 až %1 (výchozí: nové, vytištěné na listu).</translation>
+    </message>
+    <message>
+        <source>The title of the sheet (default: the preset and the bases).</source>
+        <translation>Nadpis listu (výchozí: předvolba a soustavy).</translation>
     </message>
     <message>
         <source>What the key after the tasks shows: nothing, the right answers, or the answers with their worked steps (default answers).</source>
@@ -40,6 +64,10 @@
         <translation>nečekaný argument „%1“</translation>
     </message>
     <message>
+        <source>--%1 is given more than once</source>
+        <translation>--%1 je zadáno víckrát než jednou</translation>
+    </message>
+    <message>
         <source>%1 goes with --worksheet FILE.pdf, which is missing</source>
         <translation>%1 patří k volbě --worksheet SOUBOR.pdf, která chybí</translation>
     </message>
@@ -50,6 +78,18 @@
     <message>
         <source>--preset needs the name of a preset</source>
         <translation>--preset potřebuje název předvolby</translation>
+    </message>
+    <message>
+        <source>--bases takes the source and the destination base, each from %1 to %2, as SOURCE,DESTINATION, not &quot;%3&quot;</source>
+        <translation>--bases bere zdrojový a cílový základ, každý od %1 do %2, jako ZDROJ,CÍL, ne „%3“</translation>
+    </message>
+    <message>
+        <source>--range takes the smallest and the largest number, from 0 to %1, as MIN-MAX, not &quot;%2&quot;</source>
+        <translation>--range bere nejmenší a největší číslo, od 0 do %1, jako MIN-MAX, ne „%2“</translation>
+    </message>
+    <message>
+        <source>--signed takes unsigned, twos, ones or sign-magnitude, not &quot;%1&quot;</source>
+        <translation>--signed bere unsigned, twos, ones nebo sign-magnitude, ne „%1“</translation>
     </message>
     <message>
         <source>--tasks takes a whole number from %1 to %2, not &quot;%3&quot;</source>
@@ -72,6 +112,10 @@
         <translation>--language bere %1, ne „%2“</translation>
     </message>
     <message>
+        <source>the preset file %1 is not a regular file</source>
+        <translation>soubor předvoleb %1 není obyčejný soubor</translation>
+    </message>
+    <message>
         <source>the preset file %1 cannot be read</source>
         <translation>soubor předvoleb %1 nelze přečíst</translation>
     </message>
@@ -82,6 +126,18 @@
     <message>
         <source>cannot write %1: %2</source>
         <translation>nelze zapsat %1: %2</translation>
+    </message>
+    <message>
+        <source>a PDF is not written to a terminal: send standard output to a file or a program</source>
+        <translation>PDF se na terminál nezapisuje: přesměrujte standardní výstup do souboru nebo programu</translation>
+    </message>
+    <message>
+        <source>cannot write standard output: %1</source>
+        <translation>nelze zapsat na standardní výstup: %1</translation>
+    </message>
+    <message>
+        <source>argument %1 is not UTF-8, and a file or preset cannot be named by it as it stands</source>
+        <translation>argument %1 není v UTF-8 a soubor ani předvolbu jím tak, jak je, pojmenovat nelze</translation>
     </message>
 </context>
 <context>
@@ -858,6 +914,18 @@ Cvičení pokračuje jako obvykle, ale kola se zatím neukládají. Nic z toho, 
     <message>
         <source>Numbers in base %1 are written with the two bytes of their 16-bit value exchanged.</source>
         <translation>Čísla o základu %1 se píší s prohozenými dvěma bajty své 16bitové hodnoty.</translation>
+    </message>
+    <message>
+        <source>The numbers are signed, in %1-bit two&apos;s complement.</source>
+        <translation>Čísla jsou se znaménkem, v %1bitovém dvojkovém doplňku.</translation>
+    </message>
+    <message>
+        <source>The numbers are signed, in %1-bit one&apos;s complement.</source>
+        <translation>Čísla jsou se znaménkem, v %1bitovém jedničkovém doplňku.</translation>
+    </message>
+    <message>
+        <source>The numbers are signed, in %1-bit sign and magnitude.</source>
+        <translation>Čísla jsou se znaménkem, v %1bitovém přímém kódu.</translation>
     </message>
     <message>
         <source>base %1 to base %2</source>

@@ -8,12 +8,32 @@
         <translation>Radixia — тренажёр перевода целых чисел между системами счисления с основаниями от 2 до 36. Без параметров открывает своё окно; с параметром --worksheet записывает в PDF рабочий лист с задачами и ключ к нему, и дисплей для этого не нужен.</translation>
     </message>
     <message>
-        <source>Write a worksheet to this PDF file.</source>
-        <translation>Записать рабочий лист в этот файл PDF.</translation>
+        <source>Write a worksheet to this PDF file, or to standard output for -.</source>
+        <translation>Записать рабочий лист в этот файл PDF, а для - — в стандартный вывод.</translation>
     </message>
     <message>
-        <source>Deal the tasks from this preset instead of the start-up settings.</source>
-        <translation>Составить задачи по этой предустановке, а не по начальным настройкам.</translation>
+        <source>Deal the tasks from this preset instead of the start-up settings, which are named %1.</source>
+        <translation>Составить задачи по этой предустановке, а не по начальным настройкам, которые называются %1.</translation>
+    </message>
+    <message>
+        <source>The bases of the tasks and of their answers, 2 to 36.</source>
+        <translation>Основания систем счисления задач и ответов, от 2 до 36.</translation>
+    </message>
+    <message>
+        <source>The numbers the tasks are dealt from, 0 to %1.</source>
+        <translation>Числа, из которых составляются задачи, от 0 до %1.</translation>
+    </message>
+    <message>
+        <source>Numbers in base 2 are written least significant digit first.</source>
+        <translation>Числа в двоичной системе записываются начиная с младшей цифры.</translation>
+    </message>
+    <message>
+        <source>Numbers in base 2 or 16 of a range above 255 are written with their two bytes exchanged.</source>
+        <translation>Числа с основанием 2 или 16 в диапазоне выше 255 записываются с переставленными байтами.</translation>
+    </message>
+    <message>
+        <source>The signed form of the numbers of base 10: unsigned, twos (two&apos;s complement), ones (one&apos;s complement) or sign-magnitude, 8 bits wide up to 255 and 16 above.</source>
+        <translation>Форма чисел со знаком с основанием 10: unsigned (без знака), twos (дополнительный код), ones (обратный код) или sign-magnitude (прямой код), шириной 8 бит до 255 и 16 бит выше.</translation>
     </message>
     <message>
         <source>The number of tasks, %1 to %2 (default %3).</source>
@@ -22,6 +42,10 @@
     <message>
         <source>The seed that deals the tasks, 0 to %1 (default: a new one, printed on the sheet).</source>
         <translation>Зерно, по которому составляются задачи, от 0 до %1 (по умолчанию новое, оно печатается на листе).</translation>
+    </message>
+    <message>
+        <source>The title of the sheet (default: the preset and the bases).</source>
+        <translation>Заголовок листа (по умолчанию — предустановка и основания).</translation>
     </message>
     <message>
         <source>What the key after the tasks shows: nothing, the right answers, or the answers with their worked steps (default answers).</source>
@@ -40,6 +64,10 @@
         <translation>неожиданный аргумент «%1»</translation>
     </message>
     <message>
+        <source>--%1 is given more than once</source>
+        <translation>--%1 задан больше одного раза</translation>
+    </message>
+    <message>
         <source>%1 goes with --worksheet FILE.pdf, which is missing</source>
         <translation>%1 задаётся вместе с --worksheet ФАЙЛ.pdf, а его нет</translation>
     </message>
@@ -50,6 +78,18 @@
     <message>
         <source>--preset needs the name of a preset</source>
         <translation>для --preset нужно имя предустановки</translation>
+    </message>
+    <message>
+        <source>--bases takes the source and the destination base, each from %1 to %2, as SOURCE,DESTINATION, not &quot;%3&quot;</source>
+        <translation>--bases принимает исходное и целевое основание, каждое от %1 до %2, в виде ИСХОДНОЕ,ЦЕЛЕВОЕ, а не «%3»</translation>
+    </message>
+    <message>
+        <source>--range takes the smallest and the largest number, from 0 to %1, as MIN-MAX, not &quot;%2&quot;</source>
+        <translation>--range принимает наименьшее и наибольшее число, от 0 до %1, в виде MIN-MAX, а не «%2»</translation>
+    </message>
+    <message>
+        <source>--signed takes unsigned, twos, ones or sign-magnitude, not &quot;%1&quot;</source>
+        <translation>--signed принимает unsigned, twos, ones или sign-magnitude, а не «%1»</translation>
     </message>
     <message>
         <source>--tasks takes a whole number from %1 to %2, not &quot;%3&quot;</source>
@@ -72,6 +112,10 @@
         <translation>--language принимает %1, а не «%2»</translation>
     </message>
     <message>
+        <source>the preset file %1 is not a regular file</source>
+        <translation>файл предустановок %1 не является обычным файлом</translation>
+    </message>
+    <message>
         <source>the preset file %1 cannot be read</source>
         <translation>не удаётся прочитать файл предустановок %1</translation>
     </message>
@@ -82,6 +126,18 @@
     <message>
         <source>cannot write %1: %2</source>
         <translation>не удаётся записать %1: %2</translation>
+    </message>
+    <message>
+        <source>a PDF is not written to a terminal: send standard output to a file or a program</source>
+        <translation>PDF не выводится на терминал: направьте стандартный вывод в файл или программу</translation>
+    </message>
+    <message>
+        <source>cannot write standard output: %1</source>
+        <translation>не удаётся записать в стандартный вывод: %1</translation>
+    </message>
+    <message>
+        <source>argument %1 is not UTF-8, and a file or preset cannot be named by it as it stands</source>
+        <translation>аргумент %1 не в UTF-8, и назвать им файл или предустановку в таком виде нельзя</translation>
     </message>
 </context>
 <context>
@@ -858,6 +914,18 @@ The drill goes on as usual, but rounds are not kept while this lasts. Nothing th
     <message>
         <source>Numbers in base %1 are written with the two bytes of their 16-bit value exchanged.</source>
         <translation>Числа с основанием %1 записываются с переставленными байтами своего 16-битного значения.</translation>
+    </message>
+    <message>
+        <source>The numbers are signed, in %1-bit two&apos;s complement.</source>
+        <translation>Числа со знаком, в %1-битном дополнительном коде.</translation>
+    </message>
+    <message>
+        <source>The numbers are signed, in %1-bit one&apos;s complement.</source>
+        <translation>Числа со знаком, в %1-битном обратном коде.</translation>
+    </message>
+    <message>
+        <source>The numbers are signed, in %1-bit sign and magnitude.</source>
+        <translation>Числа со знаком, в %1-битном прямом коде.</translation>
     </message>
     <message>
         <source>base %1 to base %2</source>

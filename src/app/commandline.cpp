@@ -2,6 +2,10 @@
 #include "commandline.h"
 
 #include "basedirectories.h"
+#include "catalogs.h"
+#include "checkedfile.h"
+#include "drill.h"
+#include "history.h"
 #include "presetstore.h"
 #include "radixiaversion.h"
 #include "worksheetpdf.h"
@@ -9,32 +13,233 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QGuiApplication>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <iterator>
+
+#include <unistd.h>
 
 namespace {
 
-const QString catalogDirectory = QStringLiteral(":/trans");
+using Request = CommandLine::Request;
 
-// The program's options, each with the name of its value or none.
-struct OptionName
+// Takes an option's value into the request; what is wrong with it, or nothing.
+using Reader = QString (*)(const QString &value, Request &request);
+
+// One of the program's own options: its name, the name of its value (none for
+// a switch), and how its value is read.
+struct SheetOption
 {
     const char *name;
-    const char *value;
+    const char *valueName;
+    Reader read;
 };
-constexpr OptionName sheetOptions[] = {
-    { "worksheet", "FILE.pdf" },
-    { "preset", "NAME" },
-    { "tasks", "N" },
-    { "seed", "S" },
-    { "key", "none|answers|steps" },
-    { "paper", "a4|letter" },
-    { "language", "en|cs|ru" },
+
+QString readFile(const QString &value, Request &request)
+{
+    if (value.isEmpty())
+        return CommandLine::tr("--worksheet needs the name of the PDF file to write");
+    request.file = value;
+    return QString();
+}
+
+QString readPreset(const QString &value, Request &request)
+{
+    if (value.isEmpty())
+        return CommandLine::tr("--preset needs the name of a preset");
+    request.preset = value;
+    return QString();
+}
+
+// A whole number of decimal digits alone, as a teacher copies it off a sheet.
+std::optional<int> decimal(const QString &text, int lowest, int highest)
+{
+    bool read = false;
+    const int number = text.toInt(&read);
+    if (!read || text.startsWith(QLatin1Char('+')) || text.startsWith(QLatin1Char('-')) || number < lowest
+        || number > highest)
+        return std::nullopt;
+    return number;
+}
+
+QString readBases(const QString &value, Request &request)
+{
+    const QStringList bases = value.trimmed().split(QLatin1Char(','));
+    const std::optional<int> source = decimal(bases.value(0).trimmed(), Drill::minBase, Drill::maxBase);
+    const std::optional<int> destination = decimal(bases.value(1).trimmed(), Drill::minBase, Drill::maxBase);
+    if (bases.size() != 2 || !source || !destination) {
+        return CommandLine::tr("--bases takes the source and the destination base, each from %1 to %2, as "
+                               "SOURCE,DESTINATION, not \"%3\"")
+            .arg(Drill::minBase)
+            .arg(Drill::maxBase)
+            .arg(value.trimmed());
+    }
+    request.given.baseSource = source;
+    request.given.baseDestination = destination;
+    return QString();
+}
+
+QString readRange(const QString &value, Request &request)
+{
+    const QStringList ends = value.trimmed().split(QLatin1Char('-'));
+    const std::optional<int> lowest = decimal(ends.value(0).trimmed(), 0, Drill::wideFullScale);
+    const std::optional<int> highest = decimal(ends.value(1).trimmed(), 0, Drill::wideFullScale);
+    if (ends.size() != 2 || !lowest || !highest || *lowest > *highest) {
+        return CommandLine::tr("--range takes the smallest and the largest number, from 0 to %1, as MIN-MAX, "
+                               "not \"%2\"")
+            .arg(Drill::wideFullScale)
+            .arg(value.trimmed());
+    }
+    request.given.rangeMin = lowest;
+    request.given.rangeMax = highest;
+    return QString();
+}
+
+QString readReversed(const QString &, Request &request)
+{
+    request.given.reversed = true;
+    return QString();
+}
+
+QString readSwapped(const QString &, Request &request)
+{
+    request.given.swapped = true;
+    return QString();
+}
+
+QString readSigned(const QString &value, Request &request)
+{
+    const QString form = value.trimmed().toLower();
+    if (form == QLatin1String("unsigned"))
+        request.given.form = SignedForm::Unsigned;
+    else if (form == QLatin1String("twos"))
+        request.given.form = SignedForm::TwosComplement;
+    else if (form == QLatin1String("ones"))
+        request.given.form = SignedForm::OnesComplement;
+    else if (form == QLatin1String("sign-magnitude"))
+        request.given.form = SignedForm::SignAndMagnitude;
+    else
+        return CommandLine::tr("--signed takes unsigned, twos, ones or sign-magnitude, not \"%1\"")
+            .arg(value.trimmed());
+    return QString();
+}
+
+QString readTasks(const QString &value, Request &request)
+{
+    const std::optional<int> count = decimal(value.trimmed(), Worksheet::minTasks, Worksheet::maxTasks);
+    if (!count) {
+        return CommandLine::tr("--tasks takes a whole number from %1 to %2, not \"%3\"")
+            .arg(Worksheet::minTasks)
+            .arg(Worksheet::maxTasks)
+            .arg(value.trimmed());
+    }
+    request.sheet.taskCount = *count;
+    return QString();
+}
+
+QString readSeed(const QString &value, Request &request)
+{
+    const std::optional<int> seed = decimal(value.trimmed(), 0, int(Worksheet::maxSeed));
+    if (!seed) {
+        return CommandLine::tr("--seed takes a whole number from 0 to %1, not \"%2\"")
+            .arg(Worksheet::maxSeed)
+            .arg(value.trimmed());
+    }
+    request.sheet.seed = quint32(*seed);
+    return QString();
+}
+
+QString readTitle(const QString &value, Request &request)
+{
+    request.sheet.title = value;
+    return QString();
+}
+
+QString readKey(const QString &value, Request &request)
+{
+    const QString key = value.trimmed().toLower();
+    if (key == QLatin1String("none"))
+        request.sheet.key = Worksheet::Key::None;
+    else if (key == QLatin1String("answers"))
+        request.sheet.key = Worksheet::Key::Answers;
+    else if (key == QLatin1String("steps"))
+        request.sheet.key = Worksheet::Key::Steps;
+    else
+        return CommandLine::tr("--key takes none, answers or steps, not \"%1\"").arg(value.trimmed());
+    return QString();
+}
+
+QString readPaper(const QString &value, Request &request)
+{
+    const QString paper = value.trimmed().toLower();
+    if (paper == QLatin1String("a4"))
+        request.sheet.paper = Worksheet::Paper::A4;
+    else if (paper == QLatin1String("letter"))
+        request.sheet.paper = Worksheet::Paper::Letter;
+    else
+        return CommandLine::tr("--paper takes a4 or letter, not \"%1\"").arg(value.trimmed());
+    return QString();
+}
+
+QString readLanguage(const QString &value, Request &request)
+{
+    const QString language = value.trimmed().toLower();
+    const QStringList known = CommandLine::languages();
+    if (!known.contains(language))
+        return CommandLine::tr("--language takes %1, not \"%2\"")
+            .arg(known.join(QStringLiteral(", ")), value.trimmed());
+    request.language = language;
+    return QString();
+}
+
+// In the order that the help lists them and that their values are checked.
+// Only names: the window's start looks here for options of its own.
+constexpr SheetOption sheetOptions[] = {
+    { "worksheet", "FILE.pdf", readFile },
+    { "preset", "NAME", readPreset },
+    { "bases", "SOURCE,DESTINATION", readBases },
+    { "range", "MIN-MAX", readRange },
+    { "reversed", nullptr, readReversed },
+    { "swapped", nullptr, readSwapped },
+    { "signed", "FORM", readSigned },
+    { "tasks", "N", readTasks },
+    { "seed", "S", readSeed },
+    { "title", "TEXT", readTitle },
+    { "key", "none|answers|steps", readKey },
+    { "paper", "a4|letter", readPaper },
+    { "language", "en|cs|ru", readLanguage },
 };
+
+// What the help says of each option, in the order of sheetOptions.
+QStringList optionDescriptions()
+{
+    return {
+        CommandLine::tr("Write a worksheet to this PDF file, or to standard output for -."),
+        CommandLine::tr("Deal the tasks from this preset instead of the start-up settings, which are named %1.")
+            .arg(defaultPresetName()),
+        CommandLine::tr("The bases of the tasks and of their answers, 2 to 36."),
+        CommandLine::tr("The numbers the tasks are dealt from, 0 to %1.").arg(Drill::wideFullScale),
+        CommandLine::tr("Numbers in base 2 are written least significant digit first."),
+        CommandLine::tr("Numbers in base 2 or 16 of a range above 255 are written with their two bytes exchanged."),
+        CommandLine::tr("The signed form of the numbers of base 10: unsigned, twos (two's complement), ones "
+                        "(one's complement) or sign-magnitude, 8 bits wide up to 255 and 16 above."),
+        CommandLine::tr("The number of tasks, %1 to %2 (default %3).")
+            .arg(Worksheet::minTasks)
+            .arg(Worksheet::maxTasks)
+            .arg(Worksheet::defaultTasks),
+        CommandLine::tr("The seed that deals the tasks, 0 to %1 (default: a new one, printed on the sheet).")
+            .arg(Worksheet::maxSeed),
+        CommandLine::tr("The title of the sheet (default: the preset and the bases)."),
+        CommandLine::tr("What the key after the tasks shows: nothing, the right answers, or the answers with "
+                        "their worked steps (default answers)."),
+        CommandLine::tr("The paper size (default: the one of the locale)."),
+        CommandLine::tr("The language of the sheet (default: the one of the locale)."),
+    };
+}
 
 QString optionOf(const QString &argument)
 {
@@ -42,6 +247,40 @@ QString optionOf(const QString &argument)
         return QString();
     const QString option = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
     return option.section(QLatin1Char('='), 0, 0);
+}
+
+void addOptions(QCommandLineParser &parser)
+{
+    parser.setApplicationDescription(CommandLine::tr(
+        "Radixia, a drill for converting whole numbers between bases 2 to 36. Without options it opens its "
+        "window; with --worksheet it writes a worksheet of tasks and its key as PDF, and needs no display."));
+    // "-worksheet" is the option, not eight options of one letter.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QStringList descriptions = optionDescriptions();
+    Q_ASSERT(descriptions.size() == qsizetype(std::size(sheetOptions)));
+    for (qsizetype i = 0; i < descriptions.size(); ++i) {
+        const SheetOption &option = sheetOptions[i];
+        parser.addOption(QCommandLineOption(QString::fromLatin1(option.name), descriptions[i],
+            option.valueName ? QString::fromLatin1(option.valueName) : QString()));
+    }
+}
+
+// What is wrong with the options before their values are read.
+QString misplaced(const QCommandLineParser &parser)
+{
+    const QStringList named = parser.optionNames();
+    for (const QString &name : named) {
+        if (named.count(name) > 1)
+            return CommandLine::tr("--%1 is given more than once").arg(name);
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return CommandLine::tr("unexpected argument \"%1\"").arg(parser.positionalArguments().constFirst());
+    if (!parser.isSet(QStringLiteral("worksheet")) && !named.isEmpty())
+        return CommandLine::tr("%1 goes with --worksheet FILE.pdf, which is missing")
+            .arg(QStringLiteral("--") + named.constFirst());
+    return QString();
 }
 
 // Our catalog of a language and Qt's own, the one for Qt's texts of the
@@ -62,11 +301,10 @@ public:
         QCoreApplication::removeTranslator(&program);
         QCoreApplication::removeTranslator(&toolkit);
         inUse = code;
-        if (code == QLatin1String("en") || !program.load(QStringLiteral("digitrain_") + code, catalogDirectory))
+        if (code == QLatin1String("en") || !Catalogs::load(program, toolkit, code))
             return;
         QCoreApplication::installTranslator(&program);
-        if (toolkit.load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            QCoreApplication::installTranslator(&toolkit);
+        QCoreApplication::installTranslator(&toolkit);
     }
     QString code() const
     {
@@ -98,26 +336,103 @@ void printLine(std::FILE *stream, const QString &text)
     std::fprintf(stream, "%s\n", text.toLocal8Bit().constData());
 }
 
-// Loads the preset and writes the sheet in its language; an empty text when it was written.
-QString writeSheet(CommandLine::Request request, Language &language)
+// A worksheet needs fonts, not a screen: the platform that Qt's own option
+// names is left out, so that a display it cannot open does not end the run.
+int withoutPlatform(int argc, char **argv)
 {
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) {
+            ++i;
+            continue;
+        }
+        argv[kept++] = argv[i];
+    }
+    argv[kept] = nullptr;
+    return kept;
+}
+
+// The first argument that is not UTF-8, which a file name or a preset name
+// would be written under another name, or 0.
+int undecodable(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray given(argv[i]);
+        if (QString::fromLocal8Bit(given).toLocal8Bit() != given)
+            return i;
+    }
+    return 0;
+}
+
+// The settings of the preset named, or of the start-up settings under their
+// name; the sheet's name with a "*" where the options change them.
+QString settingsOfSheet(const Request &request, Worksheet &sheet)
+{
+    DrillSettings base;
+    QString name = defaultPresetName();
     if (!request.preset.isEmpty()) {
         PresetStore *store = PresetStore::instance();
-        const std::optional<DrillSettings> loaded = store->load(request.preset, DrillSettings());
-        if (!loaded) {
+        // A sheet of changed settings names its preset with a "*", as the window does.
+        name = request.preset;
+        std::optional<DrillSettings> loaded = store->load(name, DrillSettings());
+        if (!loaded && name.endsWith(QLatin1Char('*'))) {
+            name.chop(1);
+            loaded = store->load(name, DrillSettings());
+        }
+        if (loaded) {
+            base = *loaded;
+        } else if (name != defaultPresetName()) {
             const QString file = QDir::toNativeSeparators(PresetStore::path());
-            if (store->list().unreadable)
+            switch (CheckedFile::read(CheckedFile::linkTarget(PresetStore::path())).state) {
+            case CheckedFile::Reading::NotAFile:
+                return CommandLine::tr("the preset file %1 is not a regular file").arg(file);
+            case CheckedFile::Reading::Unreadable:
+            case CheckedFile::Reading::Changing:
                 return CommandLine::tr("the preset file %1 cannot be read").arg(file);
+            case CheckedFile::Reading::Missing:
+            case CheckedFile::Reading::Read:
+                break;
+            }
             return CommandLine::tr("there is no preset \"%1\" in %2").arg(request.preset, file);
         }
-        request.sheet.settings = *loaded;
-        request.sheet.presetName = request.preset;
     }
+    sheet.settings = request.given.over(base);
+    sheet.presetName = sheet.settings == base ? name : name + QLatin1Char('*');
+    return QString();
+}
+
+// All of the PDF to standard output, but never to a terminal.
+QString writeToStandardOutput(const QByteArray &pdf)
+{
+    if (isatty(STDOUT_FILENO))
+        return CommandLine::tr("a PDF is not written to a terminal: send standard output to a file or a program");
+    const History::SizeLimitSignalIgnored ignored;
+    qsizetype done = 0;
+    while (done < pdf.size()) {
+        const ssize_t written = ::write(STDOUT_FILENO, pdf.constData() + done, size_t(pdf.size() - done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return CommandLine::tr("cannot write standard output: %1")
+                .arg(QString::fromLocal8Bit(std::strerror(errno)));
+        done += written;
+    }
+    return QString();
+}
+
+// Loads the settings and writes the sheet in its language; an empty text when it was written.
+QString writeSheet(Request request, Language &language)
+{
+    const QString unsettled = settingsOfSheet(request, request.sheet);
+    if (!unsettled.isEmpty())
+        return unsettled;
     // The sheet in its language, what is said about it in the system's.
     const QString said = language.code();
     language.use(request.language);
     const QByteArray pdf = WorksheetPdf::render(request.sheet);
     language.use(said);
+    if (request.file == QLatin1String(CommandLine::standardOutput))
+        return writeToStandardOutput(pdf);
     const WorksheetPdf::Saved saved = WorksheetPdf::write(pdf, request.file);
     if (!saved.written)
         return CommandLine::tr("cannot write %1: %2").arg(QDir::toNativeSeparators(request.file), saved.reason);
@@ -125,6 +440,19 @@ QString writeSheet(CommandLine::Request request, Language &language)
 }
 
 } // namespace
+
+DrillSettings CommandLine::GivenSettings::over(DrillSettings settings) const
+{
+    settings.baseSource = baseSource.value_or(settings.baseSource);
+    settings.baseDestination = baseDestination.value_or(settings.baseDestination);
+    settings.rangeMin = rangeMin.value_or(settings.rangeMin);
+    settings.rangeMax = rangeMax.value_or(settings.rangeMax);
+    settings.binInverse = settings.binInverse || reversed;
+    settings.endianBig = settings.endianBig || swapped;
+    if (form)
+        settings.signedForm = int(*form);
+    return settings;
+}
 
 bool CommandLine::isWanted(const QStringList &arguments)
 {
@@ -136,7 +464,7 @@ bool CommandLine::isWanted(const QStringList &arguments)
             if (option == QLatin1String(asked))
                 return true;
         }
-        for (const OptionName &known : sheetOptions) {
+        for (const SheetOption &known : sheetOptions) {
             if (option == QLatin1String(known.name))
                 return true;
         }
@@ -146,128 +474,57 @@ bool CommandLine::isWanted(const QStringList &arguments)
 
 QStringList CommandLine::languages()
 {
-    QStringList codes { QStringLiteral("en") };
-    for (const QString &catalog : QDir(catalogDirectory).entryList({ QStringLiteral("digitrain_*.qm") })) {
-        const QString rest = catalog.mid(catalog.indexOf(QLatin1Char('_')) + 1);
-        codes.append(rest.left(rest.lastIndexOf(QLatin1Char('.'))));
+    return QStringList { QStringLiteral("en") } + Catalogs::codes();
+}
+
+QString CommandLine::oneLine(const QString &text)
+{
+    QString line;
+    line.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\n'))
+            line += QLatin1String("\\n");
+        else if (c == QLatin1Char('\r'))
+            line += QLatin1String("\\r");
+        else if (c == QLatin1Char('\t'))
+            line += QLatin1String("\\t");
+        else if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line
+            || c.category() == QChar::Separator_Paragraph)
+            line += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        else
+            line += c;
     }
-    return codes;
+    return line;
 }
 
 CommandLine::Parsed CommandLine::parse(const QStringList &arguments, const QString &systemLanguage)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        tr("Radixia, a drill for converting whole numbers between bases 2 to 36. Without options it opens its "
-           "window; with --worksheet it writes a worksheet of tasks and its key as PDF, and needs no display."));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
-    const QString descriptions[] = {
-        tr("Write a worksheet to this PDF file."),
-        tr("Deal the tasks from this preset instead of the start-up settings."),
-        tr("The number of tasks, %1 to %2 (default %3).")
-            .arg(Worksheet::minTasks)
-            .arg(Worksheet::maxTasks)
-            .arg(Worksheet::defaultTasks),
-        tr("The seed that deals the tasks, 0 to %1 (default: a new one, printed on the sheet).")
-            .arg(Worksheet::maxSeed),
-        tr("What the key after the tasks shows: nothing, the right answers, or the answers with their worked steps "
-           "(default answers)."),
-        tr("The paper size (default: the one of the locale)."),
-        tr("The language of the sheet (default: the one of the locale)."),
-    };
-    for (size_t i = 0; i < std::size(sheetOptions); ++i) {
-        parser.addOption(QCommandLineOption(
-            QString::fromLatin1(sheetOptions[i].name), descriptions[i], QString::fromLatin1(sheetOptions[i].value)));
-    }
-    const auto value = [&parser](const char *name) { return parser.value(QString::fromLatin1(name)).trimmed(); };
-    const auto isSet = [&parser](const char *name) { return parser.isSet(QString::fromLatin1(name)); };
-
+    addOptions(parser);
     if (!parser.parse(arguments))
         return Error { parser.errorText() };
     // Only Qt itself knows its own options, and prints them as it exits.
     if (parser.isSet(QStringLiteral("help-all")))
         parser.process(arguments);
-    if (parser.isSet(help))
+    if (parser.isSet(QStringLiteral("help")))
         return Help { parser.helpText() };
-    if (parser.isSet(version))
+    if (parser.isSet(QStringLiteral("version")))
         return Version { QStringLiteral("digitrain %1").arg(QStringLiteral(RADIXIA_VERSION)) };
-    if (!parser.positionalArguments().isEmpty())
-        return Error { tr("unexpected argument \"%1\"").arg(parser.positionalArguments().constFirst()) };
-    if (!isSet("worksheet")) {
-        QString given;
-        for (const OptionName &option : sheetOptions) {
-            if (given.isEmpty() && isSet(option.name))
-                given = QStringLiteral("--") + QLatin1String(option.name);
-        }
-        return Error { tr("%1 goes with --worksheet FILE.pdf, which is missing").arg(given) };
-    }
+    const QString wrong = misplaced(parser);
+    if (!wrong.isEmpty())
+        return Error { wrong };
 
     Request request;
-    request.file = parser.value(QStringLiteral("worksheet"));
-    if (request.file.isEmpty())
-        return Error { tr("--worksheet needs the name of the PDF file to write") };
-    request.preset = parser.value(QStringLiteral("preset"));
-    if (isSet("preset") && request.preset.isEmpty())
-        return Error { tr("--preset needs the name of a preset") };
-
-    if (isSet("tasks")) {
-        bool read = false;
-        const int count = value("tasks").toInt(&read);
-        if (!read || count < Worksheet::minTasks || count > Worksheet::maxTasks) {
-            return Error { tr("--tasks takes a whole number from %1 to %2, not \"%3\"")
-                               .arg(Worksheet::minTasks)
-                               .arg(Worksheet::maxTasks)
-                               .arg(value("tasks")) };
-        }
-        request.sheet.taskCount = count;
-    }
-
     request.sheet.seed = Worksheet::newSeed();
-    if (isSet("seed")) {
-        bool read = false;
-        const uint seed = value("seed").toUInt(&read);
-        if (!read || seed > Worksheet::maxSeed || value("seed").startsWith(QLatin1Char('+'))) {
-            return Error {
-                tr("--seed takes a whole number from 0 to %1, not \"%2\"").arg(Worksheet::maxSeed).arg(value("seed"))
-            };
-        }
-        request.sheet.seed = seed;
-    }
-
-    if (isSet("key")) {
-        const QString key = value("key").toLower();
-        if (key == QLatin1String("none"))
-            request.sheet.key = Worksheet::Key::None;
-        else if (key == QLatin1String("answers"))
-            request.sheet.key = Worksheet::Key::Answers;
-        else if (key == QLatin1String("steps"))
-            request.sheet.key = Worksheet::Key::Steps;
-        else
-            return Error { tr("--key takes none, answers or steps, not \"%1\"").arg(value("key")) };
-    }
-
     request.sheet.paper = Worksheet::defaultPaper();
-    if (isSet("paper")) {
-        const QString paper = value("paper").toLower();
-        if (paper == QLatin1String("a4"))
-            request.sheet.paper = Worksheet::Paper::A4;
-        else if (paper == QLatin1String("letter"))
-            request.sheet.paper = Worksheet::Paper::Letter;
-        else
-            return Error { tr("--paper takes a4 or letter, not \"%1\"").arg(value("paper")) };
-    }
-
-    const QStringList known = languages();
-    request.language = known.contains(systemLanguage) ? systemLanguage : QStringLiteral("en");
-    if (isSet("language")) {
-        const QString language = value("language").toLower();
-        if (!known.contains(language)) {
-            return Error {
-                tr("--language takes %1, not \"%2\"").arg(known.join(QStringLiteral(", ")), value("language"))
-            };
-        }
-        request.language = language;
+    request.language = languages().contains(systemLanguage) ? systemLanguage : QStringLiteral("en");
+    for (const SheetOption &option : sheetOptions) {
+        const QString name = QString::fromLatin1(option.name);
+        if (!parser.isSet(name))
+            continue;
+        const QString error = option.read(parser.value(name), request);
+        if (!error.isEmpty())
+            return Error { error };
     }
     return request;
 }
@@ -275,9 +532,10 @@ CommandLine::Parsed CommandLine::parse(const QStringList &arguments, const QStri
 int CommandLine::run(int argc, char **argv)
 {
     BaseDirectories::ignoreRelative();
-    // A worksheet needs fonts, not a screen.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(dropEnvironmentNotices);
+    const int notText = undecodable(argc, argv);
+    argc = withoutPlatform(argc, argv);
     QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("digitrain"));
     QCoreApplication::setApplicationVersion(QStringLiteral(RADIXIA_VERSION));
@@ -285,7 +543,10 @@ int CommandLine::run(int argc, char **argv)
     const QString systemLanguage = QLocale::system().name().left(2);
     Language language(systemLanguage);
 
-    const Parsed parsed = parse(QCoreApplication::arguments(), systemLanguage);
+    const Parsed parsed = notText ? Error { tr("argument %1 is not UTF-8, and a file or preset cannot be named by "
+                                               "it as it stands")
+                                                .arg(notText) }
+                                  : parse(QCoreApplication::arguments(), systemLanguage);
     if (const auto *help = std::get_if<Help>(&parsed)) {
         std::fputs(help->text.toLocal8Bit().constData(), stdout);
         return 0;
@@ -301,6 +562,6 @@ int CommandLine::run(int argc, char **argv)
         error = writeSheet(std::get<Request>(parsed), language);
     if (error.isEmpty())
         return 0;
-    printLine(stderr, QStringLiteral("digitrain: ") + error);
+    printLine(stderr, QStringLiteral("digitrain: ") + oneLine(error));
     return failed;
 }

@@ -2,12 +2,14 @@
 #ifndef COMMANDLINE_H
 #define COMMANDLINE_H
 
+#include "drillsettings.h"
 #include "worksheet.h"
 
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <variant>
 
 // What the program does from the command line without a window, and so
@@ -24,12 +26,31 @@ public:
     static int run(int argc, char **argv);
 
     static constexpr int failed = 2;
+    // The file name that stands for standard output.
+    static constexpr char standardOutput[] = "-";
+
+    // The settings that options give, each in place of the one of the preset
+    // or of the start-up settings.
+    struct GivenSettings
+    {
+        std::optional<int> baseSource;
+        std::optional<int> baseDestination;
+        std::optional<int> rangeMin;
+        std::optional<int> rangeMax;
+        bool reversed = false;
+        bool swapped = false;
+        std::optional<SignedForm> form;
+
+        DrillSettings over(DrillSettings settings) const;
+    };
 
     // A worksheet to write; the preset, if any, is loaded when it is written.
     struct Request
     {
         QString file;
+        // Empty for the start-up settings.
         QString preset;
+        GivenSettings given;
         Worksheet sheet;
         // The language of the sheet's texts: "en" or a catalog's code.
         QString language;
@@ -54,6 +75,9 @@ public:
 
     // The languages that a sheet can be written in.
     static QStringList languages();
+    // The text with every line break and other control character written
+    // out as an escape, so that an error quoting a value stays one line.
+    static QString oneLine(const QString &text);
 };
 
 #endif // COMMANDLINE_H

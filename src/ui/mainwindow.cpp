@@ -2,6 +2,7 @@
 #include "mainwindow.h"
 
 #include "afterfirstframe.h"
+#include "catalogs.h"
 #include "drill.h"
 #include "drillpanel.h"
 #include "drillsession.h"
@@ -23,7 +24,6 @@
 #include <QDir>
 #include <QEvent>
 #include <QKeySequence>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -35,31 +35,6 @@
 #include <cstring>
 
 namespace {
-
-const QString catalogDirectory = QStringLiteral(":/trans");
-
-QString codeOfCatalog(const QString &fileName)
-{
-    const QString rest = fileName.mid(fileName.indexOf(QLatin1Char('_')) + 1);
-    return rest.left(rest.lastIndexOf(QLatin1Char('.')));
-}
-
-// A catalog that is not there leaves the translator empty, and its texts in English.
-bool loadCatalog(QTranslator &translator, const QString &fileName, const QString &directory = catalogDirectory)
-{
-    return translator.load(fileName, directory);
-}
-
-// Our catalog of a language, and Qt's own for its dialog buttons, context menus
-// and About Qt box from where Qt keeps its catalogs. Qt's follows ours: where
-// we have no catalog, Qt's texts stay English like the rest of the window.
-void loadLanguage(QTranslator &program, QTranslator &toolkit, const QString &code)
-{
-    const bool found = loadCatalog(program, QStringLiteral("digitrain_") + code);
-    // Loading no file only empties the translator.
-    loadCatalog(toolkit, found ? QStringLiteral("qtbase_") + code : QString(),
-        QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-}
 
 // The settings of the drill as the rounds are dealt and marked, whatever a
 // hand-edited preset asked for.
@@ -88,7 +63,7 @@ MainWindow::MainWindow(QWidget *parent)
     QCoreApplication::setApplicationName(tr("Simulator \"Radixia\""));
 
     const QString systemCode = QLocale::system().name().left(2);
-    loadLanguage(appTranslator, qtTranslator, systemCode);
+    Catalogs::load(appTranslator, qtTranslator, systemCode);
     QCoreApplication::installTranslator(&appTranslator);
     QCoreApplication::installTranslator(&qtTranslator);
     // The retranslateUi() at the end of construction already speaks the new
@@ -223,15 +198,10 @@ void MainWindow::fillLanguageMenu(const QString &systemCode)
 
     // "English" names the source texts and stays as it is in every language.
     addEntry(QStringLiteral("English"), QStringLiteral("en"));
-    // Picked by name rather than by a wildcard filter, which would build a
-    // regular expression at every start.
-    const QStringList files = QDir(catalogDirectory).entryList(QDir::Files, QDir::Name);
-    for (const QString &fileName : files) {
-        if (!fileName.startsWith(QLatin1String("digitrain_")) || !fileName.endsWith(QLatin1String(".qm")))
-            continue;
+    for (const QString &code : Catalogs::codes()) {
         QTranslator catalog;
-        loadCatalog(catalog, fileName);
-        addEntry(catalog.translate("MainWindow", "English"), codeOfCatalog(fileName));
+        Catalogs::loadProgram(catalog, code);
+        addEntry(catalog.translate("MainWindow", "English"), code);
     }
 }
 
@@ -383,7 +353,7 @@ void MainWindow::switchLanguage(QAction *action)
     // Loading into an installed translator would queue a second language
     // change after the one that the installation queues, so the catalogs are
     // loaded while both translators are out of the application.
-    loadLanguage(appTranslator, qtTranslator, code);
+    Catalogs::load(appTranslator, qtTranslator, code);
     // The window re-texts itself once the queued language change arrives.
     QCoreApplication::installTranslator(&appTranslator);
     QCoreApplication::installTranslator(&qtTranslator);

@@ -51,6 +51,20 @@ QStringList Worksheet::instructions() const
         lines.append(tr("Numbers in base %1 are written with the two bytes of their 16-bit value exchanged.")
                          .arg(sourceSwapped ? source : destination));
     }
+    const int bits = Drill::patternBits(dealt);
+    switch (Drill::signedForm(dealt)) {
+    case SignedForm::Unsigned:
+        break;
+    case SignedForm::TwosComplement:
+        lines.append(tr("The numbers are signed, in %1-bit two's complement.").arg(bits));
+        break;
+    case SignedForm::OnesComplement:
+        lines.append(tr("The numbers are signed, in %1-bit one's complement.").arg(bits));
+        break;
+    case SignedForm::SignAndMagnitude:
+        lines.append(tr("The numbers are signed, in %1-bit sign and magnitude.").arg(bits));
+        break;
+    }
     return lines;
 }
 
@@ -61,9 +75,10 @@ QString Worksheet::settingsText() const
         tr("base %1 to base %2").arg(dealt.baseSource).arg(dealt.baseDestination),
         tr("numbers %1 to %2").arg(dealt.rangeMin).arg(dealt.rangeMax),
     };
-    if (dealt.binInverse)
+    // Only the twists that change a number of the sheet, as the instructions name them.
+    if (Drill::reversesDigits(dealt.baseSource, dealt) || Drill::reversesDigits(dealt.baseDestination, dealt))
         parts.append(tr("binary least significant digit first"));
-    if (dealt.endianBig)
+    if (Drill::swapsBytes(dealt.baseSource, dealt) || Drill::swapsBytes(dealt.baseDestination, dealt))
         parts.append(tr("bytes exchanged"));
     const int bits = Drill::patternBits(dealt);
     switch (Drill::signedForm(dealt)) {

@@ -52,16 +52,31 @@ struct GridPage
     qreal pitch = 0;
 };
 
-// The place of each task of a page in its grid, filled column by column.
+// The place of each task of a page in its grid, filled column by column:
+// the task beside its box, or, where a column is too narrow for both, above it.
 struct Cell
 {
     qreal columnWidth = 0;
     qreal numberWidth = 0;
     qreal taskX = 0;
     qreal boxX = 0;
+    qreal boxTop = 0;
     qreal boxWidth = 0;
     qreal boxHeight = 0;
     int columns = 1;
+    bool stacked = false;
+
+    qreal rowHeight() const
+    {
+        return boxTop + boxHeight;
+    }
+};
+
+// A grid's cell and its pages.
+struct Grid
+{
+    Cell cell;
+    QList<GridPage> pages;
 };
 
 // The key's worked steps, a block per task that no page break cuts.
@@ -79,7 +94,7 @@ struct StepPage
     QList<StepBlock> blocks;
 };
 
-// The blocks in one column, or in two where every line fits in half the width.
+// The blocks in one column, or in two where that takes fewer pages.
 struct StepLayout
 {
     qreal columnWidth = 0;
@@ -118,14 +133,19 @@ private:
         return metrics(font).boundingRect(QRectF(0, 0, width, 1e9), Qt::TextWordWrap, text).height();
     }
 
-    Cell cellFor(bool forKey, int columns = 0) const;
-    Cell fittedCell(bool forKey, qreal firstTop, qreal pitch) const;
+    Cell cellFor(bool forKey, bool stacked, int columns = 0) const;
+    Grid fittedGrid(bool forKey, bool stacked, qreal firstTop, qreal pitch, qreal maxPitch, qreal tightPitch) const;
+    Grid sheetGrid(qreal firstTop) const;
+    Grid keyGrid(qreal firstTop) const;
     qreal firstHeaderHeight() const;
     qreal runningHeaderHeight() const;
     qreal footerHeight() const;
     QList<GridPage> gridPages(int columns, qreal firstTop, qreal minPitch, qreal maxPitch) const;
     qreal stepHeadWidth(const Worksheet::Task &task) const;
-    StepLayout stepPages(qreal firstTop, qreal laterTop) const;
+    QList<StepBlock> stepBlocks() const;
+    bool fitsColumn(const QList<StepBlock> &blocks, qreal columnWidth) const;
+    StepLayout stepPages(QList<StepBlock> blocks, int columns, qreal firstTop, qreal laterTop) const;
+    StepLayout stepLayout(qreal firstTop, qreal laterTop) const;
 
     void newPage();
     qreal drawTitle(const QString &text);
@@ -154,7 +174,7 @@ private:
 };
 
 // The grid's cell, in as many columns as the page holds, or in the given number.
-Cell Drawing::cellFor(bool forKey, int columns) const
+Cell Drawing::cellFor(bool forKey, bool stacked, int columns) const
 {
     const QFontMetricsF numbers = metrics(bodyFont);
     const QFontMetricsF digits = metrics(taskFont);
@@ -169,7 +189,10 @@ Cell Drawing::cellFor(bool forKey, int columns) const
     cell.numberWidth = numbers.horizontalAdvance(QStringLiteral("%1.").arg(tasks.size()));
     const qreal gap = pt(7);
     cell.taskX = cell.numberWidth + gap;
-    cell.boxX = cell.taskX + taskWidth + gap;
+    cell.stacked = stacked;
+    // Under its task, a box takes the whole width of the column.
+    cell.boxX = stacked ? 0 : cell.taskX + taskWidth + gap;
+    cell.boxTop = stacked ? digits.lineSpacing() : 0;
     // Hand-written digits take more room than printed ones: as much as the
     // page gives, from a little more than the printed answer up to half as much again.
     const qreal padding = pt(6);
@@ -177,26 +200,57 @@ Cell Drawing::cellFor(bool forKey, int columns) const
     const qreal smallestBox = forKey ? answerWidth : qMax(answerWidth * 1.1, fewest) + padding;
     const qreal largestBox = forKey ? answerWidth : qMax(answerWidth * 1.5, fewest * 1.5) + padding;
     const qreal columnGap = pt(14);
-    cell.columns = qBound(1, int((area.width() + columnGap) / (cell.boxX + smallestBox + columnGap)), 4);
+    const qreal smallestCell = stacked ? qMax(cell.taskX + taskWidth, smallestBox) : cell.boxX + smallestBox;
+    cell.columns = qBound(1, int((area.width() + columnGap) / (smallestCell + columnGap)), 4);
     if (columns > 0)
         cell.columns = qMin(cell.columns, columns);
     cell.columnWidth = (area.width() + columnGap) / cell.columns - columnGap;
     cell.boxWidth = qMin(largestBox, cell.columnWidth - cell.boxX);
-    cell.boxHeight = digits.lineSpacing() * (forKey ? 1.0 : 1.55);
+    // A box under its task is a little lower, as the task's line stands between it and the box above.
+    cell.boxHeight = digits.lineSpacing() * (forKey ? 1.0 : stacked ? 1.4 : 1.55);
     return cell;
 }
 
 // The fewest columns that take the tasks on as few pages as the most columns
-// do, so that the rows fill the pages instead of a strip at their top.
-Cell Drawing::fittedCell(bool forKey, qreal firstTop, qreal pitch) const
+// do, so that the rows fill the pages instead of a strip at their top; the
+// rows closer together, down to tightPitch, where that saves a page.
+Grid Drawing::fittedGrid(bool forKey, bool stacked, qreal firstTop, qreal pitch, qreal maxPitch, qreal tightPitch) const
 {
-    const Cell widest = cellFor(forKey);
-    const qsizetype fewestPages = gridPages(widest.columns, firstTop, pitch, pitch).size();
+    const Cell widest = cellFor(forKey, stacked);
+    Grid grid { widest, gridPages(widest.columns, firstTop, pitch, maxPitch) };
     for (int columns = 1; columns < widest.columns; ++columns) {
-        if (gridPages(columns, firstTop, pitch, pitch).size() == fewestPages)
-            return cellFor(forKey, columns);
+        QList<GridPage> pages = gridPages(columns, firstTop, pitch, maxPitch);
+        if (pages.size() == grid.pages.size()) {
+            grid = { cellFor(forKey, stacked, columns), pages };
+            break;
+        }
     }
-    return widest;
+    QList<GridPage> tight = gridPages(widest.columns, firstTop, tightPitch, maxPitch);
+    if (tight.size() < grid.pages.size())
+        grid = { widest, tight };
+    return grid;
+}
+
+// Each task beside its box, or above it where that takes fewer pages, as
+// sixteen binary digits beside sixteen more do.
+Grid Drawing::sheetGrid(qreal firstTop) const
+{
+    Grid best;
+    for (const bool stacked : { false, true }) {
+        const qreal pitch = cellFor(false, stacked).rowHeight() + pt(stacked ? 3 : 5);
+        const Grid grid = fittedGrid(false, stacked, firstTop, pitch, pitch * 1.4, pitch);
+        if (best.pages.isEmpty() || grid.pages.size() < best.pages.size())
+            best = grid;
+    }
+    return best;
+}
+
+// A key is read, not written on: its rows close up where that saves a page.
+Grid Drawing::keyGrid(qreal firstTop) const
+{
+    const Cell cell = cellFor(true, false);
+    const qreal pitch = cell.boxHeight * 1.5;
+    return fittedGrid(true, false, firstTop, pitch, pitch, cell.boxHeight * 1.1);
 }
 
 qreal Drawing::firstHeaderHeight() const
@@ -246,30 +300,46 @@ qreal Drawing::stepHeadWidth(const Worksheet::Task &task) const
         + metrics(bodyFont).horizontalAdvance(QStringLiteral("→")) + metrics(answerFont).horizontalAdvance(task.answer);
 }
 
-StepLayout Drawing::stepPages(qreal firstTop, qreal laterTop) const
+QList<StepBlock> Drawing::stepBlocks() const
+{
+    QList<StepBlock> blocks;
+    for (const Worksheet::Task &task : tasks) {
+        StepBlock block;
+        block.task = task.number - 1;
+        block.lines = Worksheet::stepLines(task.value, sheet.boundedSettings());
+        blocks.append(block);
+    }
+    return blocks;
+}
+
+// Every head line whole, and every word of a step on the width of a column.
+bool Drawing::fitsColumn(const QList<StepBlock> &blocks, qreal columnWidth) const
+{
+    const qreal indent = pt(24);
+    const QFontMetricsF stepMetrics = metrics(stepFont);
+    for (const StepBlock &block : blocks) {
+        if (stepHeadWidth(tasks[block.task]) > columnWidth)
+            return false;
+        for (const QString &line : block.lines) {
+            for (const QString &word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                if (indent + stepMetrics.horizontalAdvance(word) > columnWidth)
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+
+// Each task's steps together in one column of one page.
+StepLayout Drawing::stepPages(QList<StepBlock> blocks, int columns, qreal firstTop, qreal laterTop) const
 {
     const qreal indent = pt(24);
     const qreal columnGap = pt(18);
     const qreal bottom = area.height() - footerHeight();
     const qreal headLine = metrics(answerFont).lineSpacing();
-    const QFontMetricsF stepMetrics = metrics(stepFont);
-
-    QList<StepBlock> blocks;
-    qreal widest = 0;
-    for (const Worksheet::Task &task : tasks) {
-        StepBlock block;
-        block.task = task.number - 1;
-        block.lines = Worksheet::stepLines(task.value, sheet.boundedSettings());
-        widest = qMax(widest, stepHeadWidth(task));
-        for (const QString &line : std::as_const(block.lines))
-            widest = qMax(widest, indent + stepMetrics.horizontalAdvance(line));
-        blocks.append(block);
-    }
-    const qreal halfWidth = (area.width() - columnGap) / 2;
-    const int columns = widest <= halfWidth ? 2 : 1;
 
     StepLayout layout;
-    layout.columnWidth = columns == 2 ? halfWidth : area.width();
+    layout.columnWidth = (area.width() - (columns - 1) * columnGap) / columns;
     layout.pages.append(StepPage());
     int column = 0;
     qreal top = firstTop;
@@ -285,12 +355,24 @@ StepLayout Drawing::stepPages(qreal firstTop, qreal laterTop) const
             }
             top = layout.pages.size() == 1 ? firstTop : laterTop;
         }
-        block.x = column * (halfWidth + columnGap);
+        block.x = column * (layout.columnWidth + columnGap);
         block.top = top;
         top += block.height;
         layout.pages.last().blocks.append(block);
     }
     return layout;
+}
+
+// Two columns where the steps fit them and take fewer pages so, their long
+// lines wrapped; one otherwise.
+StepLayout Drawing::stepLayout(qreal firstTop, qreal laterTop) const
+{
+    const QList<StepBlock> blocks = stepBlocks();
+    const StepLayout single = stepPages(blocks, 1, firstTop, laterTop);
+    const StepLayout halves = stepPages(blocks, 2, firstTop, laterTop);
+    if (fitsColumn(blocks, halves.columnWidth) && halves.pages.size() < single.pages.size())
+        return halves;
+    return single;
 }
 
 void Drawing::newPage()
@@ -378,9 +460,11 @@ void Drawing::drawGrid(const GridPage &page, const Cell &cell, bool forKey)
         const Worksheet::Task &task = tasks[page.first + i];
         const qreal x = (i / page.rows) * (cell.columnWidth + columnGap);
         const qreal rowTop = page.top + (i % page.rows) * page.pitch;
-        const QRectF box(x + cell.boxX, rowTop, cell.boxWidth, cell.boxHeight);
-        // The digits sit in the middle of the box's height, the number on their line.
-        const qreal baseline = box.center().y() + (digits.ascent() - digits.descent()) / 2;
+        const QRectF box(x + cell.boxX, rowTop + cell.boxTop, cell.boxWidth, cell.boxHeight);
+        // The digits sit in the middle of the box's height, or on a line of
+        // their own above it, the number on their line.
+        const qreal baseline
+            = cell.stacked ? rowTop + digits.ascent() : box.center().y() + (digits.ascent() - digits.descent()) / 2;
         painter.setPen(Qt::black);
         painter.setFont(bodyFont);
         const QString number = QStringLiteral("%1.").arg(task.number);
@@ -448,9 +532,9 @@ WorksheetPdf::Pages Drawing::draw()
     if (!painter.begin(&writer))
         return counts;
 
-    const qreal sheetPitch = cellFor(false).boxHeight + pt(5);
-    const Cell sheetCell = fittedCell(false, firstHeaderHeight(), sheetPitch);
-    const QList<GridPage> sheetPages = gridPages(sheetCell.columns, firstHeaderHeight(), sheetPitch, sheetPitch * 1.4);
+    const Grid sheetLayout = sheetGrid(firstHeaderHeight());
+    const Cell &sheetCell = sheetLayout.cell;
+    const QList<GridPage> &sheetPages = sheetLayout.pages;
     counts.sheet = int(sheetPages.size());
     for (qsizetype i = 0; i < sheetPages.size(); ++i) {
         const GridPage &page = sheetPages[i];
@@ -469,9 +553,9 @@ WorksheetPdf::Pages Drawing::draw()
     const QString keyTitle = tr("Key: %1").arg(title);
     const qreal keyTop = wrappedHeight(titleFont, keyTitle, area.width()) + pt(14);
     if (sheet.key == Worksheet::Key::Answers) {
-        const qreal keyPitch = cellFor(true).boxHeight * 1.5;
-        const Cell keyCell = fittedCell(true, keyTop, keyPitch);
-        const QList<GridPage> keyPages = gridPages(keyCell.columns, keyTop, keyPitch, keyPitch);
+        const Grid keyLayout = keyGrid(keyTop);
+        const Cell &keyCell = keyLayout.cell;
+        const QList<GridPage> &keyPages = keyLayout.pages;
         counts.key = int(keyPages.size());
         for (qsizetype i = 0; i < keyPages.size(); ++i) {
             newPage();
@@ -483,7 +567,7 @@ WorksheetPdf::Pages Drawing::draw()
             drawFooter(tr("Key, page %1 of %2").arg(i + 1).arg(counts.key));
         }
     } else if (sheet.key == Worksheet::Key::Steps) {
-        const StepLayout key = stepPages(keyTop + pt(4), runningHeaderHeight());
+        const StepLayout key = stepLayout(keyTop + pt(4), runningHeaderHeight());
         counts.key = int(key.pages.size());
         for (qsizetype i = 0; i < key.pages.size(); ++i) {
             newPage();
