@@ -353,7 +353,7 @@ void TestQuestionBank::namedAndNumbered()
     QCOMPARE(QuestionBank::question(1, 40, 255, sheet).text,
         QStringLiteral("Write the number 11111111 of base 2 in base 10.\n"
                        "Numbers in base 2 are written least significant digit first.\n"
-                       "Numbers in base 10 are signed: 8-bit two's complement."));
+                       "The numbers are signed, in 8-bit two's complement."));
 
     // A category's name holds a "/" only doubled.
     sheet.presetName = QStringLiteral("7/8 A");

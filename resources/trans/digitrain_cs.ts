@@ -1430,18 +1430,6 @@ Cvičení pokračuje jako obvykle, ale kola se zatím neukládají. Nic z toho, 
         <translation>Zapište číslo %1 o základu %2 v soustavě o základu %3.</translation>
     </message>
     <message>
-        <source>Numbers in base 10 are signed: %1-bit two&apos;s complement.</source>
-        <translation>Čísla o základu 10 jsou se znaménkem: %1bitový dvojkový doplněk.</translation>
-    </message>
-    <message>
-        <source>Numbers in base 10 are signed: %1-bit one&apos;s complement.</source>
-        <translation>Čísla o základu 10 jsou se znaménkem: %1bitový jedničkový doplněk.</translation>
-    </message>
-    <message>
-        <source>Numbers in base 10 are signed: %1-bit sign and magnitude.</source>
-        <translation>Čísla o základu 10 jsou se znaménkem: %1bitový přímý kód.</translation>
-    </message>
-    <message>
         <source>%1 · %2 (base %3) to base %4</source>
         <translation>%1 · %2 (základ %3) do základu %4</translation>
     </message>

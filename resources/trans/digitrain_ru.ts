@@ -1430,18 +1430,6 @@ The drill goes on as usual, but rounds are not kept while this lasts. Nothing th
         <translation>Запишите число %1 из системы с основанием %2 в системе с основанием %3.</translation>
     </message>
     <message>
-        <source>Numbers in base 10 are signed: %1-bit two&apos;s complement.</source>
-        <translation>Числа с основанием 10 — со знаком: %1-битный дополнительный код.</translation>
-    </message>
-    <message>
-        <source>Numbers in base 10 are signed: %1-bit one&apos;s complement.</source>
-        <translation>Числа с основанием 10 — со знаком: %1-битный обратный код.</translation>
-    </message>
-    <message>
-        <source>Numbers in base 10 are signed: %1-bit sign and magnitude.</source>
-        <translation>Числа с основанием 10 — со знаком: %1-битный прямой код.</translation>
-    </message>
-    <message>
         <source>%1 · %2 (base %3) to base %4</source>
         <translation>%1 · %2 (основание %3) на основание %4</translation>
     </message>

@@ -86,22 +86,9 @@ QString QuestionBank::questionText(const QString &task, const Worksheet &sheet)
     QStringList lines {
         tr("Write the number %1 of base %2 in base %3.").arg(task).arg(dealt.baseSource).arg(dealt.baseDestination)
     };
-    // The sheet's own first line asks for every number at once; its twists hold for this one.
+    // The sheet's own first line asks for every number at once; its twists
+    // and its signed form hold for this one.
     lines.append(sheet.instructions().mid(1));
-    const int bits = Drill::patternBits(dealt);
-    switch (Drill::signedForm(dealt)) {
-    case SignedForm::Unsigned:
-        break;
-    case SignedForm::TwosComplement:
-        lines.append(tr("Numbers in base 10 are signed: %1-bit two's complement.").arg(bits));
-        break;
-    case SignedForm::OnesComplement:
-        lines.append(tr("Numbers in base 10 are signed: %1-bit one's complement.").arg(bits));
-        break;
-    case SignedForm::SignAndMagnitude:
-        lines.append(tr("Numbers in base 10 are signed: %1-bit sign and magnitude.").arg(bits));
-        break;
-    }
     return lines.join(QLatin1Char('\n'));
 }
 
