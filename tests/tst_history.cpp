@@ -315,7 +315,7 @@ void TestHistory::roundsAsLines()
     QFETCH(History::Round, round);
     QFETCH(QByteArray, line);
     QVERIFY(round.time.isValid());
-    line += ',' + QByteArray::number(round.settings.signedForm);
+    line += ',' + QByteArray::number(int(round.settings.signedForm));
     QCOMPARE(History::csvLine(round), line);
     const std::optional<History::Round> read = History::parseLine(line);
     QVERIFY(read);

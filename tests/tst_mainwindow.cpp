@@ -1412,7 +1412,7 @@ void TestMainWindow::startPressedByAssistiveTool()
 // - nothing typed, a blank blanks only.
 void TestMainWindow::answerPattern(const QString &pattern)
 {
-    const DrillSettings settings = PresetConfDlg::drillSettings();
+    const DrillSettings settings = SettingsInForce::instance()->settings();
     for (int row = 0; row < Drill::taskCount; ++row) {
         const int value = Answers::taskValue(taskLabel(row)->text(), settings);
         switch (pattern[row].toLatin1()) {

@@ -135,7 +135,7 @@ void TestPractice::init()
 // and returns the values of the rows answered wrongly, in row order.
 QList<int> TestPractice::answerSomeWrong()
 {
-    const DrillSettings settings = PresetConfDlg::drillSettings();
+    const DrillSettings settings = SettingsInForce::instance()->settings();
     QList<int> missed;
     for (int row = 0; row < Drill::taskCount; ++row) {
         const int value = taskValue(row);
@@ -238,7 +238,7 @@ void TestPractice::act(const QString &then)
             QVERIFY(isRunning());
         } else if (step == QLatin1String("all-right")) {
             for (int row = 0; row < Drill::taskCount; ++row)
-                answerEdit(row)->setText(Answers::rightAnswer(taskValue(row), PresetConfDlg::drillSettings()));
+                answerEdit(row)->setText(Answers::rightAnswer(taskValue(row), SettingsInForce::instance()->settings()));
             button("checkButton")->click();
         } else if (step == QLatin1String("load")) {
             choosePreset(steps[++i]);
@@ -310,7 +310,7 @@ void TestPractice::retryDeals()
 {
     QFETCH(QString, preset);
     choosePreset(preset);
-    const DrillSettings settings = PresetConfDlg::drillSettings();
+    const DrillSettings settings = SettingsInForce::instance()->settings();
     activate();
     button("startButton")->click();
     const QList<int> missed = answerSomeWrong();
@@ -591,7 +591,7 @@ void TestPractice::roundNamesPresetAsDialogTitles()
     button("checkButton")->click();
     QCOMPARE(historyRounds().size(), 1);
     QCOMPARE(historyRounds().constFirst().preset, preset);
-    QVERIFY(historyRounds().constFirst().settings == PresetConfDlg::drillSettings());
+    QVERIFY(historyRounds().constFirst().settings == SettingsInForce::instance()->settings());
     inPresetDialog([&preset](PresetConfDlg *dialog) {
         QString name = preset;
         if (name.endsWith(QLatin1Char('*')))

@@ -70,7 +70,7 @@ DrillSettings settings(
 
 DrillSettings withForm(DrillSettings settings, SignedForm form)
 {
-    settings.signedForm = int(form);
+    settings.signedForm = form;
     return settings;
 }
 

@@ -4,6 +4,7 @@
 #include "basedirectories.h"
 #include "presetstore.h"
 #include "radixiaversion.h"
+#include "settingsinforce.h"
 #include "worksheetpdf.h"
 
 #include <QCommandLineParser>
@@ -102,16 +103,15 @@ void printLine(std::FILE *stream, const QString &text)
 QString writeSheet(CommandLine::Request request, Language &language)
 {
     if (!request.preset.isEmpty()) {
-        PresetStore *store = PresetStore::instance();
-        const std::optional<DrillSettings> loaded = store->load(request.preset, DrillSettings());
-        if (!loaded) {
+        SettingsInForce loaded;
+        if (!loaded.load(request.preset)) {
             const QString file = QDir::toNativeSeparators(PresetStore::path());
-            if (store->list().unreadable)
+            if (PresetStore::instance()->list().unreadable)
                 return CommandLine::tr("the preset file %1 cannot be read").arg(file);
             return CommandLine::tr("there is no preset \"%1\" in %2").arg(request.preset, file);
         }
-        request.sheet.settings = *loaded;
-        request.sheet.presetName = request.preset;
+        request.sheet.settings = loaded.settings();
+        request.sheet.presetName = loaded.presetName();
     }
     // The sheet in its language, what is said about it in the system's.
     const QString said = language.code();

@@ -3,8 +3,6 @@
 #define DRILLSESSION_H
 
 #include "drill.h"
-#include "history.h"
-#include "review.h"
 
 #include <QDateTime>
 #include <QList>
@@ -14,6 +12,18 @@
 
 #include <functional>
 #include <optional>
+
+class SettingsInForce;
+
+namespace History {
+enum class Kind;
+struct Round;
+} // namespace History
+namespace Review {
+struct Card;
+}
+// The types of the signals, for the meta-object code alone.
+Q_MOC_INCLUDE("historyformat.h")
 
 // One round of the drill after another, without widgets: the settings a
 // round is dealt under, its tasks, the marks of its Check, how long it took,
@@ -49,12 +59,8 @@ public:
         static Clock system();
     };
 
-    // The settings in force, as the drill rules take them, and the name of
-    // their preset: read afresh at each use.
-    using SettingsSource = std::function<DrillSettings()>;
-    using NameSource = std::function<QString()>;
-
-    DrillSession(SettingsSource readSettings, NameSource readPresetName, QObject *parent = nullptr);
+    // Deals under the settings in force, read afresh at each use.
+    explicit DrillSession(SettingsInForce *settingsInForce, QObject *parent = nullptr);
 
     void setClock(const Clock &clock);
 
@@ -119,14 +125,15 @@ private:
     void setRunning(bool running);
     void offerRetry();
 
-    const SettingsSource readSettings;
-    const NameSource readPresetName;
+    DrillSettings settingsToDeal() const;
+
+    SettingsInForce *const settingsInForce;
     Clock clock;
 
     bool running = false;
     DrillSettings roundSettings;
     // What dealt the round, and its values in row order, for the history.
-    History::Kind roundKind = History::Kind::Start;
+    History::Kind roundKind {};
     QList<int> dealtValues;
     QStringList taskTexts;
     QList<CheckedRow> rows;

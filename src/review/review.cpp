@@ -25,11 +25,6 @@ int keyOf(const Skill &skill)
         + skill.signedForm;
 }
 
-bool hasBase(const DrillSettings &settings, int base)
-{
-    return settings.baseSource == base || settings.baseDestination == base;
-}
-
 std::optional<QDateTime> &fixedMoment()
 {
     static std::optional<QDateTime> moment;
@@ -73,8 +68,8 @@ Skill skillOf(const DrillSettings &settings)
     skill.baseSource = settings.baseSource;
     skill.baseDestination = settings.baseDestination;
     skill.wide = Drill::isWideRange(settings.rangeMax);
-    skill.binInverse = settings.binInverse && hasBase(settings, 2);
-    skill.endianBig = settings.endianBig && skill.wide && (hasBase(settings, 2) || hasBase(settings, 16));
+    skill.binInverse = Drill::twistApplies(Drill::Twist::DigitsReversed, settings);
+    skill.endianBig = Drill::twistApplies(Drill::Twist::BytesExchanged, settings);
     skill.signedForm = int(Drill::signedForm(settings));
     return skill;
 }
@@ -82,7 +77,7 @@ Skill skillOf(const DrillSettings &settings)
 DrillSettings settingsOf(const Skill &skill)
 {
     return { skill.baseSource, skill.baseDestination, 0, skill.wide ? Drill::wideFullScale : Drill::narrowFullScale,
-        skill.binInverse, skill.endianBig, skill.signedForm };
+        skill.binInverse, skill.endianBig, SignedForm(skill.signedForm) };
 }
 
 Level levelOf(const QList<Score> &rounds, bool anyCardDue)

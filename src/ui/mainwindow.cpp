@@ -14,6 +14,7 @@
 #include "radixiaversion.h"
 #include "review.h"
 #include "screenplacement.h"
+#include "settingsinforce.h"
 #include "settingssummary.h"
 #include "worksheetdialog.h"
 
@@ -61,25 +62,11 @@ void loadLanguage(QTranslator &program, QTranslator &toolkit, const QString &cod
         QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
-// The settings of the drill as the rounds are dealt and marked, whatever a
-// hand-edited preset asked for.
-DrillSettings settingsInForce()
-{
-    return Drill::bounded(PresetConfDlg::drillSettings(), PresetConfDlg::getMaxRangeValue());
-}
-
-// The preset's name as the preset dialog's title gives it: with a "*" where
-// the settings were changed since it was loaded or saved.
-QString presetInForce()
-{
-    const QString name = PresetConfDlg::getName();
-    return PresetConfDlg::isModified() ? name + QLatin1Char('*') : name;
-}
-
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
+    , settingsInForce(SettingsInForce::instance())
 {
     // Keeps "English" among the texts to translate: each catalog gives it its
     // language's own name for the Language menu.
@@ -95,11 +82,11 @@ MainWindow::MainWindow(QWidget *parent)
     // language; the queued notice of it would only do the same work again.
     QCoreApplication::removePostedEvents(this, QEvent::LanguageChange);
 
-    session = new DrillSession(settingsInForce, presetInForce, this);
+    session = new DrillSession(settingsInForce, this);
 
     mainWidget = new QWidget(this);
     mainWidget->setObjectName(QStringLiteral("mainWidget"));
-    settingsGroup = new SettingsSummary;
+    settingsGroup = new SettingsSummary(settingsInForce);
     settingsGroup->setObjectName(QStringLiteral("settingsGroup"));
     testGroup = new DrillPanel(session, font());
     testGroup->setObjectName(QStringLiteral("testGroup"));
@@ -254,7 +241,7 @@ void MainWindow::onRetry()
 
 void MainWindow::onReview()
 {
-    const QList<Review::Card> due = Review::dueCards(settingsInForce());
+    const QList<Review::Card> due = Review::dueCards(settingsInForce->settings());
     dueCount = int(due.size());
     session->review(due);
     if (!session->isRunning())
@@ -268,7 +255,7 @@ void MainWindow::onReview()
 void MainWindow::showDueCards(bool count)
 {
     if ((count || dueCount) && !session->isRunning())
-        dueCount = Review::dueCount(settingsInForce());
+        dueCount = Review::dueCount(settingsInForce->settings());
     showDueCount();
 }
 
@@ -319,7 +306,7 @@ void MainWindow::onHistory()
 // A worksheet of the settings in force, in the window's language.
 void MainWindow::onWorksheet()
 {
-    WorksheetDialog worksheet(settingsInForce(), PresetConfDlg::getName(), localeInForce(), this);
+    WorksheetDialog worksheet(settingsInForce, localeInForce(), this);
     worksheet.exec();
 }
 
@@ -337,7 +324,7 @@ void MainWindow::onAbout()
 
 void MainWindow::onConfig()
 {
-    auto *dialog = new PresetConfDlg(this);
+    auto *dialog = new PresetConfDlg(settingsInForce, this);
     connect(dialog, &PresetConfDlg::deleted, session, &DrillSession::forgetMistakes);
     dialog->exec();
     // Settings changed in the dialog leave no round whose mistakes could be retried.
@@ -359,7 +346,7 @@ void MainWindow::onUpdatePresets(bool atStart)
 
 void MainWindow::onLoadPreset(const QString &presetName)
 {
-    if (PresetConfDlg::onLoad(presetName)) {
+    if (settingsInForce->load(presetName)) {
         session->forgetMistakes();
         retranslateUi();
         showDueCards(false);
@@ -405,8 +392,8 @@ void MainWindow::retranslateUi()
     historyAction->setText(tr("History..."));
     worksheetAction->setText(tr("Worksheet..."));
     testGroup->retranslate();
-    const DrillSettings settings = PresetConfDlg::drillSettings();
-    settingsGroup->showSettings(settings);
+    const DrillSettings settings = settingsInForce->settings();
+    settingsGroup->showSettings();
     setWindowTitle(tr("Radixia"));
 
     testGroup->fitColumns(settings);

@@ -18,6 +18,7 @@ class QActionGroup;
 class QEvent;
 class QMenu;
 class QVBoxLayout;
+class SettingsInForce;
 class SettingsSummary;
 
 namespace History {
@@ -82,6 +83,7 @@ private:
     QAction *historyAction;
     QAction *worksheetAction;
 
+    SettingsInForce *const settingsInForce;
     DrillSession *session;
     PresetMenu *presetEntries;
     bool historyTroubleShown = false;
