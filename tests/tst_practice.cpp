@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -96,6 +97,8 @@ private slots:
     void retryDeals();
     void signedSummary_data();
     void signedSummary();
+    void summarySpansTheWindow_data();
+    void summarySpansTheWindow();
     void signedRound_data();
     void signedRound();
     void shortcutsFromAnAnswer();
@@ -403,6 +406,35 @@ void TestPractice::signedSummary()
     choosePreset(QStringLiteral("Plain"));
     QVERIFY(!widget<QLabel>("signedLabel")->isVisible());
     QCOMPARE(widget<QGroupBox>("settingsGroup")->sizeHint(), unsignedSize);
+}
+
+void TestPractice::summarySpansTheWindow_data()
+{
+    QTest::addColumn<DrillSettings>("settings");
+    QTest::newRow("unsigned") << record(16, 2, 0, 65535, false, true);
+    QTest::newRow("two's complement, 8 bits") << withForm(record(2, 10), SignedForm::TwosComplement);
+    QTest::newRow("one's complement, 16 bits") << withForm(record(10, 16, 0, 256), SignedForm::OnesComplement);
+}
+
+// A preset chosen after the start, signed or not, leaves the summary as wide
+// as the window's central area, before the round and after it.
+void TestPractice::summarySpansTheWindow()
+{
+    QFETCH(DrillSettings, settings);
+    ConfigRoot::writeFile(root->presetFile(), presetSection(QStringLiteral("Chosen"), settings));
+    newWindow();
+    const auto spans = [this] {
+        const auto *central = widget<QWidget>("mainWidget");
+        const QMargins margins = central->layout()->contentsMargins();
+        return widget<QGroupBox>("settingsGroup")->width() == central->width() - margins.left() - margins.right();
+    };
+    QVERIFY(spans());
+    choosePreset(QStringLiteral("Chosen"));
+    QVERIFY(spans());
+    clickStart();
+    QVERIFY(spans());
+    button("stopButton")->click();
+    QVERIFY(spans());
 }
 
 void TestPractice::signedRound_data()

@@ -106,7 +106,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(session, &DrillSession::retryOfferChanged, retryAction, &QAction::setEnabled);
     connect(session, &DrillSession::roundChecked, this, &MainWindow::keepRound);
     // Review Due follows the history, which a Check adds to, and the settings.
-    connect(session, &DrillSession::runningChanged, this, [this] { showDueCards(false); });
+    connect(session, &DrillSession::runningChanged, this, [this] { recountDueCards(); });
 
     presetEntries = new PresetMenu(presetMenu, presetAction, this);
     connect(presetEntries, &PresetMenu::presetChosen, this, &MainWindow::onLoadPreset);
@@ -193,7 +193,7 @@ void MainWindow::createPracticeMenu()
     practiceMenu->addAction(retryAction);
     practiceMenu->addAction(reviewAction);
     practiceMenu->addAction(historyAction);
-    connect(practiceMenu, &QMenu::aboutToShow, this, [this] { showDueCards(true); });
+    connect(practiceMenu, &QMenu::aboutToShow, this, [this] { countDueCards(); });
     practiceMenu->addAction(worksheetAction);
 }
 
@@ -230,7 +230,7 @@ void MainWindow::changeEvent(QEvent *event)
     }
     // Cards fall due as time passes, and other windows add rounds.
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        showDueCards(false);
+        recountDueCards();
     QMainWindow::changeEvent(event);
 }
 
@@ -252,11 +252,20 @@ void MainWindow::onReview()
 // is offered while there are any. The history is not read at start-up: the
 // cards are counted once they are asked for, when the Practice menu opens or
 // Review Due is chosen, and from then on whenever they may have changed.
-void MainWindow::showDueCards(bool count)
+void MainWindow::countDueCards()
 {
-    if ((count || dueCount) && !session->isRunning())
+    if (!session->isRunning())
         dueCount = Review::dueCount(settingsInForce->settings());
     showDueCount();
+}
+
+// Counts them again where they have been counted once.
+void MainWindow::recountDueCards()
+{
+    if (dueCount)
+        countDueCards();
+    else
+        showDueCount();
 }
 
 // Review Due as the count stands.
@@ -330,7 +339,7 @@ void MainWindow::onConfig()
     // Settings changed in the dialog leave no round whose mistakes could be retried.
     session->keepMistakesWhileSettingsHold();
     retranslateUi();
-    showDueCards(false);
+    recountDueCards();
     dialog->deleteLater();
 }
 
@@ -349,7 +358,7 @@ void MainWindow::onLoadPreset(const QString &presetName)
     if (settingsInForce->load(presetName)) {
         session->forgetMistakes();
         retranslateUi();
-        showDueCards(false);
+        recountDueCards();
         return;
     }
     MessageBox::warning(this, tr("Preset file"),
@@ -397,7 +406,6 @@ void MainWindow::retranslateUi()
     setWindowTitle(tr("Radixia"));
 
     testGroup->fitColumns(settings);
-    settingsGroup->adjustSize();
     testGroup->adjustSize();
     // The layouts between the panels and the window keep their size hints
     // until a queued layout pass; adjusting the central widget renews them

@@ -55,7 +55,8 @@ private:
     void createMenus();
     void createPracticeMenu();
     void keepRound(const History::Round &round);
-    void showDueCards(bool count);
+    void countDueCards();
+    void recountDueCards();
     void showDueCount();
     QLocale localeInForce() const;
     void fillLanguageMenu(const QString &systemCode);
