@@ -3,7 +3,6 @@
 #include "correction.h"
 #include "drill.h"
 #include "drillnames.h"
-#include "mainwindow.h"
 #include "testsupport.h"
 
 #include <QRegularExpression>
@@ -108,7 +107,6 @@ void TestDrill::inverseWord()
     QFETCH(int, value);
     QFETCH(int, swapped);
     QCOMPARE(Drill::inverseWord(value), swapped);
-    QCOMPARE(MainWindow::inverseWord(value), swapped);
     // Twice gives back the low 16 bits.
     QCOMPARE(Drill::inverseWord(Drill::inverseWord(value)), value & 0xFFFF);
 }
@@ -132,7 +130,6 @@ void TestDrill::inverse()
     QFETCH(QString, text);
     QFETCH(QString, reversed);
     QCOMPARE(Drill::inverse(text), reversed);
-    QCOMPARE(MainWindow::inverse(text), reversed);
 }
 
 void TestDrill::digitWidth_data()

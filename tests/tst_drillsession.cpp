@@ -4,6 +4,7 @@
 #include "history.h"
 #include "review.h"
 #include "settingsinforce.h"
+#include "retrycases.h"
 #include "testsupport.h"
 
 #include <QTest>
@@ -307,14 +308,7 @@ void TestDrillSession::roundKeepsItsSettings()
 
 void TestDrillSession::retryOffer_data()
 {
-    QTest::addColumn<QString>("then");
-    QTest::addColumn<bool>("offered");
-    QTest::newRow("nothing") << "" << true;
-    QTest::newRow("Start") << "start" << false;
-    QTest::newRow("Start and Stop") << "start stop" << true;
-    QTest::newRow("a Check with every row right") << "start all-right" << false;
-    QTest::newRow("Retry") << "retry" << false;
-    QTest::newRow("Retry and Stop") << "retry stop" << true;
+    retryCases();
     QTest::newRow("mistakes forgotten") << "forget" << false;
     QTest::newRow("other settings") << "change hold" << false;
     QTest::newRow("other settings, then back") << "change back hold" << true;

@@ -208,6 +208,7 @@ class TestMainWindow : public GuiTestBase
     Q_OBJECT
 
 private slots:
+    void helpersOfTheRules();
     void constructedIdle();
     void startCheckStopStates();
     void focusAfterStart();
@@ -289,6 +290,15 @@ QWidget *TestMainWindow::tabFrom(QWidget *from)
 {
     QTest::keyClick(from, Qt::Key_Tab);
     return QApplication::focusWidget();
+}
+
+// The window's two helpers are the drill's byte swap and digit reversal.
+void TestMainWindow::helpersOfTheRules()
+{
+    QCOMPARE(MainWindow::inverseWord(4660), 13330);
+    QCOMPARE(MainWindow::inverseWord(-1), 65535);
+    QCOMPARE(MainWindow::inverse(QStringLiteral("00000110")), QStringLiteral("01100000"));
+    QCOMPARE(MainWindow::inverse(QString()), QString());
 }
 
 void TestMainWindow::constructedIdle()

@@ -6,6 +6,7 @@
 #include "historywindow.h"
 #include "mainwindow.h"
 #include "messagebox.h"
+#include "retrycases.h"
 #include "review.h"
 
 #include <QAction>
@@ -202,14 +203,7 @@ void TestPractice::retryRowsVary()
 
 void TestPractice::retryEnabling_data()
 {
-    QTest::addColumn<QString>("then");
-    QTest::addColumn<bool>("enabled");
-    QTest::newRow("nothing") << "" << true;
-    QTest::newRow("Start") << "start" << false;
-    QTest::newRow("Start and Stop") << "start stop" << true;
-    QTest::newRow("a Check with every row right") << "start all-right" << false;
-    QTest::newRow("Retry") << "retry" << false;
-    QTest::newRow("Retry and Stop") << "retry stop" << true;
+    retryCases();
     QTest::newRow("a preset loaded") << "load Hex" << false;
     QTest::newRow("the preset of the same settings loaded") << "load Default" << false;
     QTest::newRow("the preset dialog closed without a change") << "dialog" << true;
@@ -281,7 +275,7 @@ void TestPractice::act(const QString &then)
 void TestPractice::retryEnabling()
 {
     QFETCH(QString, then);
-    QFETCH(bool, enabled);
+    QFETCH(bool, offered);
 
     QAction *retry = action("retryAction");
     QVERIFY(!retry->isEnabled());
@@ -292,7 +286,7 @@ void TestPractice::retryEnabling()
     QVERIFY(retry->isEnabled());
 
     act(then);
-    QCOMPARE(retry->isEnabled(), enabled);
+    QCOMPARE(retry->isEnabled(), offered);
     // The Practice menu stays open to the History in every state.
     QVERIFY(widget<QMenu>(QStringLiteral("practiceMenu"))->isEnabled());
     QVERIFY(action("historyAction")->isEnabled());

@@ -3,6 +3,7 @@
 #include "mainwindow.h"
 #include "messagebox.h"
 #include "presetconfdlg.h"
+#include "presetstore.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -11,6 +12,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -66,6 +69,8 @@ private slots:
     void openingMovesSettingShowsMarker_data();
     void openingMovesSettingShowsMarker();
     void markerOutlivesDialog();
+    void busyWhileTheStoreWorks_data();
+    void busyWhileTheStoreWorks();
     void returnPressesFocusedButton_data();
     void returnPressesFocusedButton();
     void destroyedWhileShown();
@@ -730,6 +735,44 @@ void TestPresetDialog::markerOutlivesDialog()
     QVERIFY(PresetConfDlg::onLoad(QStringLiteral("Wide")));
     QVERIFY(!SettingsInForce::instance()->isModified());
     reopened(false);
+}
+
+void TestPresetDialog::busyWhileTheStoreWorks_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("writable");
+    QTest::newRow("Save As") << "saveAsButton" << true;
+    QTest::newRow("Save As, the file cannot be written") << "saveAsButton" << false;
+    QTest::newRow("Delete") << "deleteButton" << true;
+}
+
+// Save As and Delete may wait seconds for another program's lock: the busy
+// cursor shows while the store works, and goes with its work, whatever came of it.
+void TestPresetDialog::busyWhileTheStoreWorks()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, writable);
+    useSettings(*root, record(16, 10, 0, 300), QStringLiteral("Wide"));
+    if (!writable) {
+        QVERIFY(QDir(root->path()).removeRecursively());
+        // A plain file where the preset file's folder must be.
+        ConfigRoot::writeFile(QDir(root->path()).filePath(QStringLiteral("digitrain")), "not a folder");
+    }
+    QList<int> shapes;
+    connect(PresetStore::instance(), &PresetStore::presetsChanged, this, [&shapes] {
+        const QCursor *cursor = QApplication::overrideCursor();
+        shapes << (cursor ? int(cursor->shape()) : -1);
+    });
+    openDialog();
+    MessageBox::Script user;
+    user.answer(QStringLiteral("Kept"));
+    QVERIFY(!QApplication::overrideCursor());
+    control<QPushButton>(qPrintable(button))->click();
+
+    QCOMPARE(shapes, writable ? QList<int> { int(Qt::WaitCursor) } : QList<int>());
+    QCOMPARE(user.warnings.size(), writable ? 0 : 1);
+    QVERIFY(!QApplication::overrideCursor());
+    disconnect(PresetStore::instance(), &PresetStore::presetsChanged, this, nullptr);
 }
 
 void TestPresetDialog::returnPressesFocusedButton_data()
