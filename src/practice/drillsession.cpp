@@ -6,20 +6,6 @@
 #include "settingsinforce.h"
 
 #include <algorithm>
-#include <chrono>
-#include <ctime>
-
-DrillSession::Clock DrillSession::Clock::system()
-{
-    return {
-        [] { return quint32(std::time(nullptr)); },
-        [] { return QDateTime::currentDateTime(); },
-        [] {
-            const auto sinceStart = std::chrono::steady_clock::now().time_since_epoch();
-            return qint64(std::chrono::duration_cast<std::chrono::milliseconds>(sinceStart).count());
-        },
-    };
-}
 
 DrillSession::DrillSession(SettingsInForce *settingsInForce, QObject *parent)
     : QObject(parent)

@@ -2,6 +2,7 @@
 #ifndef DRILLSESSION_H
 #define DRILLSESSION_H
 
+#include "clock.h"
 #include "drill.h"
 
 #include <QDateTime>
@@ -45,23 +46,10 @@ public:
         return row.mark == Drill::Mark::Ok;
     }
 
-    // Where the session takes the time from.
-    struct Clock
-    {
-        // The seed of each deal: the calendar time in whole seconds, so that
-        // two deals within one second are the same.
-        std::function<quint32()> seed;
-        // The moment of a Check, as the history keeps it.
-        std::function<QDateTime()> now;
-        // A steady count of milliseconds, for how long a round took.
-        std::function<qint64()> steadyMilliseconds;
-
-        static Clock system();
-    };
-
     // Deals under the settings in force, read afresh at each use.
     explicit DrillSession(SettingsInForce *settingsInForce, QObject *parent = nullptr);
 
+    // Where the session takes the time from: the system's clocks until then.
     void setClock(const Clock &clock);
 
     bool isRunning() const

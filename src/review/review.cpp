@@ -25,12 +25,6 @@ int keyOf(const Skill &skill)
         + skill.signedForm;
 }
 
-std::optional<QDateTime> &fixedMoment()
-{
-    static std::optional<QDateTime> moment;
-    return moment;
-}
-
 } // namespace
 
 // One round as the schedule takes it in, without the text of its preset.
@@ -336,22 +330,6 @@ QList<Card> Schedule::missed(const Skill &skill) const
         return a.lastMiss > b.lastMiss;
     });
     return cards;
-}
-
-QDateTime now()
-{
-    return fixedMoment().value_or(QDateTime::currentDateTime());
-}
-
-FixedClock::FixedClock(const QDateTime &at)
-    : previous(fixedMoment())
-{
-    fixedMoment() = at;
-}
-
-FixedClock::~FixedClock()
-{
-    fixedMoment() = previous;
 }
 
 QList<Card> dueCards(const DrillSettings &settings, const QDateTime &at, const QString &file)

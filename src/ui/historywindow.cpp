@@ -34,7 +34,7 @@ constexpr int sizedRows = 200;
 
 } // namespace
 
-HistoryWindow::HistoryWindow(const QLocale &locale, QWidget *parent)
+HistoryWindow::HistoryWindow(const QLocale &locale, const Clock &clock, QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("historyWindow"));
@@ -115,7 +115,7 @@ HistoryWindow::HistoryWindow(const QLocale &locale, QWidget *parent)
     roundsLayout->addLayout(filterLayout);
     roundsLayout->addWidget(plot, 2);
     roundsLayout->addWidget(roundsTable, 3);
-    progressView = new ProgressView(std::move(schedule), Review::now(), locale);
+    progressView = new ProgressView(std::move(schedule), clock.now(), locale);
 
     historyTabs = new QTabWidget;
     historyTabs->setObjectName(QStringLiteral("historyTabs"));

@@ -131,6 +131,12 @@ int MainWindow::inverseWord(int value)
     return Drill::inverseWord(value);
 }
 
+void MainWindow::setClock(const Clock &clock)
+{
+    this->clock = clock;
+    session->setClock(clock);
+}
+
 void MainWindow::createMenus()
 {
     presetMenu = menuBar()->addMenu(QString());
@@ -241,7 +247,7 @@ void MainWindow::onRetry()
 
 void MainWindow::onReview()
 {
-    const QList<Review::Card> due = Review::dueCards(settingsInForce->settings());
+    const QList<Review::Card> due = Review::dueCards(settingsInForce->settings(), clock.now());
     dueCount = int(due.size());
     session->review(due);
     if (!session->isRunning())
@@ -255,7 +261,7 @@ void MainWindow::onReview()
 void MainWindow::countDueCards()
 {
     if (!session->isRunning())
-        dueCount = Review::dueCount(settingsInForce->settings());
+        dueCount = Review::dueCount(settingsInForce->settings(), clock.now());
     showDueCount();
 }
 
@@ -308,7 +314,7 @@ QLocale MainWindow::localeInForce() const
 
 void MainWindow::onHistory()
 {
-    HistoryWindow history(localeInForce(), this);
+    HistoryWindow history(localeInForce(), clock, this);
     history.exec();
 }
 

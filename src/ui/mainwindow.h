@@ -2,6 +2,8 @@
 #ifndef MAINWINDOW_H
 #define MAINWINDOW_H
 
+#include "clock.h"
+
 #include <QLocale>
 #include <QMainWindow>
 #include <QRect>
@@ -36,6 +38,10 @@ public:
 
     static QString inverse(const QString &text);
     static int inverseWord(int value);
+
+    // Where the drill, the history and the review take the time from: the
+    // system's clocks until then.
+    void setClock(const Clock &clock);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -85,6 +91,7 @@ private:
     QAction *worksheetAction;
 
     SettingsInForce *const settingsInForce;
+    Clock clock = Clock::system();
     DrillSession *session;
     PresetMenu *presetEntries;
     bool historyTroubleShown = false;
