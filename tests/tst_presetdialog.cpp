@@ -759,7 +759,8 @@ void TestPresetDialog::busyWhileTheStoreWorks()
         ConfigRoot::writeFile(QDir(root->path()).filePath(QStringLiteral("digitrain")), "not a folder");
     }
     QList<int> shapes;
-    connect(PresetStore::instance(), &PresetStore::presetsChanged, this, [&shapes] {
+    const QObject listener;
+    connect(PresetStore::instance(), &PresetStore::presetsChanged, &listener, [&shapes] {
         const QCursor *cursor = QApplication::overrideCursor();
         shapes << (cursor ? int(cursor->shape()) : -1);
     });
@@ -772,7 +773,6 @@ void TestPresetDialog::busyWhileTheStoreWorks()
     QCOMPARE(shapes, writable ? QList<int> { int(Qt::WaitCursor) } : QList<int>());
     QCOMPARE(user.warnings.size(), writable ? 0 : 1);
     QVERIFY(!QApplication::overrideCursor());
-    disconnect(PresetStore::instance(), &PresetStore::presetsChanged, this, nullptr);
 }
 
 void TestPresetDialog::returnPressesFocusedButton_data()

@@ -130,7 +130,7 @@ PresetConfDlg::PresetConfDlg(SettingsInForce *settings, QWidget *parent)
     setWindowModified(settingsInForce->isModified());
 }
 
-QSpinBox *PresetConfDlg::createSpin(const char *objectName, const QString &accessibleName)
+StepSpinBox *PresetConfDlg::createSpin(const char *objectName, const QString &accessibleName)
 {
     auto *box = new StepSpinBox;
     box->setObjectName(QLatin1String(objectName));
@@ -155,19 +155,19 @@ QGroupBox *PresetConfDlg::createGeneralGroup()
     // The bases get their range before any slot listens, so that clamping the
     // initial 0 up to 2 does not overwrite the settings in force. A step of
     // the arrows applies the rules at once, a typed base once it is finished.
-    baseSourceSpin = createSpin("baseSourceSpin", tr("Source base"));
-    baseSourceSpin->setRange(Drill::minBase, Drill::maxBase);
-    connect(baseSourceSpin, &QSpinBox::valueChanged, this, &PresetConfDlg::onBaseSourceChanged);
-    connect(baseSourceSpin, &QSpinBox::editingFinished, this, &PresetConfDlg::onBaseSourceEdited);
-    connect(
-        static_cast<StepSpinBox *>(baseSourceSpin), &StepSpinBox::stepped, this, &PresetConfDlg::onBaseSourceEdited);
+    StepSpinBox *source = createSpin("baseSourceSpin", tr("Source base"));
+    source->setRange(Drill::minBase, Drill::maxBase);
+    connect(source, &QSpinBox::valueChanged, this, &PresetConfDlg::onBaseSourceChanged);
+    connect(source, &QSpinBox::editingFinished, this, &PresetConfDlg::onBaseSourceEdited);
+    connect(source, &StepSpinBox::stepped, this, &PresetConfDlg::onBaseSourceEdited);
+    baseSourceSpin = source;
 
-    baseDestinationSpin = createSpin("baseDestinationSpin", tr("Destination base"));
-    baseDestinationSpin->setRange(Drill::minBase, Drill::maxBase);
-    connect(baseDestinationSpin, &QSpinBox::valueChanged, this, &PresetConfDlg::onBaseDestinationChanged);
-    connect(baseDestinationSpin, &QSpinBox::editingFinished, this, &PresetConfDlg::onBaseDestinationEdited);
-    connect(static_cast<StepSpinBox *>(baseDestinationSpin), &StepSpinBox::stepped, this,
-        &PresetConfDlg::onBaseDestinationEdited);
+    StepSpinBox *destination = createSpin("baseDestinationSpin", tr("Destination base"));
+    destination->setRange(Drill::minBase, Drill::maxBase);
+    connect(destination, &QSpinBox::valueChanged, this, &PresetConfDlg::onBaseDestinationChanged);
+    connect(destination, &QSpinBox::editingFinished, this, &PresetConfDlg::onBaseDestinationEdited);
+    connect(destination, &StepSpinBox::stepped, this, &PresetConfDlg::onBaseDestinationEdited);
+    baseDestinationSpin = destination;
 
     rangeMaxSpin = createSpin("rangeMaxSpin", tr("Largest value"));
     connect(rangeMaxSpin, &QSpinBox::valueChanged, this, &PresetConfDlg::onRangeMaxChanged);

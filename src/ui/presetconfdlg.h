@@ -18,6 +18,7 @@ class QRadioButton;
 class QSpinBox;
 class QVBoxLayout;
 class SettingsInForce;
+class StepSpinBox;
 
 // Edits the settings in force live and saves or deletes named presets. It is
 // a view over the settings, which outlive it and keep all there is to keep.
@@ -70,7 +71,7 @@ private:
     QGroupBox *createMultibyteGroup();
     QGroupBox *createSignedGroup();
     QHBoxLayout *createButtons();
-    QSpinBox *createSpin(const char *objectName, const QString &accessibleName);
+    StepSpinBox *createSpin(const char *objectName, const QString &accessibleName);
 
     DrillSettings current() const;
     void put(const DrillSettings &settings);
