@@ -9,6 +9,8 @@
 #include "palettes.h"
 #include "radixiaversion.h"
 #include "screenplacement.h"
+#include "settingsinforce.h"
+#include "settingssummary.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -225,6 +227,7 @@ private slots:
     void aboutQt();
     void summary_data();
     void summary();
+    void summaryOfTheSettingsHandedIn();
     void buttonsShareCheckWidth();
     void rowZeroSurvivesRetranslate();
     void rowZeroMinimumWidthsNeverShrink();
@@ -686,6 +689,28 @@ void TestMainWindow::summary()
     QCOMPARE(label("rangeLabel"), range);
     QCOMPARE(label("inverseLabel"), inverse);
     QCOMPARE(label("endianLabel"), endian);
+}
+
+// A summary tells the settings it was handed, as they stand when it is told
+// to, and not those of the process.
+void TestMainWindow::summaryOfTheSettingsHandedIn()
+{
+    SettingsInForce own;
+    SettingsSummary summary(&own);
+    own.setSettings(DrillSettings { 16, 2, 0, 1000, false, true });
+    summary.showSettings();
+    const auto text = [&summary](const char *name) {
+        return summary.findChild<QLabel *>(QLatin1String(name))->text();
+    };
+    QCOMPARE(text("basesLabel"), QStringLiteral("Bases (source/destination): <b>16 / 2</b>"));
+    QCOMPARE(text("endianLabel"), QStringLiteral("Endianness: <b>big-endian</b>"));
+    // Changed settings show at the next telling, as after the preset dialog.
+    own.setSettings(DrillSettings { 2, 10, 0, 255, true, false });
+    QCOMPARE(text("basesLabel"), QStringLiteral("Bases (source/destination): <b>16 / 2</b>"));
+    summary.showSettings();
+    QCOMPARE(text("inverseLabel"), QStringLiteral("Inverse byte order"));
+    QVERIFY(text("endianLabel").isEmpty());
+    QVERIFY(SettingsInForce::instance()->settings() == DrillSettings());
 }
 
 void TestMainWindow::buttonsShareCheckWidth()
