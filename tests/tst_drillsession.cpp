@@ -2,9 +2,9 @@
 #include "answers.h"
 #include "drillsession.h"
 #include "history.h"
+#include "retrycases.h"
 #include "review.h"
 #include "settingsinforce.h"
-#include "retrycases.h"
 #include "testsupport.h"
 
 #include <QTest>

@@ -1361,7 +1361,8 @@ QStringList TestHistory::missedTasks(HistoryWindow *window) const
 void TestHistory::progressOfEachSkill()
 {
     QVERIFY(writeAll(historyFile(), fixtureFile()));
-    const Clock clock = Clock::standingAt(QDateTime::fromString(QStringLiteral("2026-03-06T12:00:00+01:00"), Qt::ISODate));
+    const Clock clock
+        = Clock::standingAt(QDateTime::fromString(QStringLiteral("2026-03-06T12:00:00+01:00"), Qt::ISODate));
     const auto window = openWindow(clock);
     auto *tabs = window->findChild<QTabWidget *>(QStringLiteral("historyTabs"));
     QCOMPARE(tabs->count(), 2);
@@ -1411,7 +1412,8 @@ void TestHistory::progressOfEachSkill()
 void TestHistory::progressInTheLanguage()
 {
     QVERIFY(writeAll(historyFile(), fixtureFile()));
-    const Clock clock = Clock::standingAt(QDateTime::fromString(QStringLiteral("2026-03-06T12:00:00+01:00"), Qt::ISODate));
+    const Clock clock
+        = Clock::standingAt(QDateTime::fromString(QStringLiteral("2026-03-06T12:00:00+01:00"), Qt::ISODate));
     const QLocale czech(QStringLiteral("cs_CZ"));
     const auto window = openWindow(czech, clock);
     QCOMPARE(skillCell(window.get(), 0, 6), QStringLiteral("3,4 s"));
@@ -1446,7 +1448,8 @@ void TestHistory::progressLevels()
             "2026-03-03T09:00:00+01:00,Noname,2,16" + missed, right(3, "3,10") })
         content += line + '\n';
     QVERIFY(writeAll(historyFile(), content));
-    const Clock clock = Clock::standingAt(QDateTime::fromString(QStringLiteral("2026-03-09T12:00:00+01:00"), Qt::ISODate));
+    const Clock clock
+        = Clock::standingAt(QDateTime::fromString(QStringLiteral("2026-03-09T12:00:00+01:00"), Qt::ISODate));
     const auto window = openWindow(clock);
     window->setPalette(palette);
 
@@ -1478,7 +1481,8 @@ void TestHistory::progressLevels()
 void TestHistory::progressKeyboard()
 {
     QVERIFY(writeAll(historyFile(), fixtureFile()));
-    const Clock clock = Clock::standingAt(QDateTime::fromString(QStringLiteral("2026-03-06T12:00:00+01:00"), Qt::ISODate));
+    const Clock clock
+        = Clock::standingAt(QDateTime::fromString(QStringLiteral("2026-03-06T12:00:00+01:00"), Qt::ISODate));
     const auto window = openWindow(clock);
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
@@ -1516,7 +1520,8 @@ void TestHistory::progressKeyboard()
 void TestHistory::progressReadAsTables()
 {
     QVERIFY(writeAll(historyFile(), fixtureFile()));
-    const Clock clock = Clock::standingAt(QDateTime::fromString(QStringLiteral("2026-03-06T12:00:00+01:00"), Qt::ISODate));
+    const Clock clock
+        = Clock::standingAt(QDateTime::fromString(QStringLiteral("2026-03-06T12:00:00+01:00"), Qt::ISODate));
     const auto window = openWindow(clock);
     window->findChild<QTabWidget *>(QStringLiteral("historyTabs"))->setCurrentIndex(1);
     for (const char *name : { "skillsTable", "missedTable" }) {

@@ -699,9 +699,7 @@ void TestMainWindow::summaryOfTheSettingsHandedIn()
     SettingsSummary summary(&own);
     own.setSettings(DrillSettings { 16, 2, 0, 1000, false, true });
     summary.showSettings();
-    const auto text = [&summary](const char *name) {
-        return summary.findChild<QLabel *>(QLatin1String(name))->text();
-    };
+    const auto text = [&summary](const char *name) { return summary.findChild<QLabel *>(QLatin1String(name))->text(); };
     QCOMPARE(text("basesLabel"), QStringLiteral("Bases (source/destination): <b>16 / 2</b>"));
     QCOMPARE(text("endianLabel"), QStringLiteral("Endianness: <b>big-endian</b>"));
     // Changed settings show at the next telling, as after the preset dialog.

@@ -1026,7 +1026,8 @@ void TestPresetStore::unreadableFile()
         QCOMPARE(shown->windowTitle(), QStringLiteral("Preset \"%1\"[*]").arg(title));
         QCOMPARE(shown->isWindowModified(), !nothingToDelete);
         QCOMPARE(presetEntries(), nothingToDelete ? entriesAfter : (QStringList { "Hex", "Other" }));
-        QCOMPARE(describe(SettingsInForce::instance()->settings()), describe(nothingToDelete ? DrillSettings() : record(8, 10)));
+        QCOMPARE(describe(SettingsInForce::instance()->settings()),
+            describe(nothingToDelete ? DrillSettings() : record(8, 10)));
 
         {
             std::unique_ptr<CannotRead> cannotRead
