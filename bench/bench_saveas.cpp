@@ -17,6 +17,7 @@
 #include "messagebox.h"
 #include "presetconfdlg.h"
 #include "presetstore.h"
+#include "settingsinforce.h"
 
 #include <QAction>
 #include <QApplication>
@@ -56,7 +57,7 @@ double timeOneSaveAs(int presetCount, const QString &name)
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, root.path());
     if (!writtenAWhileAgo(root.filePath(QStringLiteral("digitrain/config.ini")), presetCount))
         return -1;
-    PresetConfDlg::restoreDefaults();
+    SettingsInForce::instance()->reset();
     MainWindow window;
 
     double milliseconds = -1;

@@ -11,6 +11,7 @@
 #include "mainwindow.h"
 #include "presetini.h"
 #include "presetconfdlg.h"
+#include "settingsinforce.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -220,7 +221,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         || file.write(reinterpret_cast<const char *>(data), qint64(size)) != qint64(size))
         fail(QStringLiteral("cannot write %1").arg(file.fileName()));
     file.close();
-    PresetConfDlg::restoreDefaults();
+    SettingsInForce::instance()->reset();
 
     MainWindow window;
     checkMenu(window);

@@ -129,7 +129,7 @@ QStringList GuiTestBase::resultTexts() const
 
 int GuiTestBase::taskValue(int row) const
 {
-    return Answers::taskValue(taskLabel(row)->text(), PresetConfDlg::drillSettings());
+    return Answers::taskValue(taskLabel(row)->text(), SettingsInForce::instance()->settings());
 }
 
 QList<int> GuiTestBase::taskValues() const
@@ -142,7 +142,7 @@ QList<int> GuiTestBase::taskValues() const
 
 QString GuiTestBase::rightAnswer(int row) const
 {
-    const DrillSettings s = PresetConfDlg::drillSettings();
+    const DrillSettings s = SettingsInForce::instance()->settings();
     return Answers::rightAnswer(Answers::taskValue(taskLabel(row)->text(), s), s);
 }
 

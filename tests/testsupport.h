@@ -3,7 +3,7 @@
 #define TESTSUPPORT_H
 
 #include "drill.h"
-#include "presetconfdlg.h"
+#include "settingsinforce.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,7 +24,7 @@ inline DrillSettings record(
 
 inline DrillSettings withForm(DrillSettings settings, SignedForm form)
 {
-    settings.signedForm = int(form);
+    settings.signedForm = form;
     return settings;
 }
 
@@ -76,7 +76,7 @@ public:
         // Every Check adds a round to the history in the user's data folder,
         // which QStandardPaths looks up afresh each time.
         qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome()));
-        PresetConfDlg::restoreDefaults();
+        SettingsInForce::instance()->reset();
     }
     ConfigRoot(const ConfigRoot &) = delete;
     ConfigRoot &operator=(const ConfigRoot &) = delete;
@@ -181,7 +181,7 @@ inline void useSettings(
     const ConfigRoot &root, const DrillSettings &s, const QString &presetName = QStringLiteral("test"))
 {
     ConfigRoot::writeFile(root.presetFile(), presetSection(presetName, s));
-    PresetConfDlg::onLoad(presetName);
+    SettingsInForce::instance()->load(presetName);
 }
 
 #endif // TESTSUPPORT_H

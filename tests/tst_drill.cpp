@@ -3,7 +3,7 @@
 #include "correction.h"
 #include "drill.h"
 #include "drillnames.h"
-#include "mainwindow.h"
+#include "review.h"
 #include "testsupport.h"
 
 #include <QRegularExpression>
@@ -50,6 +50,8 @@ private slots:
     void digitWidth();
     void wideRange_data();
     void wideRange();
+    void twists_data();
+    void twists();
     void markAnswer_data();
     void markAnswer();
     void negativeTaskCannotBeRead();
@@ -106,7 +108,6 @@ void TestDrill::inverseWord()
     QFETCH(int, value);
     QFETCH(int, swapped);
     QCOMPARE(Drill::inverseWord(value), swapped);
-    QCOMPARE(MainWindow::inverseWord(value), swapped);
     // Twice gives back the low 16 bits.
     QCOMPARE(Drill::inverseWord(Drill::inverseWord(value)), value & 0xFFFF);
 }
@@ -130,7 +131,6 @@ void TestDrill::inverse()
     QFETCH(QString, text);
     QFETCH(QString, reversed);
     QCOMPARE(Drill::inverse(text), reversed);
-    QCOMPARE(MainWindow::inverse(text), reversed);
 }
 
 void TestDrill::digitWidth_data()
@@ -185,6 +185,64 @@ void TestDrill::wideRange()
     QFETCH(int, fullScale);
     QCOMPARE(Drill::isWideRange(rangeMax), wide);
     QCOMPARE(Drill::fullScaleValue(rangeMax), fullScale);
+}
+
+void TestDrill::twists_data()
+{
+    QTest::addColumn<DrillSettings>("settings");
+    // Where each twist applies, as "source", "destination", both or neither,
+    // and whether the preset dialog offers each.
+    QTest::addColumn<QString>("reversed");
+    QTest::addColumn<QString>("swapped");
+    QTest::addColumn<bool>("reversalOffered");
+    QTest::addColumn<bool>("swapOffered");
+    QTest::newRow("digits reversed, base 2 to 10") << record(2, 10, 0, 255, true) << "source"
+                                                   << "" << true << false;
+    QTest::newRow("not set, base 10 to 2") << record(10, 2) << ""
+                                           << "" << true << false;
+    QTest::newRow("digits reversed on both sides") << record(2, 2, 0, 255, true) << "source destination"
+                                                   << "" << true << false;
+    // Only a hand-edited preset sets a twist that the dialog does not offer.
+    QTest::newRow("digits reversed in a wide range") << record(2, 10, 0, 300, true) << "source"
+                                                     << "" << false << true;
+    QTest::newRow("bytes exchanged, base 16 to 2") << record(16, 2, 0, 65535, false, true) << ""
+                                                   << "source destination" << false << true;
+    QTest::newRow("bytes exchanged, base 10 to 16") << record(10, 16, 0, 256, false, true) << ""
+                                                    << "destination" << false << true;
+    QTest::newRow("bytes exchanged up to 255") << record(16, 10, 0, 255, false, true) << ""
+                                               << "" << false << false;
+    QTest::newRow("both set, bases 8 and 36") << record(8, 36, 0, 65535, true, true) << ""
+                                              << "" << false << false;
+}
+
+// Which twist applies, asked the same way by the drill, the skill of spaced
+// review, the settings summary and the preset dialog.
+void TestDrill::twists()
+{
+    QFETCH(DrillSettings, settings);
+    QFETCH(QString, reversed);
+    QFETCH(QString, swapped);
+    QFETCH(bool, reversalOffered);
+    QFETCH(bool, swapOffered);
+    using Drill::Twist;
+    const int source = settings.baseSource;
+    const int destination = settings.baseDestination;
+
+    QCOMPARE(Drill::twistApplies(Twist::DigitsReversed, source, settings), reversed.contains(u"source"));
+    QCOMPARE(Drill::twistApplies(Twist::DigitsReversed, destination, settings), reversed.contains(u"destination"));
+    QCOMPARE(Drill::twistApplies(Twist::BytesExchanged, source, settings), swapped.contains(u"source"));
+    QCOMPARE(Drill::twistApplies(Twist::BytesExchanged, destination, settings), swapped.contains(u"destination"));
+    QCOMPARE(Drill::reversesDigits(source, settings), reversed.contains(u"source"));
+    QCOMPARE(Drill::swapsBytes(destination, settings), swapped.contains(u"destination"));
+    QCOMPARE(Drill::twistApplies(Twist::DigitsReversed, settings), !reversed.isEmpty());
+    QCOMPARE(Drill::twistApplies(Twist::BytesExchanged, settings), !swapped.isEmpty());
+    QCOMPARE(Drill::twistOffered(Twist::DigitsReversed, settings), reversalOffered);
+    QCOMPARE(Drill::twistOffered(Twist::BytesExchanged, settings), swapOffered);
+
+    // A twist that changes no task is no part of the skill.
+    const Review::Skill skill = Review::skillOf(settings);
+    QCOMPARE(skill.binInverse, !reversed.isEmpty());
+    QCOMPARE(skill.endianBig, !swapped.isEmpty());
 }
 
 // Every mark, one table: the task as it is shown (where a value is dealt; -1

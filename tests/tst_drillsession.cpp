@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "answers.h"
 #include "drillsession.h"
+#include "history.h"
+#include "retrycases.h"
+#include "review.h"
+#include "settingsinforce.h"
 #include "testsupport.h"
 
 #include <QTest>
@@ -9,11 +13,9 @@
 
 namespace {
 
-// The settings in force and the clock, as a test sets them.
+// The clock, as a test sets it.
 struct World
 {
-    DrillSettings settings;
-    QString preset = QStringLiteral("Noname");
     quint32 seed = 7;
     QDateTime now = QDateTime(QDate(2026, 3, 1), QTime(9, 30));
     qint64 steady = 100000;
@@ -82,7 +84,12 @@ private:
     // Right answers where the pattern says R, another number for N, no number for E.
     QStringList answers(const QString &pattern) const;
 
+    // The session's own settings in force, the preset's name among them.
+    void putInForce(const DrillSettings &settings);
+    void changeBaseSource(int base);
+
     World world;
+    std::unique_ptr<SettingsInForce> inForce;
     std::unique_ptr<DrillSession> session;
     std::unique_ptr<Recorder> recorder;
 };
@@ -90,7 +97,8 @@ private:
 void TestDrillSession::init()
 {
     world = World();
-    session = std::make_unique<DrillSession>([this] { return world.settings; }, [this] { return world.preset; });
+    inForce = std::make_unique<SettingsInForce>();
+    session = std::make_unique<DrillSession>(inForce.get());
     session->setClock({ [this] { return world.seed; }, [this] { return world.now; }, [this] { return world.steady; } });
     recorder = std::make_unique<Recorder>(session.get());
 }
@@ -99,6 +107,19 @@ void TestDrillSession::cleanup()
 {
     recorder.reset();
     session.reset();
+    inForce.reset();
+}
+
+void TestDrillSession::putInForce(const DrillSettings &settings)
+{
+    inForce->setSettings(settings);
+}
+
+void TestDrillSession::changeBaseSource(int base)
+{
+    DrillSettings settings = inForce->settings();
+    settings.baseSource = base;
+    inForce->setSettings(settings);
 }
 
 QStringList TestDrillSession::rightAnswers() const
@@ -132,7 +153,7 @@ void TestDrillSession::startDeals_data()
 void TestDrillSession::startDeals()
 {
     QFETCH(DrillSettings, settings);
-    world.settings = settings;
+    putInForce(settings);
     session->start();
 
     QVERIFY(session->isRunning());
@@ -208,27 +229,27 @@ void TestDrillSession::roundForTheHistory()
     QFETCH(qint64, milliseconds);
     QFETCH(int, seconds);
 
-    world.settings = record(16, 2, 0, 65535, true, true);
-    world.preset = QStringLiteral("Bytes");
+    putInForce(record(16, 2, 0, 65535, true, true));
+    inForce->setPreset(QStringLiteral("Bytes"), inForce->settings());
     session->start();
     world.steady += milliseconds;
     world.now = world.now.addSecs(3600);
     const QStringList typed = answers(pattern);
     // The preset's name is the one in force at the Check.
-    world.preset = QStringLiteral("Later");
+    inForce->setPreset(QStringLiteral("Later"), inForce->settings());
     session->check(typed);
 
     QCOMPARE(recorder->rounds.size(), 1);
     const History::Round &round = recorder->rounds.first();
     QCOMPARE(round.time, world.now);
     QCOMPARE(round.preset, QStringLiteral("Later"));
-    QVERIFY(round.settings == world.settings);
+    QVERIFY(round.settings == inForce->settings());
     QCOMPARE(round.right, int(pattern.count(u'R')));
     QCOMPARE(round.seconds, seconds);
     QList<int> missed;
     for (int row = 0; row < Drill::taskCount; ++row) {
         if (pattern[row] != u'R')
-            missed << Answers::taskValue(session->tasks()[row], world.settings);
+            missed << Answers::taskValue(session->tasks()[row], inForce->settings());
     }
     QCOMPARE(round.missed, missed);
     QCOMPARE(session->mistakes(), missed);
@@ -276,10 +297,10 @@ void TestDrillSession::outOfTurnDoesNothing()
 // A round is marked under the settings it was dealt with.
 void TestDrillSession::roundKeepsItsSettings()
 {
-    world.settings = record(16, 10);
+    putInForce(record(16, 10));
     session->start();
     const QStringList typed = rightAnswers();
-    world.settings = record(2, 10);
+    putInForce(record(2, 10));
     session->check(typed);
     QCOMPARE(session->rightCount(), Drill::taskCount);
     QVERIFY(recorder->rounds.first().settings == record(16, 10));
@@ -287,14 +308,7 @@ void TestDrillSession::roundKeepsItsSettings()
 
 void TestDrillSession::retryOffer_data()
 {
-    QTest::addColumn<QString>("then");
-    QTest::addColumn<bool>("offered");
-    QTest::newRow("nothing") << "" << true;
-    QTest::newRow("Start") << "start" << false;
-    QTest::newRow("Start and Stop") << "start stop" << true;
-    QTest::newRow("a Check with every row right") << "start all-right" << false;
-    QTest::newRow("Retry") << "retry" << false;
-    QTest::newRow("Retry and Stop") << "retry stop" << true;
+    retryCases();
     QTest::newRow("mistakes forgotten") << "forget" << false;
     QTest::newRow("other settings") << "change hold" << false;
     QTest::newRow("other settings, then back") << "change back hold" << true;
@@ -325,9 +339,9 @@ void TestDrillSession::retryOffer()
         else if (step == QLatin1String("forget"))
             session->forgetMistakes();
         else if (step == QLatin1String("change"))
-            world.settings.baseSource = 16;
+            changeBaseSource(16);
         else if (step == QLatin1String("back"))
-            world.settings.baseSource = 2;
+            changeBaseSource(2);
         else if (step == QLatin1String("hold"))
             session->keepMistakesWhileSettingsHold();
     }
@@ -339,7 +353,7 @@ void TestDrillSession::retryOffer()
 // Retry deals the values the last Check missed, as the rules place them.
 void TestDrillSession::retryDealsTheMistakes()
 {
-    world.settings = record(10, 16, 0, 65535);
+    putInForce(record(10, 16, 0, 65535));
     session->start();
     session->check(answers(QStringLiteral("RNRRERRRRN")));
     const QList<int> missed = session->mistakes();
@@ -351,8 +365,8 @@ void TestDrillSession::retryDealsTheMistakes()
     QVERIFY(session->isRunning());
     QVERIFY(!session->offersRetry());
     QStringList expected;
-    for (const int value : Drill::retryValues(99, missed, world.settings))
-        expected << Drill::taskText(value, world.settings);
+    for (const int value : Drill::retryValues(99, missed, inForce->settings()))
+        expected << Drill::taskText(value, inForce->settings());
     QCOMPARE(session->tasks(), expected);
     QCOMPARE(recorder->heard,
         (QStringList { QStringLiteral("running 1"), QStringLiteral("retry 0"), QStringLiteral("dealt") }));
@@ -368,9 +382,9 @@ void TestDrillSession::retryDealsTheMistakes()
 // Retry, or Review with the cards due.
 void TestDrillSession::roundsKeepWhatDealtThem()
 {
-    world.settings = record(10, 16, 0, 65535);
+    putInForce(record(10, 16, 0, 65535));
     session->start();
-    const QList<int> started = Drill::dealValues(world.seed, world.settings);
+    const QList<int> started = Drill::dealValues(world.seed, inForce->settings());
     session->check(answers(QStringLiteral("RNRRRRRRRR")));
     session->retry();
     session->check(rightAnswers());
@@ -381,10 +395,10 @@ void TestDrillSession::roundsKeepWhatDealtThem()
     QVERIFY(!session->isRunning());
     session->review(due);
     QVERIFY(session->isRunning());
-    const QList<int> reviewed = Review::reviewValues(world.seed, due, world.settings);
+    const QList<int> reviewed = Review::reviewValues(world.seed, due, inForce->settings());
     QStringList expected;
     for (const int value : reviewed)
-        expected << Drill::taskText(value, world.settings);
+        expected << Drill::taskText(value, inForce->settings());
     QCOMPARE(session->tasks(), expected);
     session->check(rightAnswers());
 

@@ -257,7 +257,12 @@ private:
     {
         return root->historyFile();
     }
-    std::unique_ptr<HistoryWindow> openWindow(const QLocale &locale = QLocale(QStringLiteral("en_US")));
+    std::unique_ptr<HistoryWindow> openWindow(
+        const QLocale &locale = QLocale(QStringLiteral("en_US")), const Clock &clock = Clock::system());
+    std::unique_ptr<HistoryWindow> openWindow(const Clock &clock)
+    {
+        return openWindow(QLocale(QStringLiteral("en_US")), clock);
+    }
     QString cell(HistoryWindow *window, int row, int column) const;
 };
 
@@ -313,7 +318,7 @@ void TestHistory::roundsAsLines()
     QFETCH(History::Round, round);
     QFETCH(QByteArray, line);
     QVERIFY(round.time.isValid());
-    line += ',' + QByteArray::number(round.settings.signedForm);
+    line += ',' + QByteArray::number(int(round.settings.signedForm));
     QCOMPARE(History::csvLine(round), line);
     const std::optional<History::Round> read = History::parseLine(line);
     QVERIFY(read);
@@ -805,9 +810,9 @@ void TestHistory::checkKeepsWhatWasAsked()
     QVERIFY(rounds[1].missed.isEmpty());
 }
 
-std::unique_ptr<HistoryWindow> TestHistory::openWindow(const QLocale &locale)
+std::unique_ptr<HistoryWindow> TestHistory::openWindow(const QLocale &locale, const Clock &clock)
 {
-    auto window = std::make_unique<HistoryWindow>(locale);
+    auto window = std::make_unique<HistoryWindow>(locale, clock);
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))
         qWarning("the history window was not shown");
@@ -1348,8 +1353,9 @@ QStringList TestHistory::missedTasks(HistoryWindow *window) const
 void TestHistory::progressOfEachSkill()
 {
     QVERIFY(writeAll(historyFile(), fixtureFile()));
-    const Review::FixedClock clock(QDateTime::fromString(QStringLiteral("2026-03-06T12:00:00+01:00"), Qt::ISODate));
-    const auto window = openWindow();
+    const Clock clock
+        = Clock::standingAt(QDateTime::fromString(QStringLiteral("2026-03-06T12:00:00+01:00"), Qt::ISODate));
+    const auto window = openWindow(clock);
     auto *tabs = window->findChild<QTabWidget *>(QStringLiteral("historyTabs"));
     QCOMPARE(tabs->count(), 2);
     QCOMPARE(tabs->tabText(0), QStringLiteral("&Rounds"));
@@ -1398,9 +1404,10 @@ void TestHistory::progressOfEachSkill()
 void TestHistory::progressInTheLanguage()
 {
     QVERIFY(writeAll(historyFile(), fixtureFile()));
-    const Review::FixedClock clock(QDateTime::fromString(QStringLiteral("2026-03-06T12:00:00+01:00"), Qt::ISODate));
+    const Clock clock
+        = Clock::standingAt(QDateTime::fromString(QStringLiteral("2026-03-06T12:00:00+01:00"), Qt::ISODate));
     const QLocale czech(QStringLiteral("cs_CZ"));
-    const auto window = openWindow(czech);
+    const auto window = openWindow(czech, clock);
     QCOMPARE(skillCell(window.get(), 0, 6), QStringLiteral("3,4 s"));
     const QAbstractItemModel *missed = window->findChild<QTableView *>(QStringLiteral("missedTable"))->model();
     QCOMPARE(missed->index(0, 2).data().toString(),
@@ -1433,8 +1440,9 @@ void TestHistory::progressLevels()
             "2026-03-03T09:00:00+01:00,Noname,2,16" + missed, right(3, "3,10") })
         content += line + '\n';
     QVERIFY(writeAll(historyFile(), content));
-    const Review::FixedClock clock(QDateTime::fromString(QStringLiteral("2026-03-09T12:00:00+01:00"), Qt::ISODate));
-    const auto window = openWindow();
+    const Clock clock
+        = Clock::standingAt(QDateTime::fromString(QStringLiteral("2026-03-09T12:00:00+01:00"), Qt::ISODate));
+    const auto window = openWindow(clock);
     window->setPalette(palette);
 
     auto *table = window->findChild<QTableView *>(QStringLiteral("skillsTable"));
@@ -1465,8 +1473,9 @@ void TestHistory::progressLevels()
 void TestHistory::progressKeyboard()
 {
     QVERIFY(writeAll(historyFile(), fixtureFile()));
-    const Review::FixedClock clock(QDateTime::fromString(QStringLiteral("2026-03-06T12:00:00+01:00"), Qt::ISODate));
-    const auto window = openWindow();
+    const Clock clock
+        = Clock::standingAt(QDateTime::fromString(QStringLiteral("2026-03-06T12:00:00+01:00"), Qt::ISODate));
+    const auto window = openWindow(clock);
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     auto *tabs = window->findChild<QTabWidget *>(QStringLiteral("historyTabs"));
@@ -1503,8 +1512,9 @@ void TestHistory::progressKeyboard()
 void TestHistory::progressReadAsTables()
 {
     QVERIFY(writeAll(historyFile(), fixtureFile()));
-    const Review::FixedClock clock(QDateTime::fromString(QStringLiteral("2026-03-06T12:00:00+01:00"), Qt::ISODate));
-    const auto window = openWindow();
+    const Clock clock
+        = Clock::standingAt(QDateTime::fromString(QStringLiteral("2026-03-06T12:00:00+01:00"), Qt::ISODate));
+    const auto window = openWindow(clock);
     window->findChild<QTabWidget *>(QStringLiteral("historyTabs"))->setCurrentIndex(1);
     for (const char *name : { "skillsTable", "missedTable" }) {
         QAccessibleInterface *table

@@ -10,6 +10,8 @@
 #include "palettes.h"
 #include "radixiaversion.h"
 #include "screenplacement.h"
+#include "settingsinforce.h"
+#include "settingssummary.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -211,6 +213,7 @@ class TestMainWindow : public GuiTestBase
     Q_OBJECT
 
 private slots:
+    void helpersOfTheRules();
     void constructedIdle();
     void startCheckStopStates();
     void focusAfterStart();
@@ -227,6 +230,7 @@ private slots:
     void aboutQt();
     void summary_data();
     void summary();
+    void summaryOfTheSettingsHandedIn();
     void buttonsShareCheckWidth();
     void rowZeroSurvivesRetranslate();
     void rowZeroMinimumWidthsNeverShrink();
@@ -292,6 +296,15 @@ QWidget *TestMainWindow::tabFrom(QWidget *from)
 {
     QTest::keyClick(from, Qt::Key_Tab);
     return QApplication::focusWidget();
+}
+
+// The window's two helpers are the drill's byte swap and digit reversal.
+void TestMainWindow::helpersOfTheRules()
+{
+    QCOMPARE(MainWindow::inverseWord(4660), 13330);
+    QCOMPARE(MainWindow::inverseWord(-1), 65535);
+    QCOMPARE(MainWindow::inverse(QStringLiteral("00000110")), QStringLiteral("01100000"));
+    QCOMPARE(MainWindow::inverse(QString()), QString());
 }
 
 void TestMainWindow::constructedIdle()
@@ -679,6 +692,26 @@ void TestMainWindow::summary()
     QCOMPARE(label("rangeLabel"), range);
     QCOMPARE(label("inverseLabel"), inverse);
     QCOMPARE(label("endianLabel"), endian);
+}
+
+// A summary tells the settings it was handed, as they stand when it is told
+// to, and not those of the process.
+void TestMainWindow::summaryOfTheSettingsHandedIn()
+{
+    SettingsInForce own;
+    SettingsSummary summary(&own);
+    own.setSettings(DrillSettings { 16, 2, 0, 1000, false, true });
+    summary.showSettings();
+    const auto text = [&summary](const char *name) { return summary.findChild<QLabel *>(QLatin1String(name))->text(); };
+    QCOMPARE(text("basesLabel"), QStringLiteral("Bases (source/destination): <b>16 / 2</b>"));
+    QCOMPARE(text("endianLabel"), QStringLiteral("Endianness: <b>big-endian</b>"));
+    // Changed settings show at the next telling, as after the preset dialog.
+    own.setSettings(DrillSettings { 2, 10, 0, 255, true, false });
+    QCOMPARE(text("basesLabel"), QStringLiteral("Bases (source/destination): <b>16 / 2</b>"));
+    summary.showSettings();
+    QCOMPARE(text("inverseLabel"), QStringLiteral("Inverse byte order"));
+    QVERIFY(text("endianLabel").isEmpty());
+    QVERIFY(SettingsInForce::instance()->settings() == DrillSettings());
 }
 
 void TestMainWindow::buttonsShareCheckWidth()
@@ -1415,7 +1448,7 @@ void TestMainWindow::startPressedByAssistiveTool()
 // - nothing typed, a blank blanks only.
 void TestMainWindow::answerPattern(const QString &pattern)
 {
-    const DrillSettings settings = PresetConfDlg::drillSettings();
+    const DrillSettings settings = SettingsInForce::instance()->settings();
     for (int row = 0; row < Drill::taskCount; ++row) {
         const int value = Answers::taskValue(taskLabel(row)->text(), settings);
         switch (pattern[row].toLatin1()) {

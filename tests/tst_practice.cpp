@@ -6,6 +6,7 @@
 #include "historywindow.h"
 #include "mainwindow.h"
 #include "messagebox.h"
+#include "retrycases.h"
 #include "review.h"
 
 #include <QAction>
@@ -14,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -96,6 +98,8 @@ private slots:
     void retryDeals();
     void signedSummary_data();
     void signedSummary();
+    void summarySpansTheWindow_data();
+    void summarySpansTheWindow();
     void signedRound_data();
     void signedRound();
     void shortcutsFromAnAnswer();
@@ -135,7 +139,7 @@ void TestPractice::init()
 // and returns the values of the rows answered wrongly, in row order.
 QList<int> TestPractice::answerSomeWrong()
 {
-    const DrillSettings settings = PresetConfDlg::drillSettings();
+    const DrillSettings settings = SettingsInForce::instance()->settings();
     QList<int> missed;
     for (int row = 0; row < Drill::taskCount; ++row) {
         const int value = taskValue(row);
@@ -199,14 +203,7 @@ void TestPractice::retryRowsVary()
 
 void TestPractice::retryEnabling_data()
 {
-    QTest::addColumn<QString>("then");
-    QTest::addColumn<bool>("enabled");
-    QTest::newRow("nothing") << "" << true;
-    QTest::newRow("Start") << "start" << false;
-    QTest::newRow("Start and Stop") << "start stop" << true;
-    QTest::newRow("a Check with every row right") << "start all-right" << false;
-    QTest::newRow("Retry") << "retry" << false;
-    QTest::newRow("Retry and Stop") << "retry stop" << true;
+    retryCases();
     QTest::newRow("a preset loaded") << "load Hex" << false;
     QTest::newRow("the preset of the same settings loaded") << "load Default" << false;
     QTest::newRow("the preset dialog closed without a change") << "dialog" << true;
@@ -238,7 +235,7 @@ void TestPractice::act(const QString &then)
             QVERIFY(isRunning());
         } else if (step == QLatin1String("all-right")) {
             for (int row = 0; row < Drill::taskCount; ++row)
-                answerEdit(row)->setText(Answers::rightAnswer(taskValue(row), PresetConfDlg::drillSettings()));
+                answerEdit(row)->setText(Answers::rightAnswer(taskValue(row), SettingsInForce::instance()->settings()));
             button("checkButton")->click();
         } else if (step == QLatin1String("load")) {
             choosePreset(steps[++i]);
@@ -278,7 +275,7 @@ void TestPractice::act(const QString &then)
 void TestPractice::retryEnabling()
 {
     QFETCH(QString, then);
-    QFETCH(bool, enabled);
+    QFETCH(bool, offered);
 
     QAction *retry = action("retryAction");
     QVERIFY(!retry->isEnabled());
@@ -289,7 +286,7 @@ void TestPractice::retryEnabling()
     QVERIFY(retry->isEnabled());
 
     act(then);
-    QCOMPARE(retry->isEnabled(), enabled);
+    QCOMPARE(retry->isEnabled(), offered);
     // The Practice menu stays open to the History in every state.
     QVERIFY(widget<QMenu>(QStringLiteral("practiceMenu"))->isEnabled());
     QVERIFY(action("historyAction")->isEnabled());
@@ -310,7 +307,7 @@ void TestPractice::retryDeals()
 {
     QFETCH(QString, preset);
     choosePreset(preset);
-    const DrillSettings settings = PresetConfDlg::drillSettings();
+    const DrillSettings settings = SettingsInForce::instance()->settings();
     activate();
     button("startButton")->click();
     const QList<int> missed = answerSomeWrong();
@@ -403,6 +400,35 @@ void TestPractice::signedSummary()
     choosePreset(QStringLiteral("Plain"));
     QVERIFY(!widget<QLabel>("signedLabel")->isVisible());
     QCOMPARE(widget<QGroupBox>("settingsGroup")->sizeHint(), unsignedSize);
+}
+
+void TestPractice::summarySpansTheWindow_data()
+{
+    QTest::addColumn<DrillSettings>("settings");
+    QTest::newRow("unsigned") << record(16, 2, 0, 65535, false, true);
+    QTest::newRow("two's complement, 8 bits") << withForm(record(2, 10), SignedForm::TwosComplement);
+    QTest::newRow("one's complement, 16 bits") << withForm(record(10, 16, 0, 256), SignedForm::OnesComplement);
+}
+
+// A preset chosen after the start, signed or not, leaves the summary as wide
+// as the window's central area, before the round and after it.
+void TestPractice::summarySpansTheWindow()
+{
+    QFETCH(DrillSettings, settings);
+    ConfigRoot::writeFile(root->presetFile(), presetSection(QStringLiteral("Chosen"), settings));
+    newWindow();
+    const auto spans = [this] {
+        const auto *central = widget<QWidget>("mainWidget");
+        const QMargins margins = central->layout()->contentsMargins();
+        return widget<QGroupBox>("settingsGroup")->width() == central->width() - margins.left() - margins.right();
+    };
+    QVERIFY(spans());
+    choosePreset(QStringLiteral("Chosen"));
+    QVERIFY(spans());
+    clickStart();
+    QVERIFY(spans());
+    button("stopButton")->click();
+    QVERIFY(spans());
 }
 
 void TestPractice::signedRound_data()
@@ -591,7 +617,7 @@ void TestPractice::roundNamesPresetAsDialogTitles()
     button("checkButton")->click();
     QCOMPARE(historyRounds().size(), 1);
     QCOMPARE(historyRounds().constFirst().preset, preset);
-    QVERIFY(historyRounds().constFirst().settings == PresetConfDlg::drillSettings());
+    QVERIFY(historyRounds().constFirst().settings == SettingsInForce::instance()->settings());
     inPresetDialog([&preset](PresetConfDlg *dialog) {
         QString name = preset;
         if (name.endsWith(QLatin1Char('*')))

@@ -892,7 +892,7 @@ void TestPresetAttacks::otherWindowsFollow()
 
     // Another program takes a preset out.
     ConfigRoot::writeFile(root->presetFile(), presetSection(QStringLiteral("Fresh"), record(2, 10)));
-    const DrillSettings before = PresetConfDlg::drillSettings();
+    const DrillSettings before = SettingsInForce::instance()->settings();
     Warnings warnings;
     QVERIFY(choose(second, QStringLiteral("Preset 01")));
     QTest::qWait(100);

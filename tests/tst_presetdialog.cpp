@@ -3,6 +3,7 @@
 #include "mainwindow.h"
 #include "messagebox.h"
 #include "presetconfdlg.h"
+#include "presetstore.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -11,6 +12,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -21,6 +24,7 @@
 #include <QTest>
 #include <QTextDocumentFragment>
 #include <QTranslator>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -44,7 +48,9 @@ private slots:
     void afterWidePreset();
     void basesKeptApart_data();
     void basesKeptApart();
-    void steppingWaitsForFinishedEdit();
+    void steppingAppliesTheRules_data();
+    void steppingAppliesTheRules();
+    void typingWaitsForFinishedEdit();
     void raisingAndLoweringMaximum();
     void maximumDownToMinimum_data();
     void maximumDownToMinimum();
@@ -63,6 +69,8 @@ private slots:
     void openingMovesSettingShowsMarker_data();
     void openingMovesSettingShowsMarker();
     void markerOutlivesDialog();
+    void busyWhileTheStoreWorks_data();
+    void busyWhileTheStoreWorks();
     void returnPressesFocusedButton_data();
     void returnPressesFocusedButton();
     void destroyedWhileShown();
@@ -264,22 +272,73 @@ void TestPresetDialog::basesKeptApart()
     QVERIFY(dialog->isWindowModified());
 }
 
-void TestPresetDialog::steppingWaitsForFinishedEdit()
+void TestPresetDialog::steppingAppliesTheRules_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<int>("stride");
+    QTest::newRow("arrow") << "Up" << 1;
+    QTest::newRow("Page Up") << "PageUp" << 10;
+    QTest::newRow("wheel") << "wheel" << 1;
+}
+
+// Each step of a base applies the rules at once, as a finished edit does:
+// the option that no longer applies goes, and the other base moves away.
+void TestPresetDialog::steppingAppliesTheRules()
+{
+    QFETCH(QString, step);
+    QFETCH(int, stride);
+    const auto stepUp = [&step](QSpinBox *box) {
+        if (step == QLatin1String("Up")) {
+            QTest::keyClick(box, Qt::Key_Up);
+        } else if (step == QLatin1String("PageUp")) {
+            QTest::keyClick(box, Qt::Key_PageUp);
+        } else {
+            const QPointF inside(box->rect().center());
+            QWheelEvent wheel(inside, box->mapToGlobal(inside), QPoint(), QPoint(0, QWheelEvent::DefaultDeltasPerStep),
+                Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(box, &wheel);
+        }
+    };
+
+    useSettings(*root, record(2, 10, 0, 255, true));
+    openDialog();
+    QSpinBox *sourceSpin = spin("baseSourceSpin");
+    sourceSpin->setFocus(Qt::OtherFocusReason);
+    QVERIFY(control<QCheckBox>("binInverseCheck")->isChecked());
+
+    stepUp(sourceSpin);
+    const int source = 2 + stride;
+    QCOMPARE(PresetConfDlg::getBaseSource(), source);
+    QVERIFY(!group("binaryGroup")->isEnabled());
+    QVERIFY(!control<QCheckBox>("binInverseCheck")->isChecked());
+    QVERIFY(!PresetConfDlg::getBinInverse());
+    QVERIFY(dialog->isWindowModified());
+
+    // A step onto the other base pushes it on.
+    QSpinBox *destinationSpin = spin("baseDestinationSpin");
+    destinationSpin->setValue(source + stride);
+    stepUp(sourceSpin);
+    QCOMPARE(PresetConfDlg::getBaseSource(), source + stride);
+    QCOMPARE(PresetConfDlg::getBaseDestination(), source + stride + 1);
+    QCOMPARE(destinationSpin->value(), source + stride + 1);
+}
+
+// A typed base counts once its edit is finished: the digits on the way to it
+// apply no rule.
+void TestPresetDialog::typingWaitsForFinishedEdit()
 {
     useSettings(*root, record(2, 10, 0, 255, true));
     openDialog();
     QSpinBox *source = spin("baseSourceSpin");
     source->setFocus(Qt::OtherFocusReason);
+    source->selectAll();
+    QTest::keyClicks(source, QStringLiteral("8"));
+    QCOMPARE(PresetConfDlg::getBaseSource(), 2);
+    QVERIFY(group("binaryGroup")->isEnabled());
     QVERIFY(control<QCheckBox>("binInverseCheck")->isChecked());
 
-    for (int base = 3; base <= 8; ++base) {
-        QTest::keyClick(source, Qt::Key_Up);
-        QCOMPARE(PresetConfDlg::getBaseSource(), base);
-        QVERIFY(group("binaryGroup")->isEnabled());
-        QVERIFY(control<QCheckBox>("binInverseCheck")->isChecked());
-    }
-
     pressReturn(source);
+    QCOMPARE(PresetConfDlg::getBaseSource(), 8);
     QVERIFY(!group("binaryGroup")->isEnabled());
     QVERIFY(!control<QCheckBox>("binInverseCheck")->isChecked());
     QVERIFY(!PresetConfDlg::getBinInverse());
@@ -634,7 +693,7 @@ void TestPresetDialog::markerOutlivesDialog()
         dialog->hide();
         openDialog();
         QCOMPARE(dialog->isWindowModified(), marked);
-        QCOMPARE(PresetConfDlg::isModified(), marked);
+        QCOMPARE(SettingsInForce::instance()->isModified(), marked);
     };
     openDialog();
     QVERIFY(!dialog->isWindowModified());
@@ -674,8 +733,46 @@ void TestPresetDialog::markerOutlivesDialog()
     reopened(true);
     dialog->hide();
     QVERIFY(PresetConfDlg::onLoad(QStringLiteral("Wide")));
-    QVERIFY(!PresetConfDlg::isModified());
+    QVERIFY(!SettingsInForce::instance()->isModified());
     reopened(false);
+}
+
+void TestPresetDialog::busyWhileTheStoreWorks_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("writable");
+    QTest::newRow("Save As") << "saveAsButton" << true;
+    QTest::newRow("Save As, the file cannot be written") << "saveAsButton" << false;
+    QTest::newRow("Delete") << "deleteButton" << true;
+}
+
+// Save As and Delete may wait seconds for another program's lock: the busy
+// cursor shows while the store works, and goes with its work, whatever came of it.
+void TestPresetDialog::busyWhileTheStoreWorks()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, writable);
+    useSettings(*root, record(16, 10, 0, 300), QStringLiteral("Wide"));
+    if (!writable) {
+        QVERIFY(QDir(root->path()).removeRecursively());
+        // A plain file where the preset file's folder must be.
+        ConfigRoot::writeFile(QDir(root->path()).filePath(QStringLiteral("digitrain")), "not a folder");
+    }
+    QList<int> shapes;
+    const QObject listener;
+    connect(PresetStore::instance(), &PresetStore::presetsChanged, &listener, [&shapes] {
+        const QCursor *cursor = QApplication::overrideCursor();
+        shapes << (cursor ? int(cursor->shape()) : -1);
+    });
+    openDialog();
+    MessageBox::Script user;
+    user.answer(QStringLiteral("Kept"));
+    QVERIFY(!QApplication::overrideCursor());
+    control<QPushButton>(qPrintable(button))->click();
+
+    QCOMPARE(shapes, writable ? QList<int> { int(Qt::WaitCursor) } : QList<int>());
+    QCOMPARE(user.warnings.size(), writable ? 0 : 1);
+    QVERIFY(!QApplication::overrideCursor());
 }
 
 void TestPresetDialog::returnPressesFocusedButton_data()
@@ -906,7 +1003,7 @@ void TestPresetDialog::signedFormOffAsBasesChange()
     QCOMPARE(group("signedGroup")->isEnabled(), offered);
     const SignedForm expected = offered ? SignedForm::OnesComplement : SignedForm::Unsigned;
     QCOMPARE(formCombo()->currentIndex(), int(expected));
-    QCOMPARE(PresetConfDlg::getSignedForm(), int(expected));
+    QCOMPARE(PresetConfDlg::getSignedForm(), expected);
     QVERIFY(dialog->isWindowModified());
     if (offered)
         return;
@@ -916,7 +1013,7 @@ void TestPresetDialog::signedFormOffAsBasesChange()
     pressReturn(box);
     QVERIFY(group("signedGroup")->isEnabled());
     QCOMPARE(formCombo()->currentIndex(), int(SignedForm::Unsigned));
-    QCOMPARE(PresetConfDlg::getSignedForm(), int(SignedForm::Unsigned));
+    QCOMPARE(PresetConfDlg::getSignedForm(), SignedForm::Unsigned);
 }
 
 // Choosing a form puts it in force at once, and the window's summary shows it
@@ -929,17 +1026,17 @@ void TestPresetDialog::signedFormChosen()
         QVERIFY(!shown->isWindowModified());
         auto *combo = control<QComboBox>(shown, "signedFormCombo");
         combo->setCurrentIndex(int(SignedForm::SignAndMagnitude));
-        QCOMPARE(PresetConfDlg::getSignedForm(), int(SignedForm::SignAndMagnitude));
+        QCOMPARE(PresetConfDlg::getSignedForm(), SignedForm::SignAndMagnitude);
         QVERIFY(shown->isWindowModified());
         // Stepping the maximum leaves the form alone.
         QSpinBox *max = control<QSpinBox>(shown, "rangeMaxSpin");
         max->setFocus(Qt::OtherFocusReason);
         typeInto(max, QStringLiteral("300"));
         pressReturn(max);
-        QCOMPARE(PresetConfDlg::getSignedForm(), int(SignedForm::SignAndMagnitude));
+        QCOMPARE(PresetConfDlg::getSignedForm(), SignedForm::SignAndMagnitude);
         control<QPushButton>(shown, "closeButton")->click();
     });
-    QCOMPARE(PresetConfDlg::getSignedForm(), int(SignedForm::SignAndMagnitude));
+    QCOMPARE(PresetConfDlg::getSignedForm(), SignedForm::SignAndMagnitude);
     QCOMPARE(label("signedLabel"), QStringLiteral("Sign and magnitude, 16 bits"));
 }
 
@@ -948,11 +1045,11 @@ void TestPresetDialog::signedFormChosen()
 void TestPresetDialog::signedFormWithoutDecimalOpened()
 {
     useSettings(*root, withForm(record(2, 16), SignedForm::TwosComplement));
-    QCOMPARE(PresetConfDlg::getSignedForm(), int(SignedForm::TwosComplement));
+    QCOMPARE(PresetConfDlg::getSignedForm(), SignedForm::TwosComplement);
     openDialog();
     QVERIFY(!group("signedGroup")->isEnabled());
     QCOMPARE(formCombo()->currentIndex(), int(SignedForm::Unsigned));
-    QCOMPARE(PresetConfDlg::getSignedForm(), int(SignedForm::Unsigned));
+    QCOMPARE(PresetConfDlg::getSignedForm(), SignedForm::Unsigned);
     QVERIFY(dialog->isWindowModified());
 }
 
@@ -963,7 +1060,7 @@ void TestPresetDialog::deleteResetsSignedForm()
     QCOMPARE(formCombo()->currentIndex(), int(SignedForm::TwosComplement));
     control<QPushButton>("deleteButton")->click();
     QCOMPARE(formCombo()->currentIndex(), int(SignedForm::Unsigned));
-    QCOMPARE(PresetConfDlg::getSignedForm(), int(SignedForm::Unsigned));
+    QCOMPARE(PresetConfDlg::getSignedForm(), SignedForm::Unsigned);
     QVERIFY(group("signedGroup")->isEnabled());
     QVERIFY(!dialog->isWindowModified());
 }

@@ -43,7 +43,7 @@ QString describe(const DrillSettings &s)
         .arg(s.rangeMax)
         .arg(s.binInverse)
         .arg(s.endianBig)
-        .arg(s.signedForm);
+        .arg(int(s.signedForm));
 }
 
 std::unique_ptr<QSettings> presetSettings()
@@ -364,9 +364,9 @@ void TestPresetStore::signedFormSavedAndLoaded()
         shown->findChild<QComboBox *>(QStringLiteral("signedFormCombo"))
             ->setCurrentIndex(int(SignedForm::SignAndMagnitude));
     });
-    QCOMPARE(PresetConfDlg::getSignedForm(), int(SignedForm::SignAndMagnitude));
+    QCOMPARE(PresetConfDlg::getSignedForm(), SignedForm::SignAndMagnitude);
     choosePreset(QStringLiteral("Signed"));
-    QCOMPARE(PresetConfDlg::getSignedForm(), int(SignedForm::OnesComplement));
+    QCOMPARE(PresetConfDlg::getSignedForm(), SignedForm::OnesComplement);
 }
 
 void TestPresetStore::menuOrder()
@@ -475,10 +475,10 @@ void TestPresetStore::namesRoundTrip()
     QCOMPARE(presetEntries(), QStringList { name });
     QCOMPARE(onDisk()->childGroups(), QStringList { name });
 
-    PresetConfDlg::restoreDefaults();
+    SettingsInForce::instance()->reset();
     choosePreset(name);
     QCOMPARE(PresetConfDlg::getName(), name);
-    QCOMPARE(describe(PresetConfDlg::drillSettings()), describe(record(16, 10, 0, 300)));
+    QCOMPARE(describe(SettingsInForce::instance()->settings()), describe(record(16, 10, 0, 300)));
 }
 
 void TestPresetStore::handWrittenNames_data()
@@ -552,7 +552,7 @@ void TestPresetStore::loadedValuesBounded()
     startWindow();
 
     choosePreset(QStringLiteral("edited"));
-    QCOMPARE(describe(PresetConfDlg::drillSettings()), describe(loaded));
+    QCOMPARE(describe(SettingsInForce::instance()->settings()), describe(loaded));
     QCOMPARE(PresetConfDlg::getName(), QStringLiteral("edited"));
     QCOMPARE(window->findChild<QLabel *>(QStringLiteral("rangeLabel"))->text(),
         QStringLiteral("Numbers range (min/max): <b>%1 / %2</b>").arg(loaded.rangeMin).arg(loaded.rangeMax));
@@ -577,7 +577,7 @@ void TestPresetStore::deleteRemovesPreset()
         QCOMPARE(shown->windowTitle(), QStringLiteral("Preset \"Noname\"[*]"));
     });
     QCOMPARE(onDisk()->childGroups(), QStringList { QStringLiteral("Other") });
-    QCOMPARE(describe(PresetConfDlg::drillSettings()), describe(DrillSettings()));
+    QCOMPARE(describe(SettingsInForce::instance()->settings()), describe(DrillSettings()));
 }
 
 // A comment belongs to the section below it: Delete takes the preset's own
@@ -870,7 +870,7 @@ void TestPresetStore::failedDelete()
     });
 
     QCOMPARE(PresetConfDlg::getName(), QStringLiteral("Hex"));
-    QCOMPARE(describe(PresetConfDlg::drillSettings()), describe(record(16, 2, 0, 255)));
+    QCOMPARE(describe(SettingsInForce::instance()->settings()), describe(record(16, 2, 0, 255)));
     QCOMPARE(ConfigRoot::readFile(root->presetFile()), file);
     rebuildMenu();
     QCOMPARE(presetEntries(), (QStringList { QStringLiteral("Hex"), QStringLiteral("Other") }));
@@ -1023,7 +1023,8 @@ void TestPresetStore::unreadableFile()
         QCOMPARE(shown->windowTitle(), QStringLiteral("Preset \"%1\"[*]").arg(title));
         QCOMPARE(shown->isWindowModified(), !nothingToDelete);
         QCOMPARE(presetEntries(), nothingToDelete ? entriesAfter : (QStringList { "Hex", "Other" }));
-        QCOMPARE(describe(PresetConfDlg::drillSettings()), describe(nothingToDelete ? DrillSettings() : record(8, 10)));
+        QCOMPARE(describe(SettingsInForce::instance()->settings()),
+            describe(nothingToDelete ? DrillSettings() : record(8, 10)));
 
         {
             std::unique_ptr<CannotRead> cannotRead

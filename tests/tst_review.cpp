@@ -70,7 +70,7 @@ DrillSettings settings(
 
 DrillSettings withForm(DrillSettings settings, SignedForm form)
 {
-    settings.signedForm = int(form);
+    settings.signedForm = form;
     return settings;
 }
 
@@ -435,14 +435,13 @@ void TestReview::fromTheHistoryFile()
     out.write(history({ line(1, "09:00", "5 7", asked("5 7")), line(1, "10:00", "9", asked("9"), hex) }));
     out.close();
 
-    const Review::FixedClock clock(march(2, "09:30"));
-    QCOMPARE(Review::now(), march(2, "09:30"));
-    QCOMPARE(described(Review::dueCards(DrillSettings(), Review::now(), file)), QStringList({ "5/1", "7/1" }));
-    QCOMPARE(Review::dueCount(DrillSettings(), Review::now(), file), 2);
-    QCOMPARE(Review::dueCount(settings(16, 10), Review::now(), file), 0);
+    const QDateTime now = march(2, "09:30");
+    QCOMPARE(described(Review::dueCards(DrillSettings(), now, file)), QStringList({ "5/1", "7/1" }));
+    QCOMPARE(Review::dueCount(DrillSettings(), now, file), 2);
+    QCOMPARE(Review::dueCount(settings(16, 10), now, file), 0);
     QCOMPARE(Review::dueCount(settings(16, 10), march(2, "10:00"), file), 1);
-    QCOMPARE(Review::dueCount(DrillSettings(), Review::now(), dir.filePath(QStringLiteral("none.csv"))), 0);
-    QCOMPARE(Review::dueCount(DrillSettings(), Review::now(), dir.path()), 0);
+    QCOMPARE(Review::dueCount(DrillSettings(), now, dir.filePath(QStringLiteral("none.csv"))), 0);
+    QCOMPARE(Review::dueCount(DrillSettings(), now, dir.path()), 0);
 }
 
 QTEST_GUILESS_MAIN(TestReview)

@@ -433,8 +433,8 @@ void TestSigned::boundedForm()
     QFETCH(int, stored);
     QFETCH(int, bounded);
     DrillSettings settings = record(2, 10);
-    settings.signedForm = stored;
-    QCOMPARE(Drill::bounded(settings).signedForm, bounded);
+    settings.signedForm = SignedForm(stored);
+    QCOMPARE(int(Drill::bounded(settings).signedForm), bounded);
 }
 
 void TestSigned::stepsFollowOn_data()
@@ -470,7 +470,7 @@ void TestSigned::stepsFollowOn()
     QFETCH(DrillSettings, settings);
     QFETCH(QList<int>, patterns);
 
-    const SignedForm form = SignedForm(settings.signedForm);
+    const SignedForm form = settings.signedForm;
     const int bits = settings.rangeMax > 255 ? 16 : 8;
     const int source = settings.baseSource;
     const int destination = settings.baseDestination;

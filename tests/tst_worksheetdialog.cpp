@@ -110,7 +110,9 @@ private:
     std::unique_ptr<WorksheetDialog> dialog(
         const DrillSettings &settings = bytes, const QString &preset = QStringLiteral("Bytes"))
     {
-        return std::make_unique<WorksheetDialog>(settings, preset, QLocale(QLocale::English));
+        SettingsInForce inForce;
+        inForce.setPreset(preset, settings);
+        return std::make_unique<WorksheetDialog>(&inForce, QLocale(QLocale::English));
     }
     template<class T> static T *child(const WorksheetDialog &shown, const char *name)
     {

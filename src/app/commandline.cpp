@@ -8,6 +8,7 @@
 #include "history.h"
 #include "presetstore.h"
 #include "radixiaversion.h"
+#include "settingsinforce.h"
 #include "worksheetpdf.h"
 
 #include <QCommandLineParser>
@@ -371,16 +372,16 @@ QString settingsOfSheet(const Request &request, Worksheet &sheet)
     DrillSettings base;
     QString name = defaultPresetName();
     if (!request.preset.isEmpty()) {
-        PresetStore *store = PresetStore::instance();
         // A sheet of changed settings names its preset with a "*", as the window does.
         name = request.preset;
-        std::optional<DrillSettings> loaded = store->load(name, DrillSettings());
-        if (!loaded && name.endsWith(QLatin1Char('*'))) {
+        SettingsInForce loaded;
+        bool found = loaded.load(name);
+        if (!found && name.endsWith(QLatin1Char('*'))) {
             name.chop(1);
-            loaded = store->load(name, DrillSettings());
+            found = loaded.load(name);
         }
-        if (loaded) {
-            base = *loaded;
+        if (found) {
+            base = loaded.settings();
         } else if (name != defaultPresetName()) {
             const QString file = QDir::toNativeSeparators(PresetStore::path());
             switch (CheckedFile::read(CheckedFile::linkTarget(PresetStore::path())).state) {
@@ -450,7 +451,7 @@ DrillSettings CommandLine::GivenSettings::over(DrillSettings settings) const
     settings.binInverse = settings.binInverse || reversed;
     settings.endianBig = settings.endianBig || swapped;
     if (form)
-        settings.signedForm = int(*form);
+        settings.signedForm = *form;
     return settings;
 }
 

@@ -40,14 +40,55 @@ QString inverse(const QString &text)
     return reversed;
 }
 
+bool twistBearsOn(Twist twist, int base, int rangeMax)
+{
+    switch (twist) {
+    case Twist::DigitsReversed:
+        return base == 2;
+    case Twist::BytesExchanged:
+        return isWideRange(rangeMax) && (base == 2 || base == 16);
+    }
+    return false;
+}
+
+bool twistBearsOn(Twist twist, const DrillSettings &settings)
+{
+    return twistBearsOn(twist, settings.baseSource, settings.rangeMax)
+        || twistBearsOn(twist, settings.baseDestination, settings.rangeMax);
+}
+
+static bool twistSet(Twist twist, const DrillSettings &settings)
+{
+    return twist == Twist::DigitsReversed ? settings.binInverse : settings.endianBig;
+}
+
+bool twistApplies(Twist twist, int base, const DrillSettings &settings)
+{
+    return twistSet(twist, settings) && twistBearsOn(twist, base, settings.rangeMax);
+}
+
+bool twistApplies(Twist twist, const DrillSettings &settings)
+{
+    return twistSet(twist, settings) && twistBearsOn(twist, settings);
+}
+
+bool twistOffered(Twist twist, const DrillSettings &settings)
+{
+    // One twist needs a narrow range and the other a wide one, so that settings
+    // made in the preset dialog never hold both.
+    if (twist == Twist::DigitsReversed && isWideRange(settings.rangeMax))
+        return false;
+    return twistBearsOn(twist, settings);
+}
+
 bool swapsBytes(int base, const DrillSettings &settings)
 {
-    return settings.endianBig && isWideRange(settings.rangeMax) && (base == 2 || base == 16);
+    return twistApplies(Twist::BytesExchanged, base, settings);
 }
 
 bool reversesDigits(int base, const DrillSettings &settings)
 {
-    return settings.binInverse && base == 2;
+    return twistApplies(Twist::DigitsReversed, base, settings);
 }
 
 DrillSettings bounded(const DrillSettings &settings, int maxRangeValue)
@@ -57,8 +98,9 @@ DrillSettings bounded(const DrillSettings &settings, int maxRangeValue)
     result.baseDestination = qBound(minBase, settings.baseDestination, maxBase);
     result.rangeMax = qBound(0, settings.rangeMax, maxRangeValue);
     result.rangeMin = qBound(0, settings.rangeMin, result.rangeMax);
-    if (settings.signedForm < int(SignedForm::Unsigned) || settings.signedForm > int(SignedForm::SignAndMagnitude))
-        result.signedForm = int(SignedForm::Unsigned);
+    if (int(settings.signedForm) < int(SignedForm::Unsigned)
+        || int(settings.signedForm) > int(SignedForm::SignAndMagnitude))
+        result.signedForm = SignedForm::Unsigned;
     return result;
 }
 
@@ -178,10 +220,10 @@ int patternBits(const DrillSettings &settings)
 SignedForm signedForm(const DrillSettings &settings)
 {
     const bool decimal = settings.baseSource == 10 || settings.baseDestination == 10;
-    if (!decimal || settings.signedForm <= int(SignedForm::Unsigned)
-        || settings.signedForm > int(SignedForm::SignAndMagnitude))
+    if (!decimal || int(settings.signedForm) <= int(SignedForm::Unsigned)
+        || int(settings.signedForm) > int(SignedForm::SignAndMagnitude))
         return SignedForm::Unsigned;
-    return SignedForm(settings.signedForm);
+    return settings.signedForm;
 }
 
 SignedNumber signedValue(int pattern, SignedForm form, int bits)

@@ -33,6 +33,20 @@ int digitWidth(int base, bool wideRange);
 int inverseWord(int value);
 QString inverse(const QString &text);
 
+// Which twist applies. The digit reversal bears on numbers written in base 2;
+// the byte swap on numbers written in base 2 or 16 in a wide range.
+enum class Twist { DigitsReversed, BytesExchanged };
+// Whether the twist, set or not, would change how a number in the base is
+// written in a range of that maximum; and on either base of the settings.
+bool twistBearsOn(Twist twist, int base, int rangeMax);
+bool twistBearsOn(Twist twist, const DrillSettings &settings);
+// Whether it is set and bears on a number in the base; and on either base,
+// which makes it part of the skill and of the settings summary.
+bool twistApplies(Twist twist, int base, const DrillSettings &settings);
+bool twistApplies(Twist twist, const DrillSettings &settings);
+// Whether the preset dialog offers it: where it bears on either base, and
+// the digit reversal only in a narrow range.
+bool twistOffered(Twist twist, const DrillSettings &settings);
 bool swapsBytes(int base, const DrillSettings &settings);
 bool reversesDigits(int base, const DrillSettings &settings);
 

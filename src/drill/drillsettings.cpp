@@ -9,7 +9,11 @@ bool operator==(const DrillSettings &a, const DrillSettings &b)
 {
     const QList<SettingKey> &keys = settingKeys();
     return std::all_of(keys.cbegin(), keys.cend(), [&](const SettingKey &key) {
-        return key.number ? a.*key.number == b.*key.number : a.*key.truth == b.*key.truth;
+        if (key.number)
+            return a.*key.number == b.*key.number;
+        if (key.form)
+            return a.*key.form == b.*key.form;
+        return a.*key.truth == b.*key.truth;
     });
 }
 
@@ -17,6 +21,8 @@ QString SettingKey::text(const DrillSettings &settings) const
 {
     if (number)
         return QString::number(settings.*number);
+    if (form)
+        return QString::number(int(settings.*form));
     return settings.*truth ? QStringLiteral("true") : QStringLiteral("false");
 }
 
@@ -25,6 +31,8 @@ void SettingKey::read(DrillSettings &settings, const QString &text) const
     const QVariant value(text);
     if (number)
         settings.*number = value.toInt();
+    else if (form)
+        settings.*form = SignedForm(value.toInt());
     else
         settings.*truth = value.toBool();
 }
@@ -38,7 +46,7 @@ const QList<SettingKey> &settingKeys()
         { QLatin1String("rangeMax"), &DrillSettings::rangeMax },
         { QLatin1String("binInverse"), nullptr, &DrillSettings::binInverse },
         { QLatin1String("endianBig"), nullptr, &DrillSettings::endianBig },
-        { QLatin1String("signedForm"), &DrillSettings::signedForm },
+        { QLatin1String("signedForm"), nullptr, nullptr, &DrillSettings::signedForm },
     };
     return keys;
 }

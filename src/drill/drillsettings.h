@@ -21,8 +21,7 @@ struct DrillSettings
     int rangeMax = 255;
     bool binInverse = false;
     bool endianBig = false;
-    // A SignedForm.
-    int signedForm = int(SignedForm::Unsigned);
+    SignedForm signedForm = SignedForm::Unsigned;
 };
 
 bool operator==(const DrillSettings &a, const DrillSettings &b);
@@ -38,12 +37,13 @@ inline QString defaultPresetName()
 }
 
 // One setting as a preset stores it: its key, and the member that holds it,
-// a whole number or a truth value.
+// a whole number, a truth value or a signed form, which is stored as its number.
 struct SettingKey
 {
     QLatin1String name;
     int DrillSettings::*number = nullptr;
     bool DrillSettings::*truth = nullptr;
+    SignedForm DrillSettings::*form = nullptr;
 
     // The text of the stored value: "16", "true", "false".
     QString text(const DrillSettings &settings) const;

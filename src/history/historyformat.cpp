@@ -360,7 +360,7 @@ bool readFields(const Cells &cells, const Columns &columns, Line *line, const Wa
         const std::optional<int> form = number(text(SignedFormField));
         if (!form)
             return false;
-        facts.settings.signedForm = *form;
+        facts.settings.signedForm = SignedForm(*form);
     }
     facts.right = *right;
     facts.seconds = *seconds;
@@ -582,7 +582,7 @@ QByteArray csvLine(const Round &round, Fields fields)
         line += ',' + QByteArray(kindNames[int(round.kind)]) + ',' + valueList(round.asked);
     else
         line += ",,";
-    line += ',' + QByteArray::number(s.signedForm);
+    line += ',' + QByteArray::number(int(s.signedForm));
     return line;
 }
 

@@ -1,28 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drillsession.h"
 
+#include "history.h"
+#include "review.h"
+#include "settingsinforce.h"
+
 #include <algorithm>
-#include <chrono>
-#include <ctime>
 
-DrillSession::Clock DrillSession::Clock::system()
-{
-    return {
-        [] { return quint32(std::time(nullptr)); },
-        [] { return QDateTime::currentDateTime(); },
-        [] {
-            const auto sinceStart = std::chrono::steady_clock::now().time_since_epoch();
-            return qint64(std::chrono::duration_cast<std::chrono::milliseconds>(sinceStart).count());
-        },
-    };
-}
-
-DrillSession::DrillSession(SettingsSource readSettings, NameSource readPresetName, QObject *parent)
+DrillSession::DrillSession(SettingsInForce *settingsInForce, QObject *parent)
     : QObject(parent)
-    , readSettings(std::move(readSettings))
-    , readPresetName(std::move(readPresetName))
+    , settingsInForce(settingsInForce)
     , clock(Clock::system())
 {
+}
+
+DrillSettings DrillSession::settingsToDeal() const
+{
+    return settingsInForce->settings();
 }
 
 void DrillSession::setClock(const Clock &clock)
@@ -44,7 +38,7 @@ void DrillSession::start()
 {
     if (running)
         return;
-    const DrillSettings settings = readSettings();
+    const DrillSettings settings = settingsToDeal();
     deal(Drill::dealValues(clock.seed(), settings), settings, History::Kind::Start);
 }
 
@@ -52,7 +46,7 @@ void DrillSession::retry()
 {
     if (!retryOffered)
         return;
-    const DrillSettings settings = readSettings();
+    const DrillSettings settings = settingsToDeal();
     deal(Drill::retryValues(clock.seed(), missedValues, settings), settings, History::Kind::Retry);
 }
 
@@ -60,7 +54,7 @@ void DrillSession::review(const QList<Review::Card> &due)
 {
     if (running || due.isEmpty())
         return;
-    const DrillSettings settings = readSettings();
+    const DrillSettings settings = settingsToDeal();
     deal(Review::reviewValues(clock.seed(), due, settings), settings, History::Kind::Review);
 }
 
@@ -91,7 +85,7 @@ void DrillSession::check(const QStringList &answers)
 
     History::Round round;
     round.time = clock.now();
-    round.preset = readPresetName();
+    round.preset = settingsInForce->markedName();
     round.settings = roundSettings;
     round.seconds = int((clock.steadyMilliseconds() - dealtAt) / 1000);
     round.kind = roundKind;
@@ -131,13 +125,13 @@ void DrillSession::forgetMistakes()
 
 void DrillSession::keepMistakesWhileSettingsHold()
 {
-    if (readSettings() != mistakesSettings)
+    if (settingsToDeal() != mistakesSettings)
         forgetMistakes();
 }
 
 void DrillSession::offerRetry()
 {
-    const bool offered = !running && !missedValues.isEmpty() && readSettings() == mistakesSettings;
+    const bool offered = !running && !missedValues.isEmpty() && settingsToDeal() == mistakesSettings;
     if (offered == retryOffered)
         return;
     retryOffered = offered;

@@ -2,9 +2,8 @@
 #ifndef DRILLSESSION_H
 #define DRILLSESSION_H
 
+#include "clock.h"
 #include "drill.h"
-#include "history.h"
-#include "review.h"
 
 #include <QDateTime>
 #include <QList>
@@ -14,6 +13,18 @@
 
 #include <functional>
 #include <optional>
+
+class SettingsInForce;
+
+namespace History {
+enum class Kind;
+struct Round;
+} // namespace History
+namespace Review {
+struct Card;
+}
+// The types of the signals, for the meta-object code alone.
+Q_MOC_INCLUDE("historyformat.h")
 
 // One round of the drill after another, without widgets: the settings a
 // round is dealt under, its tasks, the marks of its Check, how long it took,
@@ -35,27 +46,10 @@ public:
         return row.mark == Drill::Mark::Ok;
     }
 
-    // Where the session takes the time from.
-    struct Clock
-    {
-        // The seed of each deal: the calendar time in whole seconds, so that
-        // two deals within one second are the same.
-        std::function<quint32()> seed;
-        // The moment of a Check, as the history keeps it.
-        std::function<QDateTime()> now;
-        // A steady count of milliseconds, for how long a round took.
-        std::function<qint64()> steadyMilliseconds;
+    // Deals under the settings in force, read afresh at each use.
+    explicit DrillSession(SettingsInForce *settingsInForce, QObject *parent = nullptr);
 
-        static Clock system();
-    };
-
-    // The settings in force, as the drill rules take them, and the name of
-    // their preset: read afresh at each use.
-    using SettingsSource = std::function<DrillSettings()>;
-    using NameSource = std::function<QString()>;
-
-    DrillSession(SettingsSource readSettings, NameSource readPresetName, QObject *parent = nullptr);
-
+    // Where the session takes the time from: the system's clocks until then.
     void setClock(const Clock &clock);
 
     bool isRunning() const
@@ -119,14 +113,15 @@ private:
     void setRunning(bool running);
     void offerRetry();
 
-    const SettingsSource readSettings;
-    const NameSource readPresetName;
+    DrillSettings settingsToDeal() const;
+
+    SettingsInForce *const settingsInForce;
     Clock clock;
 
     bool running = false;
     DrillSettings roundSettings;
     // What dealt the round, and its values in row order, for the history.
-    History::Kind roundKind = History::Kind::Start;
+    History::Kind roundKind {};
     QList<int> dealtValues;
     QStringList taskTexts;
     QList<CheckedRow> rows;

@@ -182,7 +182,7 @@ std::optional<Result> PresetStore::unusable(const Base &base, bool saving)
     return std::nullopt;
 }
 
-Result PresetStore::told(const Result &result, const QStringList &names)
+Result PresetStore::withPresetsChanged(const Result &result, const QStringList &names)
 {
     emit presetsChanged(names);
     return result;
@@ -199,7 +199,7 @@ Result PresetStore::change(const QString &name, const PresetIni::Entries *entrie
     // nothing to take out of one.
     const bool noFile = target.isEmpty() || !QFileInfo(directoryOf(target)).isDir();
     if (!entries && noFile && !legacyPending)
-        return told({ Outcome::Unchanged, QString() }, QStringList());
+        return withPresetsChanged({ Outcome::Unchanged, QString() }, QStringList());
     if (target.isEmpty())
         return { Outcome::Unreadable, QString() };
     if (const int error = CheckedFile::makePath(directoryOf(target)); error != 0)
@@ -224,7 +224,7 @@ Result PresetStore::change(const QString &name, const PresetIni::Entries *entrie
         const QByteArray edited = entries ? before.withEntries(name, *entries) : before.withoutPreset(name);
         if (edited == bytes && !rebased) {
             lock->unlock();
-            return told({ Outcome::Unchanged, QString() }, before.presetNames());
+            return withPresetsChanged({ Outcome::Unchanged, QString() }, before.presetNames());
         }
         if (!lock->isLocked())
             return lockProblem;
@@ -251,7 +251,7 @@ Result PresetStore::change(const QString &name, const PresetIni::Entries *entrie
         lastParsed = std::move(after);
         lastBytes = edited;
         lock->unlock();
-        return told(written, names);
+        return withPresetsChanged(written, names);
     }
     return { Outcome::InUse, QString() };
 }

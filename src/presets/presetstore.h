@@ -83,7 +83,8 @@ private:
     CheckedFile::Reading presetsOnDisk() const;
     Base readBase(const QString &target, const QDeadlineTimer &deadline, bool byAge);
     static std::optional<Result> unusable(const Base &base, bool saving);
-    Result told(const Result &result, const QStringList &names);
+    // Tells presetsChanged, and hands the result on.
+    Result withPresetsChanged(const Result &result, const QStringList &names);
     Result change(const QString &name, const PresetIni::Entries *entries);
     Result moveLegacy();
 

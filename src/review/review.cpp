@@ -25,17 +25,6 @@ int keyOf(const Skill &skill)
         + skill.signedForm;
 }
 
-bool hasBase(const DrillSettings &settings, int base)
-{
-    return settings.baseSource == base || settings.baseDestination == base;
-}
-
-std::optional<QDateTime> &fixedMoment()
-{
-    static std::optional<QDateTime> moment;
-    return moment;
-}
-
 } // namespace
 
 // One round as the schedule takes it in, without the text of its preset.
@@ -73,8 +62,8 @@ Skill skillOf(const DrillSettings &settings)
     skill.baseSource = settings.baseSource;
     skill.baseDestination = settings.baseDestination;
     skill.wide = Drill::isWideRange(settings.rangeMax);
-    skill.binInverse = settings.binInverse && hasBase(settings, 2);
-    skill.endianBig = settings.endianBig && skill.wide && (hasBase(settings, 2) || hasBase(settings, 16));
+    skill.binInverse = Drill::twistApplies(Drill::Twist::DigitsReversed, settings);
+    skill.endianBig = Drill::twistApplies(Drill::Twist::BytesExchanged, settings);
     skill.signedForm = int(Drill::signedForm(settings));
     return skill;
 }
@@ -82,7 +71,7 @@ Skill skillOf(const DrillSettings &settings)
 DrillSettings settingsOf(const Skill &skill)
 {
     return { skill.baseSource, skill.baseDestination, 0, skill.wide ? Drill::wideFullScale : Drill::narrowFullScale,
-        skill.binInverse, skill.endianBig, skill.signedForm };
+        skill.binInverse, skill.endianBig, SignedForm(skill.signedForm) };
 }
 
 Level levelOf(const QList<Score> &rounds, bool anyCardDue)
@@ -341,22 +330,6 @@ QList<Card> Schedule::missed(const Skill &skill) const
         return a.lastMiss > b.lastMiss;
     });
     return cards;
-}
-
-QDateTime now()
-{
-    return fixedMoment().value_or(QDateTime::currentDateTime());
-}
-
-FixedClock::FixedClock(const QDateTime &at)
-    : previous(fixedMoment())
-{
-    fixedMoment() = at;
-}
-
-FixedClock::~FixedClock()
-{
-    fixedMoment() = previous;
 }
 
 QList<Card> dueCards(const DrillSettings &settings, const QDateTime &at, const QString &file)

@@ -8,7 +8,6 @@
 #include <QHash>
 #include <QList>
 
-#include <optional>
 #include <vector>
 
 // Spaced review of every miss, and the level of each skill, worked out from
@@ -156,25 +155,10 @@ private:
     QHash<int, int> skillIndex;
 };
 
-// The moment the schedule is looked at: the system's clock, or the one a test set.
-QDateTime now();
-// Stands in for the system's clock while it lives.
-class FixedClock
-{
-public:
-    explicit FixedClock(const QDateTime &at);
-    FixedClock(const FixedClock &) = delete;
-    FixedClock &operator=(const FixedClock &) = delete;
-    ~FixedClock();
-
-private:
-    std::optional<QDateTime> previous;
-};
-
 // For Review Due, from the history file; nothing when it cannot be read.
 // The cards due for the settings, most overdue first.
-QList<Card> dueCards(const DrillSettings &settings, const QDateTime &at = now(), const QString &file = History::path());
-int dueCount(const DrillSettings &settings, const QDateTime &at = now(), const QString &file = History::path());
+QList<Card> dueCards(const DrillSettings &settings, const QDateTime &at, const QString &file = History::path());
+int dueCount(const DrillSettings &settings, const QDateTime &at, const QString &file = History::path());
 // The ten values of a Review Due round: the first ten cards, each in a row
 // chosen at random from the seed, and in the other rows new values drawn from
 // the range, none of them a card's while the range holds others.

@@ -34,7 +34,7 @@ constexpr int sizedRows = 200;
 
 } // namespace
 
-HistoryWindow::HistoryWindow(const QLocale &locale, QWidget *parent)
+HistoryWindow::HistoryWindow(const QLocale &locale, const Clock &clock, QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("historyWindow"));
@@ -50,7 +50,7 @@ HistoryWindow::HistoryWindow(const QLocale &locale, QWidget *parent)
     historyTabs = new QTabWidget;
     historyTabs->setObjectName(QStringLiteral("historyTabs"));
     historyTabs->addTab(createRoundsTab(), tr("&Rounds"));
-    progressView = new ProgressView(std::move(schedule), Review::now(), locale);
+    progressView = new ProgressView(std::move(schedule), clock.now(), locale);
     historyTabs->addTab(progressView, tr("&Progress"));
 
     noteLabel = new QLabel;

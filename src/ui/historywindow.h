@@ -2,6 +2,7 @@
 #ifndef HISTORYWINDOW_H
 #define HISTORYWINDOW_H
 
+#include "clock.h"
 #include "history.h"
 
 #include <QDialog>
@@ -27,7 +28,8 @@ class HistoryWindow : public QDialog
     Q_OBJECT
 
 public:
-    explicit HistoryWindow(const QLocale &locale, QWidget *parent = nullptr);
+    // The Progress view's cards are due as at the clock's moment.
+    explicit HistoryWindow(const QLocale &locale, const Clock &clock = Clock::system(), QWidget *parent = nullptr);
 
     // Writes the rounds shown to a file, oldest first, and says so when it cannot.
     bool exportTo(const QString &file);

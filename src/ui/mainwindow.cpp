@@ -15,6 +15,7 @@
 #include "radixiaversion.h"
 #include "review.h"
 #include "screenplacement.h"
+#include "settingsinforce.h"
 #include "settingssummary.h"
 #include "worksheetdialog.h"
 
@@ -34,27 +35,9 @@
 
 #include <cstring>
 
-namespace {
-
-// The settings of the drill as the rounds are dealt and marked, whatever a
-// hand-edited preset asked for.
-DrillSettings settingsInForce()
-{
-    return Drill::bounded(PresetConfDlg::drillSettings(), PresetConfDlg::getMaxRangeValue());
-}
-
-// The preset's name as the preset dialog's title gives it: with a "*" where
-// the settings were changed since it was loaded or saved.
-QString presetInForce()
-{
-    const QString name = PresetConfDlg::getName();
-    return PresetConfDlg::isModified() ? name + QLatin1Char('*') : name;
-}
-
-} // namespace
-
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
+    , settingsInForce(SettingsInForce::instance())
 {
     // Keeps "English" among the texts to translate: each catalog gives it its
     // language's own name for the Language menu.
@@ -70,11 +53,11 @@ MainWindow::MainWindow(QWidget *parent)
     // language; the queued notice of it would only do the same work again.
     QCoreApplication::removePostedEvents(this, QEvent::LanguageChange);
 
-    session = new DrillSession(settingsInForce, presetInForce, this);
+    session = new DrillSession(settingsInForce, this);
 
     mainWidget = new QWidget(this);
     mainWidget->setObjectName(QStringLiteral("mainWidget"));
-    settingsGroup = new SettingsSummary;
+    settingsGroup = new SettingsSummary(settingsInForce);
     settingsGroup->setObjectName(QStringLiteral("settingsGroup"));
     testGroup = new DrillPanel(session, font());
     testGroup->setObjectName(QStringLiteral("testGroup"));
@@ -94,7 +77,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(session, &DrillSession::retryOfferChanged, retryAction, &QAction::setEnabled);
     connect(session, &DrillSession::roundChecked, this, &MainWindow::keepRound);
     // Review Due follows the history, which a Check adds to, and the settings.
-    connect(session, &DrillSession::runningChanged, this, [this] { showDueCards(false); });
+    connect(session, &DrillSession::runningChanged, this, [this] { recountDueCards(); });
 
     presetEntries = new PresetMenu(presetMenu, presetAction, this);
     connect(presetEntries, &PresetMenu::presetChosen, this, &MainWindow::onLoadPreset);
@@ -117,6 +100,12 @@ QString MainWindow::inverse(const QString &text)
 int MainWindow::inverseWord(int value)
 {
     return Drill::inverseWord(value);
+}
+
+void MainWindow::setClock(const Clock &clock)
+{
+    this->clock = clock;
+    session->setClock(clock);
 }
 
 void MainWindow::createMenus()
@@ -181,7 +170,7 @@ void MainWindow::createPracticeMenu()
     practiceMenu->addAction(retryAction);
     practiceMenu->addAction(reviewAction);
     practiceMenu->addAction(historyAction);
-    connect(practiceMenu, &QMenu::aboutToShow, this, [this] { showDueCards(true); });
+    connect(practiceMenu, &QMenu::aboutToShow, this, [this] { countDueCards(); });
     practiceMenu->addAction(worksheetAction);
 }
 
@@ -213,7 +202,7 @@ void MainWindow::changeEvent(QEvent *event)
     }
     // Cards fall due as time passes, and other windows add rounds.
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        showDueCards(false);
+        recountDueCards();
     QMainWindow::changeEvent(event);
 }
 
@@ -224,7 +213,7 @@ void MainWindow::onRetry()
 
 void MainWindow::onReview()
 {
-    const QList<Review::Card> due = Review::dueCards(settingsInForce());
+    const QList<Review::Card> due = Review::dueCards(settingsInForce->settings(), clock.now());
     dueCount = int(due.size());
     session->review(due);
     if (!session->isRunning())
@@ -235,11 +224,20 @@ void MainWindow::onReview()
 // is offered while there are any. The history is not read at start-up: the
 // cards are counted once they are asked for, when the Practice menu opens or
 // Review Due is chosen, and from then on whenever they may have changed.
-void MainWindow::showDueCards(bool count)
+void MainWindow::countDueCards()
 {
-    if ((count || dueCount) && !session->isRunning())
-        dueCount = Review::dueCount(settingsInForce());
+    if (!session->isRunning())
+        dueCount = Review::dueCount(settingsInForce->settings(), clock.now());
     showDueCount();
+}
+
+// Counts them again where they have been counted once.
+void MainWindow::recountDueCards()
+{
+    if (dueCount)
+        countDueCards();
+    else
+        showDueCount();
 }
 
 // Review Due as the count stands.
@@ -282,14 +280,14 @@ QLocale MainWindow::localeInForce() const
 
 void MainWindow::onHistory()
 {
-    HistoryWindow history(localeInForce(), this);
+    HistoryWindow history(localeInForce(), clock, this);
     history.exec();
 }
 
 // A worksheet of the settings in force, in the window's language.
 void MainWindow::onWorksheet()
 {
-    WorksheetDialog worksheet(settingsInForce(), PresetConfDlg::getName(), localeInForce(), this);
+    WorksheetDialog worksheet(settingsInForce, localeInForce(), this);
     worksheet.exec();
 }
 
@@ -307,13 +305,13 @@ void MainWindow::onAbout()
 
 void MainWindow::onConfig()
 {
-    auto *dialog = new PresetConfDlg(this);
+    auto *dialog = new PresetConfDlg(settingsInForce, this);
     connect(dialog, &PresetConfDlg::deleted, session, &DrillSession::forgetMistakes);
     dialog->exec();
     // Settings changed in the dialog leave no round whose mistakes could be retried.
     session->keepMistakesWhileSettingsHold();
     retranslateUi();
-    showDueCards(false);
+    recountDueCards();
     dialog->deleteLater();
 }
 
@@ -329,10 +327,10 @@ void MainWindow::onUpdatePresets(bool atStart)
 
 void MainWindow::onLoadPreset(const QString &presetName)
 {
-    if (PresetConfDlg::onLoad(presetName)) {
+    if (settingsInForce->load(presetName)) {
         session->forgetMistakes();
         retranslateUi();
-        showDueCards(false);
+        recountDueCards();
         return;
     }
     MessageBox::warning(this, tr("Preset file"),
@@ -375,12 +373,11 @@ void MainWindow::retranslateUi()
     historyAction->setText(tr("History..."));
     worksheetAction->setText(tr("Worksheet..."));
     testGroup->retranslate();
-    const DrillSettings settings = PresetConfDlg::drillSettings();
-    settingsGroup->showSettings(settings);
+    const DrillSettings settings = settingsInForce->settings();
+    settingsGroup->showSettings();
     setWindowTitle(tr("Radixia"));
 
     testGroup->fitColumns(settings);
-    settingsGroup->adjustSize();
     testGroup->adjustSize();
     // The layouts between the panels and the window keep their size hints
     // until a queued layout pass; adjusting the central widget renews them

@@ -2,6 +2,8 @@
 #ifndef MAINWINDOW_H
 #define MAINWINDOW_H
 
+#include "clock.h"
+
 #include <QLocale>
 #include <QMainWindow>
 #include <QRect>
@@ -18,6 +20,7 @@ class QActionGroup;
 class QEvent;
 class QMenu;
 class QVBoxLayout;
+class SettingsInForce;
 class SettingsSummary;
 
 namespace History {
@@ -35,6 +38,10 @@ public:
 
     static QString inverse(const QString &text);
     static int inverseWord(int value);
+
+    // Where the drill, the history and the review take the time from: the
+    // system's clocks until then.
+    void setClock(const Clock &clock);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -54,7 +61,8 @@ private:
     void createMenus();
     void createPracticeMenu();
     void keepRound(const History::Round &round);
-    void showDueCards(bool count);
+    void countDueCards();
+    void recountDueCards();
     void showDueCount();
     QLocale localeInForce() const;
     void fillLanguageMenu(const QString &systemCode);
@@ -82,6 +90,8 @@ private:
     QAction *historyAction;
     QAction *worksheetAction;
 
+    SettingsInForce *const settingsInForce;
+    Clock clock = Clock::system();
     DrillSession *session;
     PresetMenu *presetEntries;
     bool historyTroubleShown = false;

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "presetconfdlg.h"
 
+#include "busycursor.h"
 #include "messagebox.h"
 #include "presetstore.h"
 #include "returnkeyfilter.h"
+#include "settingsinforce.h"
+#include "stepspinbox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,67 +17,163 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
-int PresetConfDlg::baseSource = DrillSettings().baseSource;
-int PresetConfDlg::baseDestination = DrillSettings().baseDestination;
-int PresetConfDlg::rangeMin = DrillSettings().rangeMin;
-int PresetConfDlg::rangeMax = DrillSettings().rangeMax;
-int PresetConfDlg::maxRangeValue = Drill::wideFullScale;
-bool PresetConfDlg::binInverse = DrillSettings().binInverse;
-bool PresetConfDlg::endianBig = DrillSettings().endianBig;
-int PresetConfDlg::signedForm = DrillSettings().signedForm;
-QString PresetConfDlg::name = defaultPresetName();
-DrillSettings PresetConfDlg::presetSettings = DrillSettings();
+namespace {
+
+// A tooltip in rich text, so that Qt wraps it, and the same words as the
+// description a screen reader gives.
+void explain(QWidget *control, const QString &text)
+{
+    control->setToolTip(QStringLiteral("<p>%1</p>").arg(text.toHtmlEscaped()));
+    control->setAccessibleDescription(text);
+}
+
+QString nameProblemText(const QString &text)
+{
+    switch (PresetStore::nameProblem(text)) {
+    case PresetStore::NameProblem::None:
+        break;
+    case PresetStore::NameProblem::Separator:
+        return PresetConfDlg::tr("A preset name cannot contain \"/\" or \"\\\". Please choose another name.");
+    case PresetStore::NameProblem::FoldsIntoGeneral:
+        return PresetConfDlg::tr(
+            "The preset file cannot keep \"%1\" apart from \"General\". Please choose another name.")
+            .arg(text);
+    case PresetStore::NameProblem::TooLong:
+        return PresetConfDlg::tr("A preset name can be at most %1 characters long. Please choose a shorter name.")
+            .arg(PresetStore::maxNameLength);
+    }
+    return QString();
+}
+
+// Why a change of the preset file failed, as a sentence about the file;
+// empty when there is nothing more to say than that it failed.
+QString causeText(const PresetStore::Result &result)
+{
+    switch (result.outcome) {
+    case PresetStore::Outcome::Written:
+    case PresetStore::Outcome::Unchanged:
+    case PresetStore::Outcome::NotWritten:
+        break;
+    case PresetStore::Outcome::InUse:
+        return PresetConfDlg::tr("It is in use by another program; please try again in a moment.");
+    case PresetStore::Outcome::DiskFull:
+        return PresetConfDlg::tr("The disk is full.");
+    case PresetStore::Outcome::NoPermission:
+        return PresetConfDlg::tr("You have no permission to change it.");
+    case PresetStore::Outcome::OwnedByOther:
+        return PresetConfDlg::tr("It is owned by %1.").arg(result.detail);
+    case PresetStore::Outcome::HardLinked:
+        return PresetConfDlg::tr(
+            "It has %n names (hard links), which a new version would part.", nullptr, result.detail.toInt());
+    case PresetStore::Outcome::Unreadable:
+        return PresetConfDlg::tr("It could not be read, and a new version would lose the presets in it.");
+    }
+    return QString();
+}
+
+void warnUnwritten(QWidget *parent, const PresetStore::Result &result)
+{
+    QStringList text {
+        PresetConfDlg::tr("The preset file %1 could not be written.").arg(QDir::toNativeSeparators(PresetStore::path()))
+    };
+    if (const QString cause = causeText(result); !cause.isEmpty())
+        text << cause;
+    text << PresetConfDlg::tr("Your presets there are unchanged.");
+    MessageBox::warning(parent, PresetConfDlg::tr("Preset file"), text.join(QLatin1Char(' ')));
+}
+
+// The preset file is changed under a lock that another program may hold for
+// seconds, and a version only counts once it has settled on the disk.
+template<class Work> PresetStore::Result storeWork(Work work)
+{
+    const BusyCursor busy;
+    return work(PresetStore::instance());
+}
+
+} // namespace
 
 PresetConfDlg::PresetConfDlg(QWidget *parent)
+    : PresetConfDlg(SettingsInForce::instance(), parent)
+{
+}
+
+PresetConfDlg::PresetConfDlg(SettingsInForce *settings, QWidget *parent)
     : QDialog(parent)
+    , settingsInForce(settings)
 {
     setTitle();
 
     dialogLayout = new QVBoxLayout(this);
+    dialogLayout->addWidget(createGeneralGroup());
+    dialogLayout->addWidget(createBinaryGroup());
+    dialogLayout->addWidget(createMultibyteGroup());
+    dialogLayout->addWidget(createSignedGroup());
+    dialogLayout->addLayout(createButtons());
 
-    generalGroup = new QGroupBox(tr("General"));
-    generalGroup->setObjectName(QStringLiteral("generalGroup"));
-    dialogLayout->addWidget(generalGroup);
+    saveAsButton->adjustSize();
+    deleteButton->setFixedSize(saveAsButton->size());
+    closeButton->setFixedSize(saveAsButton->size());
 
-    basesCaption = new QLabel(tr("Bases (sourece/destination) 2 - 36"));
-    basesCaption->setObjectName(QStringLiteral("basesCaption"));
-    rangeCaption = new QLabel(tr("Numbers range (min/max) 0 - %1").arg(maxRangeValue));
-    rangeCaption->setObjectName(QStringLiteral("rangeCaption"));
+    offOnMultibyte();
+    offOnBinary();
+    setValue();
+    // After the controls show the settings, so that a form that a hand-made
+    // preset gives a drill without base 10 goes back to unsigned.
+    offOnSigned();
 
-    // The bases get their range before any slot listens, so that clamping the
-    // initial 0 up to 2 does not overwrite the settings in force.
-    baseSourceSpin = new QSpinBox;
-    baseSourceSpin->setObjectName(QStringLiteral("baseSourceSpin"));
-    baseSourceSpin->setAccessibleName(tr("Source base"));
-    baseSourceSpin->setRange(Drill::minBase, Drill::maxBase);
-    connect(baseSourceSpin, &QSpinBox::valueChanged, this, &PresetConfDlg::onBaseSourceChanged);
-    connect(baseSourceSpin, &QSpinBox::editingFinished, this, &PresetConfDlg::onBaseSourceEdited);
+    adjustSize();
+    setFixedSize(size());
+    // Settings changed before, and a setting that the controls could not
+    // show as it was, are no longer the preset's.
+    setWindowModified(settingsInForce->isModified());
+}
 
-    baseDestinationSpin = new QSpinBox;
-    baseDestinationSpin->setObjectName(QStringLiteral("baseDestinationSpin"));
-    baseDestinationSpin->setAccessibleName(tr("Destination base"));
-    baseDestinationSpin->setRange(Drill::minBase, Drill::maxBase);
-    connect(baseDestinationSpin, &QSpinBox::valueChanged, this, &PresetConfDlg::onBaseDestinationChanged);
-    connect(baseDestinationSpin, &QSpinBox::editingFinished, this, &PresetConfDlg::onBaseDestinationEdited);
-
-    rangeMaxSpin = new QSpinBox;
-    rangeMaxSpin->setObjectName(QStringLiteral("rangeMaxSpin"));
-    rangeMaxSpin->setAccessibleName(tr("Largest value"));
-    connect(rangeMaxSpin, &QSpinBox::valueChanged, this, &PresetConfDlg::onRangeMaxChanged);
-
-    rangeMinSpin = new QSpinBox;
-    rangeMinSpin->setObjectName(QStringLiteral("rangeMinSpin"));
-    rangeMinSpin->setAccessibleName(tr("Smallest value"));
-    connect(rangeMinSpin, &QSpinBox::valueChanged, this, &PresetConfDlg::onRangeMinChanged);
-
+StepSpinBox *PresetConfDlg::createSpin(const char *objectName, const QString &accessibleName)
+{
+    auto *box = new StepSpinBox;
+    box->setObjectName(QLatin1String(objectName));
+    box->setAccessibleName(accessibleName);
     // A typed number counts once its edit is finished (Return, the focus
     // leaving, an arrow), so that the rules never act on the digits typed on
     // the way: 65535 passes through 6, which would narrow the range.
-    for (QSpinBox *box : { baseSourceSpin, baseDestinationSpin, rangeMaxSpin, rangeMinSpin })
-        box->setKeyboardTracking(false);
+    box->setKeyboardTracking(false);
+    return box;
+}
+
+QGroupBox *PresetConfDlg::createGeneralGroup()
+{
+    generalGroup = new QGroupBox(tr("General"));
+    generalGroup->setObjectName(QStringLiteral("generalGroup"));
+
+    basesCaption = new QLabel(tr("Bases (sourece/destination) 2 - 36"));
+    basesCaption->setObjectName(QStringLiteral("basesCaption"));
+    rangeCaption = new QLabel(tr("Numbers range (min/max) 0 - %1").arg(getMaxRangeValue()));
+    rangeCaption->setObjectName(QStringLiteral("rangeCaption"));
+
+    // The bases get their range before any slot listens, so that clamping the
+    // initial 0 up to 2 does not overwrite the settings in force. A step of
+    // the arrows applies the rules at once, a typed base once it is finished.
+    StepSpinBox *source = createSpin("baseSourceSpin", tr("Source base"));
+    source->setRange(Drill::minBase, Drill::maxBase);
+    connect(source, &QSpinBox::valueChanged, this, &PresetConfDlg::onBaseSourceChanged);
+    connect(source, &QSpinBox::editingFinished, this, &PresetConfDlg::onBaseSourceEdited);
+    connect(source, &StepSpinBox::stepped, this, &PresetConfDlg::onBaseSourceEdited);
+    baseSourceSpin = source;
+
+    StepSpinBox *destination = createSpin("baseDestinationSpin", tr("Destination base"));
+    destination->setRange(Drill::minBase, Drill::maxBase);
+    connect(destination, &QSpinBox::valueChanged, this, &PresetConfDlg::onBaseDestinationChanged);
+    connect(destination, &QSpinBox::editingFinished, this, &PresetConfDlg::onBaseDestinationEdited);
+    connect(destination, &StepSpinBox::stepped, this, &PresetConfDlg::onBaseDestinationEdited);
+    baseDestinationSpin = destination;
+
+    rangeMaxSpin = createSpin("rangeMaxSpin", tr("Largest value"));
+    connect(rangeMaxSpin, &QSpinBox::valueChanged, this, &PresetConfDlg::onRangeMaxChanged);
+
+    rangeMinSpin = createSpin("rangeMinSpin", tr("Smallest value"));
+    connect(rangeMinSpin, &QSpinBox::valueChanged, this, &PresetConfDlg::onRangeMinChanged);
 
     generalLayout = new QGridLayout;
     generalLayout->addWidget(basesCaption, 0, 0, Qt::AlignLeft);
@@ -84,10 +183,13 @@ PresetConfDlg::PresetConfDlg(QWidget *parent)
     generalLayout->addWidget(rangeMinSpin, 1, 1, Qt::AlignLeft);
     generalLayout->addWidget(rangeMaxSpin, 1, 2, Qt::AlignLeft);
     generalGroup->setLayout(generalLayout);
+    return generalGroup;
+}
 
+QGroupBox *PresetConfDlg::createBinaryGroup()
+{
     binaryGroup = new QGroupBox(tr("Binary"));
     binaryGroup->setObjectName(QStringLiteral("binaryGroup"));
-    dialogLayout->addWidget(binaryGroup);
     binaryLayout = new QGridLayout;
     binInverseCheck = new QCheckBox(tr("Inverse byte order"), this);
     binInverseCheck->setObjectName(QStringLiteral("binInverseCheck"));
@@ -99,10 +201,13 @@ PresetConfDlg::PresetConfDlg(QWidget *parent)
     connect(binInverseCheck, &QCheckBox::toggled, this, &PresetConfDlg::onBinInverseChanged);
     binaryLayout->addWidget(binInverseCheck, 0, 0, Qt::AlignLeft);
     binaryGroup->setLayout(binaryLayout);
+    return binaryGroup;
+}
 
+QGroupBox *PresetConfDlg::createMultibyteGroup()
+{
     multibyteGroup = new QGroupBox(tr("Multibyte"));
     multibyteGroup->setObjectName(QStringLiteral("multibyteGroup"));
-    dialogLayout->addWidget(multibyteGroup);
     multibyteLayout = new QGridLayout;
     bigEndianRadio = new QRadioButton(tr("Big-endian"));
     bigEndianRadio->setObjectName(QStringLiteral("bigEndianRadio"));
@@ -119,10 +224,13 @@ PresetConfDlg::PresetConfDlg(QWidget *parent)
     multibyteLayout->addWidget(bigEndianRadio, 0, 0, Qt::AlignLeft);
     multibyteLayout->addWidget(littleEndianRadio, 0, 1, Qt::AlignLeft);
     multibyteGroup->setLayout(multibyteLayout);
+    return multibyteGroup;
+}
 
+QGroupBox *PresetConfDlg::createSignedGroup()
+{
     signedGroup = new QGroupBox(tr("Signed numbers"));
     signedGroup->setObjectName(QStringLiteral("signedGroup"));
-    dialogLayout->addWidget(signedGroup);
     signedLayout = new QGridLayout;
     signedFormCombo = new QComboBox;
     signedFormCombo->setObjectName(QStringLiteral("signedFormCombo"));
@@ -157,7 +265,11 @@ PresetConfDlg::PresetConfDlg(QWidget *parent)
     signedLayout->addWidget(signedFormCaption, 0, 0, Qt::AlignLeft);
     signedLayout->addWidget(signedFormCombo, 0, 1, Qt::AlignLeft);
     signedGroup->setLayout(signedLayout);
+    return signedGroup;
+}
 
+QHBoxLayout *PresetConfDlg::createButtons()
+{
     buttonLayout = new QHBoxLayout;
     saveAsButton = new QPushButton(tr("Save As..."));
     saveAsButton->setObjectName(QStringLiteral("saveAsButton"));
@@ -177,24 +289,7 @@ PresetConfDlg::PresetConfDlg(QWidget *parent)
         returnPresses->watch(button);
         buttonLayout->addWidget(button, 0, Qt::AlignRight);
     }
-    dialogLayout->addLayout(buttonLayout);
-
-    saveAsButton->adjustSize();
-    deleteButton->setFixedSize(saveAsButton->size());
-    closeButton->setFixedSize(saveAsButton->size());
-
-    offOnMultibyte();
-    offOnBinary();
-    setValue();
-    // After the controls show the settings, so that a form that a hand-made
-    // preset gives a drill without base 10 goes back to unsigned.
-    offOnSigned();
-
-    adjustSize();
-    setFixedSize(size());
-    // Settings changed before, and a setting that the controls could not
-    // show as it was, are no longer the preset's.
-    setWindowModified(isModified());
+    return buttonLayout;
 }
 
 PresetConfDlg::~PresetConfDlg()
@@ -206,92 +301,64 @@ PresetConfDlg::~PresetConfDlg()
 
 int PresetConfDlg::getBaseSource()
 {
-    return baseSource;
+    return SettingsInForce::instance()->settings().baseSource;
 }
 
 int PresetConfDlg::getBaseDestination()
 {
-    return baseDestination;
+    return SettingsInForce::instance()->settings().baseDestination;
 }
 
 int PresetConfDlg::getRangeMax()
 {
-    return rangeMax;
+    return SettingsInForce::instance()->settings().rangeMax;
 }
 
 int PresetConfDlg::getRangeMin()
 {
-    return rangeMin;
+    return SettingsInForce::instance()->settings().rangeMin;
 }
 
 QString PresetConfDlg::getName()
 {
-    return name;
+    return SettingsInForce::instance()->presetName();
 }
 
 bool PresetConfDlg::getBinInverse()
 {
-    return binInverse;
+    return SettingsInForce::instance()->settings().binInverse;
 }
 
 bool PresetConfDlg::getEndianBig()
 {
-    return endianBig;
+    return SettingsInForce::instance()->settings().endianBig;
 }
 
-int PresetConfDlg::getSignedForm()
+SignedForm PresetConfDlg::getSignedForm()
 {
-    return signedForm;
+    return SettingsInForce::instance()->settings().signedForm;
 }
 
 int PresetConfDlg::getMaxRangeValue()
 {
-    return maxRangeValue;
-}
-
-DrillSettings PresetConfDlg::drillSettings()
-{
-    return { getBaseSource(), getBaseDestination(), getRangeMin(), getRangeMax(), getBinInverse(), getEndianBig(),
-        getSignedForm() };
-}
-
-bool PresetConfDlg::isModified()
-{
-    return drillSettings() != presetSettings;
+    return SettingsInForce::maxRangeValue;
 }
 
 bool PresetConfDlg::onLoad(const QString &presetName)
 {
-    // A missing key keeps its setting in force, but the signed form came after
-    // most presets were written: those without it are unsigned ones.
-    DrillSettings base = drillSettings();
-    base.signedForm = int(SignedForm::Unsigned);
-    const std::optional<DrillSettings> loaded = PresetStore::instance()->load(presetName, base);
-    if (!loaded)
-        return false;
-    // A hand-edited file may hold anything; the drill and the dialog need their limits.
-    putInForce(Drill::bounded(*loaded, maxRangeValue));
-    presetSettings = drillSettings();
-    name = presetName;
-    return true;
+    return SettingsInForce::instance()->load(presetName);
 }
 
-void PresetConfDlg::restoreDefaults()
+DrillSettings PresetConfDlg::current() const
 {
-    putInForce(DrillSettings());
-    presetSettings = drillSettings();
-    name = defaultPresetName();
+    return settingsInForce->settings();
 }
 
-void PresetConfDlg::putInForce(const DrillSettings &settings)
+// Every change of a control goes into the settings in force at once.
+void PresetConfDlg::put(const DrillSettings &settings)
 {
-    baseSource = settings.baseSource;
-    baseDestination = settings.baseDestination;
-    rangeMax = settings.rangeMax;
-    rangeMin = settings.rangeMin;
-    binInverse = settings.binInverse;
-    endianBig = settings.endianBig;
-    signedForm = settings.signedForm;
+    settingsInForce->setSettings(settings);
+    setWindowModified(settingsInForce->isModified());
 }
 
 void PresetConfDlg::onSave()
@@ -303,13 +370,13 @@ void PresetConfDlg::onSave()
         MessageBox::warning(this, tr("Preset name"), problem);
         return;
     }
-    const PresetStore::Result saved = PresetStore::instance()->save(*text, drillSettings());
+    const DrillSettings settings = current();
+    const PresetStore::Result saved = storeWork([&](PresetStore *store) { return store->save(*text, settings); });
     if (!PresetStore::succeeded(saved)) {
-        warnUnwritten(saved);
+        warnUnwritten(this, saved);
         return;
     }
-    name = *text;
-    presetSettings = drillSettings();
+    settingsInForce->setPreset(*text, settings);
     setWindowModified(false);
     setTitle();
     emit updateList();
@@ -317,8 +384,9 @@ void PresetConfDlg::onSave()
 
 void PresetConfDlg::onBaseSourceChanged(int value)
 {
-    baseSource = value;
-    setWindowModified(isModified());
+    DrillSettings settings = current();
+    settings.baseSource = value;
+    put(settings);
 }
 
 void PresetConfDlg::onBaseSourceEdited()
@@ -328,8 +396,9 @@ void PresetConfDlg::onBaseSourceEdited()
 
 void PresetConfDlg::onBaseDestinationChanged(int value)
 {
-    baseDestination = value;
-    setWindowModified(isModified());
+    DrillSettings settings = current();
+    settings.baseDestination = value;
+    put(settings);
 }
 
 void PresetConfDlg::onBaseDestinationEdited()
@@ -339,52 +408,58 @@ void PresetConfDlg::onBaseDestinationEdited()
 
 void PresetConfDlg::onRangeMaxChanged(int value)
 {
-    rangeMax = value;
+    DrillSettings settings = current();
+    settings.rangeMax = value;
     // At a maximum of 0 the minimum stays 0: a range of 0 to 0 deals zeros.
     const int highestMin = qMax(0, value - 1);
-    if (value <= rangeMin)
-        rangeMin = highestMin;
+    if (value <= settings.rangeMin)
+        settings.rangeMin = highestMin;
+    put(settings);
     rangeMinSpin->setMaximum(highestMin);
     offOnMultibyte();
     offOnBinary();
-    setWindowModified(isModified());
+    setWindowModified(settingsInForce->isModified());
 }
 
 void PresetConfDlg::onRangeMinChanged(int value)
 {
-    rangeMin = value;
-    setWindowModified(isModified());
+    DrillSettings settings = current();
+    settings.rangeMin = value;
+    put(settings);
 }
 
 void PresetConfDlg::onBinInverseChanged(bool value)
 {
-    binInverse = value;
-    setWindowModified(isModified());
+    DrillSettings settings = current();
+    settings.binInverse = value;
+    put(settings);
 }
 
 void PresetConfDlg::onEndianBigChanged()
 {
-    endianBig = bigEndianRadio->isChecked();
-    setWindowModified(isModified());
+    DrillSettings settings = current();
+    settings.endianBig = bigEndianRadio->isChecked();
+    put(settings);
 }
 
 void PresetConfDlg::onSignedFormChanged(int index)
 {
-    signedForm = index;
-    setWindowModified(isModified());
+    DrillSettings settings = current();
+    settings.signedForm = SignedForm(index);
+    put(settings);
 }
 
 void PresetConfDlg::onDelete()
 {
     // An empty group would stand for the whole file.
-    if (!name.isEmpty()) {
-        const PresetStore::Result removed = PresetStore::instance()->remove(name);
+    if (const QString name = settingsInForce->presetName(); !name.isEmpty()) {
+        const PresetStore::Result removed = storeWork([&](PresetStore *store) { return store->remove(name); });
         if (!PresetStore::succeeded(removed)) {
-            warnUnwritten(removed);
+            warnUnwritten(this, removed);
             return;
         }
     }
-    restoreDefaults();
+    settingsInForce->reset();
     setValue();
     offOnMultibyte();
     offOnBinary();
@@ -397,32 +472,33 @@ void PresetConfDlg::onDelete()
 
 void PresetConfDlg::setTitle()
 {
-    setWindowTitle(tr("Preset \"%1\"[*]").arg(name));
+    setWindowTitle(tr("Preset \"%1\"[*]").arg(settingsInForce->presetName()));
 }
 
 void PresetConfDlg::setValue()
 {
     // Lowering the maximum below a box's old minimum clamps that box on the
-    // way; the minimum in force must survive it.
-    const int wantedMin = rangeMin;
-    rangeMaxSpin->setRange(0, maxRangeValue);
-    baseSourceSpin->setValue(baseSource);
-    baseDestinationSpin->setValue(baseDestination);
-    rangeMaxSpin->setValue(rangeMax);
-    rangeMinSpin->setRange(0, qMax(0, rangeMax - 1));
-    rangeMinSpin->setValue(wantedMin);
-    rangeMin = rangeMinSpin->value();
-    binInverseCheck->setChecked(binInverse);
-    if (endianBig)
+    // way; the minimum in force must survive it. Each control that changes
+    // puts its value in force through its slot.
+    const DrillSettings shown = current();
+    rangeMaxSpin->setRange(0, getMaxRangeValue());
+    baseSourceSpin->setValue(shown.baseSource);
+    baseDestinationSpin->setValue(current().baseDestination);
+    rangeMaxSpin->setValue(current().rangeMax);
+    rangeMinSpin->setRange(0, qMax(0, current().rangeMax - 1));
+    rangeMinSpin->setValue(shown.rangeMin);
+    onRangeMinChanged(rangeMinSpin->value());
+    binInverseCheck->setChecked(current().binInverse);
+    if (current().endianBig)
         bigEndianRadio->setChecked(true);
     else
         littleEndianRadio->setChecked(true);
-    signedFormCombo->setCurrentIndex(signedForm);
+    signedFormCombo->setCurrentIndex(int(current().signedForm));
 }
 
 void PresetConfDlg::offOnBinary()
 {
-    const bool offered = !Drill::isWideRange(rangeMax) && (baseDestination == 2 || baseSource == 2);
+    const bool offered = Drill::twistOffered(Drill::Twist::DigitsReversed, current());
     binaryGroup->setEnabled(offered);
     if (!offered)
         binInverseCheck->setChecked(false);
@@ -430,8 +506,7 @@ void PresetConfDlg::offOnBinary()
 
 void PresetConfDlg::offOnMultibyte()
 {
-    const auto binaryOrHex = [](int base) { return base == 2 || base == 16; };
-    const bool offered = Drill::isWideRange(rangeMax) && (binaryOrHex(baseDestination) || binaryOrHex(baseSource));
+    const bool offered = Drill::twistOffered(Drill::Twist::BytesExchanged, current());
     multibyteGroup->setEnabled(offered);
     if (!offered)
         littleEndianRadio->setChecked(true);
@@ -439,18 +514,11 @@ void PresetConfDlg::offOnMultibyte()
 
 void PresetConfDlg::offOnSigned()
 {
-    const bool offered = baseSource == 10 || baseDestination == 10;
+    const DrillSettings settings = current();
+    const bool offered = settings.baseSource == 10 || settings.baseDestination == 10;
     signedGroup->setEnabled(offered);
     if (!offered)
         signedFormCombo->setCurrentIndex(int(SignedForm::Unsigned));
-}
-
-// A tooltip in rich text, so that Qt wraps it, and the same words as the
-// description a screen reader gives.
-void PresetConfDlg::explain(QWidget *control, const QString &text)
-{
-    control->setToolTip(QStringLiteral("<p>%1</p>").arg(text.toHtmlEscaped()));
-    control->setAccessibleDescription(text);
 }
 
 void PresetConfDlg::keepBasesApart(QSpinBox *edited, QSpinBox *other)
@@ -461,54 +529,4 @@ void PresetConfDlg::keepBasesApart(QSpinBox *edited, QSpinBox *other)
     offOnBinary();
     offOnMultibyte();
     offOnSigned();
-}
-
-QString PresetConfDlg::nameProblemText(const QString &text)
-{
-    switch (PresetStore::nameProblem(text)) {
-    case PresetStore::NameProblem::None:
-        break;
-    case PresetStore::NameProblem::Separator:
-        return tr("A preset name cannot contain \"/\" or \"\\\". Please choose another name.");
-    case PresetStore::NameProblem::FoldsIntoGeneral:
-        return tr("The preset file cannot keep \"%1\" apart from \"General\". Please choose another name.").arg(text);
-    case PresetStore::NameProblem::TooLong:
-        return tr("A preset name can be at most %1 characters long. Please choose a shorter name.")
-            .arg(PresetStore::maxNameLength);
-    }
-    return QString();
-}
-
-QString PresetConfDlg::causeText(const PresetStore::Result &result)
-{
-    switch (result.outcome) {
-    case PresetStore::Outcome::Written:
-    case PresetStore::Outcome::Unchanged:
-    case PresetStore::Outcome::NotWritten:
-        break;
-    case PresetStore::Outcome::InUse:
-        return tr("It is in use by another program; please try again in a moment.");
-    case PresetStore::Outcome::DiskFull:
-        return tr("The disk is full.");
-    case PresetStore::Outcome::NoPermission:
-        return tr("You have no permission to change it.");
-    case PresetStore::Outcome::OwnedByOther:
-        return tr("It is owned by %1.").arg(result.detail);
-    case PresetStore::Outcome::HardLinked:
-        return tr("It has %n names (hard links), which a new version would part.", nullptr, result.detail.toInt());
-    case PresetStore::Outcome::Unreadable:
-        return tr("It could not be read, and a new version would lose the presets in it.");
-    }
-    return QString();
-}
-
-void PresetConfDlg::warnUnwritten(const PresetStore::Result &result)
-{
-    QStringList text {
-        tr("The preset file %1 could not be written.").arg(QDir::toNativeSeparators(PresetStore::path()))
-    };
-    if (const QString cause = causeText(result); !cause.isEmpty())
-        text << cause;
-    text << tr("Your presets there are unchanged.");
-    MessageBox::warning(this, tr("Preset file"), text.join(QLatin1Char(' ')));
 }

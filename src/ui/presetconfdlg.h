@@ -2,8 +2,7 @@
 #ifndef PRESETCONFDLG_H
 #define PRESETCONFDLG_H
 
-#include "drill.h"
-#include "presetstore.h"
+#include "drillsettings.h"
 
 #include <QDialog>
 #include <QString>
@@ -18,17 +17,22 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QVBoxLayout;
+class SettingsInForce;
+class StepSpinBox;
 
-// Edits the drill settings live and saves or deletes named presets. The drill
-// settings themselves are one record per process, held here as static data.
+// Edits the settings in force live and saves or deletes named presets. It is
+// a view over the settings, which outlive it and keep all there is to keep.
 class PresetConfDlg : public QDialog
 {
     Q_OBJECT
 
 public:
+    // Over the process's settings in force.
     explicit PresetConfDlg(QWidget *parent = nullptr);
+    explicit PresetConfDlg(SettingsInForce *settings, QWidget *parent = nullptr);
     ~PresetConfDlg() override;
 
+    // Readers of the process's settings in force.
     static int getBaseSource();
     static int getBaseDestination();
     static int getRangeMax();
@@ -36,19 +40,12 @@ public:
     static QString getName();
     static bool getBinInverse();
     static bool getEndianBig();
-    static int getSignedForm();
+    static SignedForm getSignedForm();
     static int getMaxRangeValue();
 
-    // The settings in force, as one value for the drill rules.
-    static DrillSettings drillSettings();
-    // Whether they differ from the preset's as it was loaded or saved: the
-    // marker of the dialog's title, which outlives the dialog.
-    static bool isModified();
-
-    // False, with nothing changed, when the file no longer holds the preset.
+    // Puts a preset of the file in force; false, with nothing changed, when the
+    // file no longer holds it.
     static bool onLoad(const QString &presetName);
-    // Back to the settings every start begins with.
-    static void restoreDefaults();
 
 signals:
     void updateList();
@@ -69,30 +66,23 @@ private slots:
     void onDelete();
 
 private:
+    QGroupBox *createGeneralGroup();
+    QGroupBox *createBinaryGroup();
+    QGroupBox *createMultibyteGroup();
+    QGroupBox *createSignedGroup();
+    QHBoxLayout *createButtons();
+    StepSpinBox *createSpin(const char *objectName, const QString &accessibleName);
+
+    DrillSettings current() const;
+    void put(const DrillSettings &settings);
     void setTitle();
     void setValue();
     void offOnBinary();
     void offOnMultibyte();
     void offOnSigned();
-    static void explain(QWidget *control, const QString &text);
     void keepBasesApart(QSpinBox *edited, QSpinBox *other);
-    static void putInForce(const DrillSettings &settings);
-    static QString nameProblemText(const QString &text);
-    // Why a change of the preset file failed, as a sentence about the file;
-    // empty when there is nothing more to say than that it failed.
-    static QString causeText(const PresetStore::Result &result);
-    void warnUnwritten(const PresetStore::Result &result);
 
-    static int baseSource;
-    static int baseDestination;
-    static int rangeMin;
-    static int rangeMax;
-    static int maxRangeValue;
-    static bool binInverse;
-    static bool endianBig;
-    static int signedForm;
-    static QString name;
-    static DrillSettings presetSettings;
+    SettingsInForce *const settingsInForce;
 
     QGroupBox *generalGroup;
     QGroupBox *binaryGroup;

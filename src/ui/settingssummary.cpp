@@ -3,13 +3,15 @@
 
 #include "drill.h"
 #include "drillsettings.h"
+#include "settingsinforce.h"
 #include "windowtexts.h"
 
 #include <QGridLayout>
 #include <QLabel>
 
-SettingsSummary::SettingsSummary(QWidget *parent)
+SettingsSummary::SettingsSummary(const SettingsInForce *settingsInForce, QWidget *parent)
     : QGroupBox(parent)
+    , settingsInForce(settingsInForce)
 {
     settingsLayout = new QGridLayout(this);
     basesLabel = addLabel(QStringLiteral("basesLabel"), 0, 0);
@@ -27,19 +29,20 @@ QLabel *SettingsSummary::addLabel(const QString &objectName, int row, int column
     return label;
 }
 
-void SettingsSummary::showSettings(const DrillSettings &settings)
+void SettingsSummary::showSettings()
 {
+    const DrillSettings settings = settingsInForce->settings();
     const int source = settings.baseSource;
     const int destination = settings.baseDestination;
     basesLabel->setText(WindowTexts::tr("Bases (source/destination): <b>%1 / %2</b>").arg(source).arg(destination));
     rangeLabel->setText(
         WindowTexts::tr("Numbers range (min/max): <b>%1 / %2</b>").arg(settings.rangeMin).arg(settings.rangeMax));
 
-    const bool binary = source == 2 || destination == 2;
-    inverseLabel->setText(settings.binInverse && binary ? WindowTexts::tr("Inverse byte order") : QString());
+    const bool reversed = Drill::twistApplies(Drill::Twist::DigitsReversed, settings);
+    inverseLabel->setText(reversed ? WindowTexts::tr("Inverse byte order") : QString());
 
-    const bool binaryOrHex = binary || source == 16 || destination == 16;
-    if (binaryOrHex && Drill::isWideRange(settings.rangeMax)) {
+    // The byte order is told wherever it matters, little-endian included.
+    if (Drill::twistBearsOn(Drill::Twist::BytesExchanged, settings)) {
         const QString order = settings.endianBig ? QStringLiteral("big-endian") : QStringLiteral("little-endian");
         endianLabel->setText(WindowTexts::tr("Endianness: <b>%1</b>").arg(order));
     } else {

@@ -4,9 +4,9 @@
 
 #include <QGroupBox>
 
-struct DrillSettings;
 class QGridLayout;
 class QLabel;
+class SettingsInForce;
 
 // The settings of the drill window's round, above its tasks: the bases and the
 // range, and the twists and the signed form where they apply.
@@ -15,14 +15,15 @@ class SettingsSummary : public QGroupBox
     Q_OBJECT
 
 public:
-    explicit SettingsSummary(QWidget *parent = nullptr);
+    explicit SettingsSummary(const SettingsInForce *settingsInForce, QWidget *parent = nullptr);
 
-    // Tells the settings in the language in force.
-    void showSettings(const DrillSettings &settings);
+    // Tells the settings in force in the language in force.
+    void showSettings();
 
 private:
     QLabel *addLabel(const QString &objectName, int row, int column);
 
+    const SettingsInForce *const settingsInForce;
     QGridLayout *settingsLayout;
     QLabel *basesLabel;
     QLabel *rangeLabel;

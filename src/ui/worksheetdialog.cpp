@@ -2,6 +2,7 @@
 #include "worksheetdialog.h"
 
 #include "messagebox.h"
+#include "settingsinforce.h"
 #include "worksheetpdf.h"
 
 #include <QCheckBox>
@@ -41,23 +42,73 @@ void label(QLabel *caption, QWidget *control)
 
 } // namespace
 
-WorksheetDialog::WorksheetDialog(
-    const DrillSettings &settings, const QString &presetName, const QLocale &locale, QWidget *parent)
+WorksheetDialog::WorksheetDialog(const SettingsInForce *settingsInForce, const QLocale &locale, QWidget *parent)
     : QDialog(parent)
-    , settings(settings)
-    , presetName(presetName)
+    , settings(settingsInForce->settings())
+    , presetName(settingsInForce->presetName())
 {
     setObjectName(QStringLiteral("worksheetDialog"));
     setLocale(locale);
     setWindowTitle(tr("Worksheet"));
 
+    summaryLabel = createSummary();
+    QFormLayout *form = createForm();
+
+    openCheck = new QCheckBox(tr("&Open in the PDF viewer after saving, to print it"));
+    openCheck->setObjectName(QStringLiteral("openCheck"));
+    openCheck->setChecked(true);
+
+    noteLabel = new QLabel;
+    noteLabel->setObjectName(QStringLiteral("noteLabel"));
+    noteLabel->setWordWrap(true);
+    noteLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(summaryLabel);
+    layout->addLayout(form);
+    layout->addWidget(openCheck);
+    layout->addWidget(noteLabel);
+    layout->addStretch(1);
+    layout->addLayout(createButtons());
+
+    setTabOrders();
+    tasksSpin->setFocus();
+
+    // Room for the longest title of a preset name without scrolling it.
+    titleEdit->setMinimumWidth(fontMetrics().averageCharWidth() * 40);
+}
+
+QLabel *WorksheetDialog::createSummary()
+{
     Worksheet sheet;
     sheet.settings = settings;
     sheet.presetName = presetName;
-    summaryLabel = new QLabel(tr("Tasks from the settings in force, %1: %2.").arg(presetName, sheet.settingsText()));
-    summaryLabel->setObjectName(QStringLiteral("summaryLabel"));
-    summaryLabel->setWordWrap(true);
+    auto *summary = new QLabel(tr("Tasks from the settings in force, %1: %2.").arg(presetName, sheet.settingsText()));
+    summary->setObjectName(QStringLiteral("summaryLabel"));
+    summary->setWordWrap(true);
+    return summary;
+}
 
+QFormLayout *WorksheetDialog::createForm()
+{
+    createDealControls();
+    auto *seedLayout = new QHBoxLayout;
+    seedLayout->addWidget(seedSpin, 1);
+    seedLayout->addWidget(newSeedButton);
+    createSheetControls();
+
+    auto *form = new QFormLayout;
+    form->addRow(tasksLabel, tasksSpin);
+    form->addRow(seedLabel, seedLayout);
+    form->addRow(titleLabel, titleEdit);
+    form->addRow(keyLabel, keyCombo);
+    form->addRow(paperLabel, paperCombo);
+    return form;
+}
+
+// How many tasks, and the seed that deals them.
+void WorksheetDialog::createDealControls()
+{
     tasksLabel = new QLabel(tr("Number of &tasks:"));
     tasksLabel->setObjectName(QStringLiteral("tasksLabel"));
     tasksSpin = new QSpinBox;
@@ -79,13 +130,14 @@ WorksheetDialog::WorksheetDialog(
     newSeedButton->setObjectName(QStringLiteral("newSeedButton"));
     newSeedButton->setAutoDefault(false);
     connect(newSeedButton, &QPushButton::clicked, this, &WorksheetDialog::onNewSeed);
-    auto *seedLayout = new QHBoxLayout;
-    seedLayout->addWidget(seedSpin, 1);
-    seedLayout->addWidget(newSeedButton);
+}
 
+// The title, the key and the paper.
+void WorksheetDialog::createSheetControls()
+{
     titleLabel = new QLabel(tr("T&itle:"));
     titleLabel->setObjectName(QStringLiteral("titleLabel"));
-    titleEdit = new QLineEdit(Worksheet::defaultTitle(presetName, sheet.boundedSettings()));
+    titleEdit = new QLineEdit(Worksheet::defaultTitle(presetName, settings));
     titleEdit->setObjectName(QStringLiteral("titleEdit"));
     titleEdit->setPlaceholderText(titleEdit->text());
     label(titleLabel, titleEdit);
@@ -108,16 +160,10 @@ WorksheetDialog::WorksheetDialog(
     paperCombo->addItem(tr("Letter"), int(Worksheet::Paper::Letter));
     paperCombo->setCurrentIndex(paperCombo->findData(int(Worksheet::defaultPaper())));
     label(paperLabel, paperCombo);
+}
 
-    openCheck = new QCheckBox(tr("&Open in the PDF viewer after saving, to print it"));
-    openCheck->setObjectName(QStringLiteral("openCheck"));
-    openCheck->setChecked(true);
-
-    noteLabel = new QLabel;
-    noteLabel->setObjectName(QStringLiteral("noteLabel"));
-    noteLabel->setWordWrap(true);
-    noteLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-
+QHBoxLayout *WorksheetDialog::createButtons()
+{
     saveButton = new QPushButton(tr("&Save PDF..."));
     saveButton->setObjectName(QStringLiteral("saveButton"));
     saveButton->setDefault(true);
@@ -130,22 +176,11 @@ WorksheetDialog::WorksheetDialog(
     buttonLayout->addStretch(1);
     buttonLayout->addWidget(saveButton);
     buttonLayout->addWidget(closeButton);
+    return buttonLayout;
+}
 
-    auto *form = new QFormLayout;
-    form->addRow(tasksLabel, tasksSpin);
-    form->addRow(seedLabel, seedLayout);
-    form->addRow(titleLabel, titleEdit);
-    form->addRow(keyLabel, keyCombo);
-    form->addRow(paperLabel, paperCombo);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(summaryLabel);
-    layout->addLayout(form);
-    layout->addWidget(openCheck);
-    layout->addWidget(noteLabel);
-    layout->addStretch(1);
-    layout->addLayout(buttonLayout);
-
+void WorksheetDialog::setTabOrders()
+{
     setTabOrder(tasksSpin, seedSpin);
     setTabOrder(seedSpin, newSeedButton);
     setTabOrder(newSeedButton, titleEdit);
@@ -154,10 +189,6 @@ WorksheetDialog::WorksheetDialog(
     setTabOrder(paperCombo, openCheck);
     setTabOrder(openCheck, saveButton);
     setTabOrder(saveButton, closeButton);
-    tasksSpin->setFocus();
-
-    // Room for the longest title of a preset name without scrolling it.
-    titleEdit->setMinimumWidth(fontMetrics().averageCharWidth() * 40);
 }
 
 Worksheet WorksheetDialog::worksheet() const

@@ -10,21 +10,23 @@
 
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
+class SettingsInForce;
 
-// Makes a worksheet of the settings in force: how many tasks, the seed that
-// deals them, the title, the key and the paper, then saves it as PDF and
-// opens it in the desktop's viewer, which prints it.
+// Makes a worksheet of the settings in force as the dialog opens: how many
+// tasks, the seed that deals them, the title, the key and the paper, then
+// saves it as PDF and opens it in the desktop's viewer, which prints it.
 class WorksheetDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    WorksheetDialog(
-        const DrillSettings &settings, const QString &presetName, const QLocale &locale, QWidget *parent = nullptr);
+    WorksheetDialog(const SettingsInForce *settingsInForce, const QLocale &locale, QWidget *parent = nullptr);
 
     // The worksheet as the controls describe it now.
     Worksheet worksheet() const;
@@ -36,6 +38,13 @@ private slots:
     void onSave();
 
 private:
+    QLabel *createSummary();
+    QFormLayout *createForm();
+    void createDealControls();
+    void createSheetControls();
+    QHBoxLayout *createButtons();
+    void setTabOrders();
+
     DrillSettings settings;
     QString presetName;
 
