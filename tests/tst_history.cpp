@@ -222,6 +222,8 @@ private slots:
     void windowListsNewestFirst();
     void windowFollowsLanguage();
     void windowWithoutHistory();
+    void missesWrittenAsTasks_data();
+    void missesWrittenAsTasks();
     void unreadableHistory_data();
     void unreadableHistory();
     void historyBehindALink();
@@ -843,9 +845,9 @@ void TestHistory::windowListsNewestFirst()
     }
     const QStringList wide = { cell(window.get(), 2, 2), cell(window.get(), 2, 3), cell(window.get(), 2, 4),
         cell(window.get(), 2, 5), cell(window.get(), 2, 6) };
-    QCOMPARE(wide, QStringList({ "16 → 2", "0 – 65,535", "9 from 10", "44 s", "65535" }));
+    QCOMPARE(wide, QStringList({ "16 → 2", "0 – 65,535", "9 from 10", "44 s", "ffff" }));
     QCOMPARE(cell(window.get(), 4, 6), QString());
-    QCOMPARE(cell(window.get(), 1, 6), QStringLiteral("5 6 7 255"));
+    QCOMPARE(cell(window.get(), 1, 6), QStringLiteral("00000101 00000110 00000111 11111111"));
 
     const QString note = window->findChild<QLabel *>(QStringLiteral("noteLabel"))->text();
     QVERIFY2(note.contains(QStringLiteral("Rounds shown: 5 of 5.")), qPrintable(note));
@@ -865,8 +867,50 @@ void TestHistory::windowFollowsLanguage()
         != QLocale(QStringLiteral("en_US")).toString(round.time.toLocalTime(), QLocale::ShortFormat));
     QVERIFY(cell(window.get(), 2, 3).endsWith(czech.toString(65535)));
     QVERIFY(czech.toString(65535) != QStringLiteral("65,535"));
-    // The missed values keep no group separator, which would read as two values.
-    QCOMPARE(cell(window.get(), 2, 6), QStringLiteral("65535"));
+    QCOMPARE(cell(window.get(), 2, 6), QStringLiteral("ffff"));
+}
+
+void TestHistory::missesWrittenAsTasks_data()
+{
+    QTest::addColumn<QByteArray>("round");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("spoken");
+    // Bases, range, twists, missed value, asked values, signed form.
+    QTest::newRow("two's complement pattern") << QByteArray("2,10,0,255,false,false,8,30,144 33,start,144 1 2 33 4 5 6 "
+                                                            "7 8 9,1")
+                                              << "en_US" << "10010000 00100001"
+                                              << "1 0 0 1 0 0 0 0, 0 0 1 0 0 0 0 1";
+    QTest::newRow("two's complement number") << QByteArray("10,2,0,255,false,false,9,30,144,start,144 1 2 3 4 5 6 7 8 "
+                                                           "9,1")
+                                             << "en_US" << "-112" << QStringLiteral("\u2212 1 1 2");
+    QTest::newRow("sign and magnitude, wide") << QByteArray("10,2,0,65535,false,false,9,30,32769,start,32769 1 2 3 4 5 "
+                                                            "6 7 8 9,3")
+                                              << "en_US" << "-1" << QStringLiteral("\u2212 1");
+    QTest::newRow("digits reversed") << QByteArray("2,16,0,255,true,false,9,30,1,start,1 2 3 4 5 6 7 8 9 10,0")
+                                     << "en_US" << "10000000" << "1 0 0 0 0 0 0 0";
+    QTest::newRow("bytes exchanged") << QByteArray("16,2,0,65535,false,true,9,30,500,start,500 1 2 3 4 5 6 7 8 9,0")
+                                     << "en_US" << "f401" << "f 4 0 1";
+    // No group separator, which would read as two values.
+    QTest::newRow("decimal in Czech") << QByteArray("10,16,0,65535,false,false,9,30,65535,start,65535 1 2 3 4 5 6 7 8 "
+                                                    "9,0")
+                                      << "cs_CZ" << "65535" << "6 5 5 3 5";
+}
+
+// The Rounds table writes each missed value as its task was written: a
+// pattern in its base, a signed number with its sign, a twist applied.
+void TestHistory::missesWrittenAsTasks()
+{
+    QFETCH(QByteArray, round);
+    QFETCH(QString, language);
+    QFETCH(QString, written);
+    QFETCH(QString, spoken);
+    QVERIFY(writeAll(historyFile(), headerLine + "\n2026-03-01T09:00:00+01:00,Noname," + round + '\n'));
+    const auto window = openWindow(QLocale(language));
+    const QAbstractItemModel *model = window->findChild<QTableView *>(QStringLiteral("roundsTable"))->model();
+    QCOMPARE(model->rowCount(), 1);
+    QCOMPARE(cell(window.get(), 0, 6), written);
+    QCOMPARE(model->index(0, 6).data(Qt::AccessibleTextRole).toString(), spoken);
 }
 
 void TestHistory::windowWithoutHistory()
