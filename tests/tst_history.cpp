@@ -876,25 +876,24 @@ void TestHistory::missesWrittenAsTasks_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("written");
     QTest::addColumn<QString>("spoken");
-    // Bases, range, twists, missed value, asked values, signed form.
-    QTest::newRow("two's complement pattern") << QByteArray("2,10,0,255,false,false,8,30,144 33,start,144 1 2 33 4 5 6 "
-                                                            "7 8 9,1")
-                                              << "en_US" << "10010000 00100001"
-                                              << "1 0 0 1 0 0 0 0, 0 0 1 0 0 0 0 1";
-    QTest::newRow("two's complement number") << QByteArray("10,2,0,255,false,false,9,30,144,start,144 1 2 3 4 5 6 7 8 "
-                                                           "9,1")
-                                             << "en_US" << "-112" << QStringLiteral("\u2212 1 1 2");
-    QTest::newRow("sign and magnitude, wide") << QByteArray("10,2,0,65535,false,false,9,30,32769,start,32769 1 2 3 4 5 "
-                                                            "6 7 8 9,3")
-                                              << "en_US" << "-1" << QStringLiteral("\u2212 1");
-    QTest::newRow("digits reversed") << QByteArray("2,16,0,255,true,false,9,30,1,start,1 2 3 4 5 6 7 8 9 10,0")
-                                     << "en_US" << "10000000" << "1 0 0 0 0 0 0 0";
-    QTest::newRow("bytes exchanged") << QByteArray("16,2,0,65535,false,true,9,30,500,start,500 1 2 3 4 5 6 7 8 9,0")
-                                     << "en_US" << "f401" << "f 4 0 1";
+    const auto row
+        = [](const char *name, const char *round, const char *language, const QString &written, const QString &spoken) {
+              QTest::newRow(name) << QByteArray(round) << QString::fromLatin1(language) << written << spoken;
+          };
+    // Bases, range, twists, score, seconds, missed values, kind, asked values, signed form.
+    row("two's complement pattern", "2,10,0,255,false,false,8,30,144 33,start,144 1 2 33 4 5 6 7 8 9,1", "en_US",
+        QStringLiteral("10010000 00100001"), QStringLiteral("1 0 0 1 0 0 0 0, 0 0 1 0 0 0 0 1"));
+    row("two's complement number", "10,2,0,255,false,false,9,30,144,start,144 1 2 3 4 5 6 7 8 9,1", "en_US",
+        QStringLiteral("-112"), QStringLiteral("\u2212 1 1 2"));
+    row("sign and magnitude, wide", "10,2,0,65535,false,false,9,30,32769,start,32769 1 2 3 4 5 6 7 8 9,3", "en_US",
+        QStringLiteral("-1"), QStringLiteral("\u2212 1"));
+    row("digits reversed", "2,16,0,255,true,false,9,30,1,start,1 2 3 4 5 6 7 8 9 10,0", "en_US",
+        QStringLiteral("10000000"), QStringLiteral("1 0 0 0 0 0 0 0"));
+    row("bytes exchanged", "16,2,0,65535,false,true,9,30,500,start,500 1 2 3 4 5 6 7 8 9,0", "en_US",
+        QStringLiteral("f401"), QStringLiteral("f 4 0 1"));
     // No group separator, which would read as two values.
-    QTest::newRow("decimal in Czech") << QByteArray("10,16,0,65535,false,false,9,30,65535,start,65535 1 2 3 4 5 6 7 8 "
-                                                    "9,0")
-                                      << "cs_CZ" << "65535" << "6 5 5 3 5";
+    row("decimal in Czech", "10,16,0,65535,false,false,9,30,65535,start,65535 1 2 3 4 5 6 7 8 9,0", "cs_CZ",
+        QStringLiteral("65535"), QStringLiteral("6 5 5 3 5"));
 }
 
 // The Rounds table writes each missed value as its task was written: a
