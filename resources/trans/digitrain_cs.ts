@@ -356,6 +356,18 @@
         <translation>Úloha %1 v soustavě o základu %2, odpověď v soustavě o základu %3</translation>
     </message>
     <message>
+        <source>Numbers in base 2 are written least significant digit first.</source>
+        <translation>Čísla ve dvojkové soustavě se píší od nejnižší číslice.</translation>
+    </message>
+    <message>
+        <source>Numbers in base %1 and base %2 are written with the two bytes of their 16-bit value exchanged.</source>
+        <translation>Čísla o základu %1 a %2 se píší s prohozenými dvěma bajty své 16bitové hodnoty.</translation>
+    </message>
+    <message>
+        <source>Numbers in base %1 are written with the two bytes of their 16-bit value exchanged.</source>
+        <translation>Čísla o základu %1 se píší s prohozenými dvěma bajty své 16bitové hodnoty.</translation>
+    </message>
+    <message>
         <source>Right answer: %1</source>
         <translation>Správná odpověď: %1</translation>
     </message>

@@ -356,6 +356,18 @@
         <translation>Задача %1 в системе счисления с основанием %2, ответ в системе с основанием %3</translation>
     </message>
     <message>
+        <source>Numbers in base 2 are written least significant digit first.</source>
+        <translation>Числа в двоичной системе записываются начиная с младшей цифры.</translation>
+    </message>
+    <message>
+        <source>Numbers in base %1 and base %2 are written with the two bytes of their 16-bit value exchanged.</source>
+        <translation>Числа с основаниями %1 и %2 записываются с переставленными байтами своего 16-битного значения.</translation>
+    </message>
+    <message>
+        <source>Numbers in base %1 are written with the two bytes of their 16-bit value exchanged.</source>
+        <translation>Числа с основанием %1 записываются с переставленными байтами своего 16-битного значения.</translation>
+    </message>
+    <message>
         <source>Right answer: %1</source>
         <translation>Правильный ответ: %1</translation>
     </message>
