@@ -1512,7 +1512,8 @@ void TestHistory::progressLevels()
 }
 
 // The view is worked from the keyboard: Ctrl+Tab opens it, Tab goes through
-// its tables, the arrows choose a skill, and its labels' keys reach them.
+// its tables and the review of the skill between them, the arrows choose a
+// skill, and its labels' keys reach the tables.
 void TestHistory::progressKeyboard()
 {
     QVERIFY(writeAll(historyFile(), fixtureFile()));
@@ -1538,6 +1539,8 @@ void TestHistory::progressKeyboard()
     QCOMPARE(skillsTable->currentIndex().row(), 2);
     QCOMPARE(missedTasks(window.get()), QStringList({ "ffff" }));
     QTest::keyClick(skillsTable, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("reviewSkillButton"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), missedTable);
     QTest::keyClick(missedTable, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("exportButton"));

@@ -366,7 +366,7 @@ void TestPractice::signedSummary_data()
     QTest::newRow("sign and magnitude, 8 bits") << withForm(record(10, 36), SignedForm::SignAndMagnitude) << ""
                                                 << "Sign and magnitude, 8 bits";
     QTest::newRow("in Czech") << withForm(record(2, 10), SignedForm::TwosComplement) << "cs"
-                              << "Dvojkový doplněk, 8 bitů";
+                              << "Doplňkový kód, 8 bitů";
     QTest::newRow("in Russian") << withForm(record(16, 10, 0, 65535), SignedForm::SignAndMagnitude) << "ru"
                                 << "Прямой код, 16 бит";
     // A hand-made preset: a form without a decimal side means nothing, and is not said.
@@ -703,27 +703,33 @@ void TestPractice::reviewDue_data()
     QTest::addColumn<QString>("preset");
     QTest::addColumn<qint64>("hoursAgo");
     QTest::addColumn<QString>("text");
-    QTest::newRow("missed two days ago") << "Default" << qint64(48) << "Review Due (2)";
-    QTest::newRow("missed an hour ago") << "Default" << qint64(1) << "Review Due";
-    // 200 lies outside the range of Small, and 3 inside.
-    QTest::newRow("settings of another skill") << "Hex" << qint64(48) << "Review Due";
-    QTest::newRow("only a card inside the range") << "Small" << qint64(48) << "Review Due (1)";
+    QTest::addColumn<bool>("offered");
+    // Two cards due in each of two skills: the Default's and base 10 to 16.
+    QTest::newRow("missed two days ago") << "Default" << qint64(48) << "Review Due (2, and 2 in other skills)" << true;
+    QTest::newRow("missed an hour ago") << "Default" << qint64(1) << "Review Due" << false;
+    QTest::newRow("settings of another skill") << "Hex" << qint64(48) << "Review Due (4 in other skills)" << false;
+    // 200 lies outside the range of Small, and 3 inside; a card of the skill
+    // outside the range is due in no other skill either.
+    QTest::newRow("only a card inside the range")
+        << "Small" << qint64(48) << "Review Due (1, and 2 in other skills)" << true;
 }
 
 // Review Due counts the cards due for the settings in force when the Practice
-// menu opens, and is offered while there are any and no run is going on.
+// menu opens, and those due in other skills, and is offered while there are
+// any for the settings and no run is going on.
 void TestPractice::reviewDue()
 {
     QFETCH(QString, preset);
     QFETCH(qint64, hoursAgo);
     QFETCH(QString, text);
+    QFETCH(bool, offered);
     QVERIFY(History::append(missedRound(DrillSettings(), { 7, 200 }, hoursAgo)).written);
     QVERIFY(History::append(missedRound(record(10, 16, 0, 255), { 3, 200 }, hoursAgo)).written);
     choosePreset(preset);
     QMenu *practice = widget<QMenu>(QStringLiteral("practiceMenu"));
     QMetaObject::invokeMethod(practice, "aboutToShow");
     QCOMPARE(action("reviewAction")->text(), text);
-    QCOMPARE(action("reviewAction")->isEnabled(), text != QLatin1String("Review Due"));
+    QCOMPARE(action("reviewAction")->isEnabled(), offered);
     QCOMPARE(action("reviewAction")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
     const QList<QAction *> entries = practice->actions();
     QCOMPARE(entries.indexOf(action("reviewAction")), entries.indexOf(action("retryAction")) + 1);
@@ -732,7 +738,7 @@ void TestPractice::reviewDue()
     clickStart();
     QVERIFY(!action("reviewAction")->isEnabled());
     clickStop();
-    QCOMPARE(action("reviewAction")->isEnabled(), text != QLatin1String("Review Due"));
+    QCOMPARE(action("reviewAction")->isEnabled(), offered);
 }
 
 // A Review Due round deals the due cards in rows of their own and new values

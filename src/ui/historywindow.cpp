@@ -116,6 +116,10 @@ HistoryWindow::HistoryWindow(const QLocale &locale, QWidget *parent)
     roundsLayout->addWidget(plot, 2);
     roundsLayout->addWidget(roundsTable, 3);
     progressView = new ProgressView(std::move(schedule), Review::now(), locale);
+    connect(progressView, &ProgressView::reviewRequested, this, [this](const Review::Skill &skill) {
+        accept();
+        emit reviewRequested(Review::settingsOf(skill));
+    });
 
     historyTabs = new QTabWidget;
     historyTabs->setObjectName(QStringLiteral("historyTabs"));
@@ -141,6 +145,11 @@ HistoryWindow::HistoryWindow(const QLocale &locale, QWidget *parent)
     // Once the window is up, so that the warning stands in front of it.
     if (!readProblem.isEmpty())
         QTimer::singleShot(0, this, [this] { MessageBox::warning(this, windowTitle(), readProblem); });
+}
+
+void HistoryWindow::offerReview(bool offered)
+{
+    progressView->offerReview(offered);
 }
 
 // What kept the history from being read, for the user; empty when it was read.
@@ -174,7 +183,7 @@ void HistoryWindow::fitToTable()
         - qMax(historyTabs->widget(0)->sizeHint().width(), historyTabs->widget(1)->sizeHint().width());
     const int tableWidth = qMax(roundsWidth, progressView->tableWidth()) + qMax(0, frame);
     int width = qMax(sizeHint().width(), tableWidth + margins.left() + margins.right());
-    int height = fontMetrics().lineSpacing() * 36;
+    int height = qMax(fontMetrics().lineSpacing() * 36, sizeHint().height());
     if (const QScreen *shown = screen()) {
         width = qMin(width, shown->availableGeometry().width() * 9 / 10);
         height = qMin(height, shown->availableGeometry().height() * 9 / 10);

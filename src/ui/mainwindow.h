@@ -20,6 +20,8 @@ class QMenu;
 class QVBoxLayout;
 class SettingsSummary;
 
+struct DrillSettings;
+
 namespace History {
 struct Round;
 }
@@ -48,6 +50,7 @@ private slots:
     void onLoadPreset(const QString &presetName);
     void switchLanguage(QAction *action);
     void onHistory();
+    void onReviewSkill(const DrillSettings &settings);
     void onWorksheet();
 
 private:
@@ -87,6 +90,8 @@ private:
     bool historyTroubleShown = false;
     // The cards due for the settings in force; not known until first counted.
     std::optional<int> dueCount;
+    // Those due in the other skills of the history, as last counted.
+    int dueElsewhere = 0;
 };
 
 #endif // MAINWINDOW_H

@@ -49,6 +49,8 @@ public:
     static bool onLoad(const QString &presetName);
     // Back to the settings every start begins with.
     static void restoreDefaults();
+    // Settings that are no preset's, such as a skill's, the preset's name kept.
+    static void putInForce(const DrillSettings &settings);
 
 signals:
     void updateList();
@@ -76,7 +78,6 @@ private:
     void offOnSigned();
     static void explain(QWidget *control, const QString &text);
     void keepBasesApart(QSpinBox *edited, QSpinBox *other);
-    static void putInForce(const DrillSettings &settings);
     static QString nameProblemText(const QString &text);
     // Why a change of the preset file failed, as a sentence about the file;
     // empty when there is nothing more to say than that it failed.
