@@ -19,6 +19,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTranslator>
 
@@ -110,6 +112,7 @@ private slots:
     void reviewDue_data();
     void reviewDue();
     void reviewDealsTheDueCards();
+    void reviewOfASkill();
     void historyWindowSpeaksTheLanguage();
     void menuBarFitsLongTitles();
 
@@ -764,6 +767,72 @@ void TestPractice::reviewDealsTheDueCards()
     // Right before they are due again: none is due now.
     QCOMPARE(action("reviewAction")->text(), QStringLiteral("Review Due"));
     QVERIFY(!action("reviewAction")->isEnabled());
+}
+
+// The Progress view starts a review of the skill selected, not of the
+// settings in force: the skill's settings are put in force and its due cards
+// dealt. It is not offered while a round is on.
+void TestPractice::reviewOfASkill()
+{
+    const DrillSettings signedWide = withForm(record(10, 2, 0, 65535), SignedForm::TwosComplement);
+    QVERIFY(History::append(missedRound(DrillSettings(), { 7, 200 }, 48)).written);
+    QVERIFY(History::append(missedRound(signedWide, { 3, 40000 }, 48)).written);
+    QMetaObject::invokeMethod(widget<QMenu>(QStringLiteral("practiceMenu")), "aboutToShow");
+    QCOMPARE(action("reviewAction")->text(), QStringLiteral("Review Due (2, and 2 in other skills)"));
+
+    const auto chooseSkill = [](HistoryWindow *shown, const QString &bases) {
+        shown->findChild<QTabWidget *>(QStringLiteral("historyTabs"))->setCurrentIndex(1);
+        auto *skills = shown->findChild<QTableView *>(QStringLiteral("skillsTable"));
+        for (int row = 0; row < skills->model()->rowCount(); ++row) {
+            if (skills->model()->index(row, 0).data().toString() == bases)
+                skills->setCurrentIndex(skills->model()->index(row, 0));
+        }
+        return shown->findChild<QPushButton *>(QStringLiteral("reviewSkillButton"));
+    };
+    QString offer;
+    {
+        ModalAnswer<HistoryWindow> history([&](HistoryWindow *shown) {
+            QPushButton *review = chooseSkill(shown, QStringLiteral("10 → 2"));
+            offer = review->text();
+            if (review->isEnabled())
+                review->click();
+            else
+                shown->reject();
+        });
+        action("historyAction")->trigger();
+        QVERIFY(history.shown());
+    }
+    QCOMPARE(offer, QStringLiteral("Re&view This Skill (2)"));
+    QVERIFY(isRunning());
+    QCOMPARE(PresetConfDlg::drillSettings(), signedWide);
+    // The pattern 40000 is the task -25536.
+    QList<int> dealt;
+    for (int row = 0; row < Drill::taskCount; ++row)
+        dealt.append(Drill::taskValue(taskLabel(row)->text(), signedWide).value_or(-1));
+    for (const int card : { 3, 40000 })
+        QCOMPARE(dealt.count(card), 1);
+    // Where the focus is once the main window is active again.
+    QCOMPARE(answerEdit(0)->window()->focusWidget(), answerEdit(0));
+
+    // While the round is on, the view shows the count but offers no review.
+    bool offered = true;
+    {
+        ModalAnswer<HistoryWindow> history([&](HistoryWindow *shown) {
+            offered = chooseSkill(shown, QStringLiteral("2 → 10"))->isEnabled();
+            shown->reject();
+        });
+        action("historyAction")->trigger();
+        QVERIFY(history.shown());
+    }
+    QVERIFY(!offered);
+    QCOMPARE(PresetConfDlg::drillSettings(), signedWide);
+
+    for (int row = 0; row < Drill::taskCount; ++row)
+        answerRow(row, Drill::rightAnswer(dealt[row], signedWide));
+    check();
+    const History::Round kept = historyRounds().last();
+    QCOMPARE(kept.kind, History::Kind::Review);
+    QCOMPARE(kept.settings, signedWide);
 }
 
 void TestPractice::historyWindowSpeaksTheLanguage()

@@ -5,6 +5,7 @@
 #include "skillmodel.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -35,6 +37,19 @@ void setUpTable(QTableView *table)
     table->horizontalHeader()->setStretchLastSection(true);
 }
 
+// The width of a header's text set on two lines, broken at the blank that
+// makes the longer line shortest; a text of one word keeps its one line.
+int twoLineWidth(const QString &text, const QFontMetrics &metrics)
+{
+    int narrowest = metrics.horizontalAdvance(text);
+    for (qsizetype blank = text.indexOf(u' '); blank >= 0; blank = text.indexOf(u' ', blank + 1)) {
+        const int longer
+            = qMax(metrics.horizontalAdvance(text.left(blank)), metrics.horizontalAdvance(text.mid(blank + 1)));
+        narrowest = qMin(narrowest, longer);
+    }
+    return narrowest;
+}
+
 } // namespace
 
 ProgressView::ProgressView(Review::Schedule history, const QDateTime &now, const QLocale &locale, QWidget *parent)
@@ -53,7 +68,7 @@ ProgressView::ProgressView(Review::Schedule history, const QDateTime &now, const
     skillsTable->setAccessibleName(tr("Skills"));
     skillsTable->setModel(skillModel);
     setUpTable(skillsTable);
-    skillsTable->resizeColumnsToContents();
+    fitSkillColumns();
     skillsLabel->setBuddy(skillsTable);
 
     // What the level of the selected skill means, where the keyboard and a
@@ -136,6 +151,27 @@ void ProgressView::resizeEvent(QResizeEvent *event)
     fitSkillsHeight();
 }
 
+// Each column as wide as its cells, and its header on two lines where one
+// would make it wider, so that the columns fit beside each other.
+void ProgressView::fitSkillColumns()
+{
+    QHeaderView *header = skillsTable->horizontalHeader();
+    // The header draws a wrapped title over the lines it is given.
+    header->setDefaultAlignment(Qt::Alignment::fromInt(Qt::AlignCenter | Qt::TextWordWrap));
+    const QFontMetrics metrics(header->font());
+    const int margins = 2 * (header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 1);
+    bool wrapped = false;
+    for (int column = 0; column < skillModel->columnCount(); ++column) {
+        const QString title = skillModel->headerData(column, Qt::Horizontal).toString();
+        const int cells = static_cast<const QAbstractItemView *>(skillsTable)->sizeHintForColumn(column);
+        const int oneLine = metrics.horizontalAdvance(title) + margins;
+        const int width = qMax(cells, qMin(oneLine, twoLineWidth(title, metrics) + margins));
+        wrapped = wrapped || width < oneLine;
+        header->resizeSection(column, width);
+    }
+    header->setMinimumHeight(wrapped ? header->sizeHint().height() + metrics.lineSpacing() : 0);
+}
+
 // Room for the header and every row up to a dozen, and for a scroll bar
 // across where the columns are wider than the table; never more than a third
 // of the screen, so that the missed values keep room on a small one.
@@ -143,7 +179,8 @@ void ProgressView::fitSkillsHeight()
 {
     const int rows = qMin(skillModel->rowCount(), shownSkills);
     const bool across = skillsTable->horizontalHeader()->length() > skillsTable->viewport()->width();
-    int height = skillsTable->horizontalHeader()->sizeHint().height()
+    QHeaderView *header = skillsTable->horizontalHeader();
+    int height = qMax(header->sizeHint().height(), header->minimumHeight())
         + qMax(rows, 1) * skillsTable->verticalHeader()->defaultSectionSize() + 2 * skillsTable->frameWidth()
         + (across && isVisible() ? skillsTable->horizontalScrollBar()->sizeHint().height() : 0);
     if (const QScreen *shown = screen())

@@ -46,6 +46,7 @@ private slots:
 
 private:
     void colourLevels();
+    void fitSkillColumns();
     void fitSkillsHeight();
     void showReviewOffer();
 
