@@ -156,6 +156,9 @@ void ProgressView::resizeEvent(QResizeEvent *event)
 void ProgressView::fitSkillColumns()
 {
     QHeaderView *header = skillsTable->horizontalHeader();
+    // Whole rows are selected, so a bold title for the selected cells would
+    // mark every column at once and need room of its own.
+    header->setHighlightSections(false);
     // The header draws a wrapped title over the lines it is given.
     header->setDefaultAlignment(Qt::Alignment::fromInt(Qt::AlignCenter | Qt::TextWordWrap));
     const QFontMetrics metrics(header->font());
@@ -185,8 +188,8 @@ void ProgressView::fitSkillsHeight()
         + (across && isVisible() ? skillsTable->horizontalScrollBar()->sizeHint().height() : 0);
     if (const QScreen *shown = screen())
         height = qMin(height, shown->availableGeometry().height() / 3);
-    if (skillsTable->minimumHeight() != height)
-        skillsTable->setMinimumHeight(height);
+    if (skillsTable->minimumHeight() != height || skillsTable->maximumHeight() != height)
+        skillsTable->setFixedHeight(height);
 }
 
 // The colours of the levels follow the palette, which the rows take on.
