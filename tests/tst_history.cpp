@@ -1594,6 +1594,7 @@ void TestHistory::progressExplainsLevels()
     table->setCurrentIndex(table->model()->index(row, 0));
 
     const auto *label = window->findChild<QLabel *>(QStringLiteral("levelLabel"));
+    QVERIFY(label);
     QVERIFY(label->isVisible());
     QCOMPARE(label->text(), explained);
     QAccessibleTableInterface *cells = QAccessible::queryAccessibleInterface(table)->tableInterface();
