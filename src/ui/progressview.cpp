@@ -181,8 +181,8 @@ void ProgressView::fitSkillColumns()
 void ProgressView::fitSkillsHeight()
 {
     const int rows = qMin(skillModel->rowCount(), shownSkills);
-    const bool across = skillsTable->horizontalHeader()->length() > skillsTable->viewport()->width();
-    QHeaderView *header = skillsTable->horizontalHeader();
+    const QHeaderView *header = skillsTable->horizontalHeader();
+    const bool across = header->length() > skillsTable->viewport()->width();
     int height = qMax(header->sizeHint().height(), header->minimumHeight())
         + qMax(rows, 1) * skillsTable->verticalHeader()->defaultSectionSize() + 2 * skillsTable->frameWidth()
         + (across && isVisible() ? skillsTable->horizontalScrollBar()->sizeHint().height() : 0);
