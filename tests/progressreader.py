@@ -2,7 +2,8 @@
 """Opens the History window of the real program on a history of a few
 rounds, goes to its Progress view by keyboard, and reads one row of the
 table of skills over AT-SPI, as a screen reader does: a table, with its
-column headers and cells.
+column headers and cells, the level's meaning as the cells' description, and
+the review of the skill offered.
 
 Run by check-screenreader.sh under a session bus and a virtual X server.
 Usage: progressreader.py PROGRAM
@@ -102,6 +103,18 @@ def run(child):
         fail("the headers of the table of skills are %r" % headers)
     if row != expected_row:
         fail("the row of the skill reads %r" % row)
+    # What the level means is heard with the skill's cells, and the review of its due cards is offered.
+    level = cells.getAccessibleAt(0, 3).description
+    print("level: %r" % level)
+    expected_level = ("Started: fewer than three rounds, or one of the last three under 7 right; next, Familiar: 7 or "
+                      "more in each of the last three rounds. 80 % is the share of the rows right in its last 10 "
+                      "rounds, or in all of them where it has fewer; the level looks at the last three alone.")
+    if level != expected_level:
+        fail("the level of the skill is described as %r" % level)
+    review = next((o for o in descendants(fresh(dialog))
+                   if o.getRole() == pyatspi.ROLE_PUSH_BUTTON and o.name == "Review This Skill (2)"), None)
+    if review is None or not review.getState().contains(pyatspi.STATE_SENSITIVE):
+        fail("no review of the skill's two due cards is offered")
 
     missed = wait_for("table of missed values", lambda: table("Most-missed values of the selected skill"))
     values = missed.queryTable()

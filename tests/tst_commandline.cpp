@@ -300,8 +300,9 @@ void TestCommandLine::writesWithoutDisplay_data()
         << QStringList { QStringLiteral("--language"), QStringLiteral("en") } << QStringLiteral("cs_CZ.UTF-8")
         << QStringLiteral("Noname: base 2 to base 10") << QStringLiteral("(A4)") << 40 << QStringLiteral("Key: Noname");
     QTest::newRow("Russian from the locale")
-        << QStringList() << QStringLiteral("ru_RU.UTF-8") << QStringLiteral("Noname: с основания 2 на основание 10")
-        << QStringLiteral("(A4)") << 40 << QStringLiteral("Ключ: Noname");
+        << QStringList() << QStringLiteral("ru_RU.UTF-8")
+        << QStringLiteral("Noname: из системы с основанием 2 в систему с основанием 10") << QStringLiteral("(A4)") << 40
+        << QStringLiteral("Ключ: Noname");
 }
 
 // Exit 0, nothing said, and a sheet that reads as asked.
@@ -322,7 +323,8 @@ void TestCommandLine::writesWithoutDisplay()
     QVERIFY(readAll(file).startsWith("%PDF-"));
     QVERIFY2(PdfTools::pageSize(file).endsWith(paper), qPrintable(PdfTools::pageSize(file)));
     const QString text = PdfTools::layoutText(file);
-    QVERIFY2(text.contains(title), qPrintable(text.left(300)));
+    // A long title goes on over a second line.
+    QVERIFY2(text.simplified().contains(title), qPrintable(text.left(300)));
     QCOMPARE(PdfTools::entries(PdfTools::pages(text).constFirst()).begin()->first, 1);
     QVERIFY(text.contains(QStringLiteral("%1. ").arg(tasks)));
     QVERIFY(!text.contains(QStringLiteral("%1. ").arg(tasks + 1)));
@@ -331,7 +333,7 @@ void TestCommandLine::writesWithoutDisplay()
     else
         QVERIFY2(text.contains(keyText), qPrintable(keyText));
     // The footer names the seed, which makes the same sheet again.
-    QVERIFY(text.contains(QRegularExpression(QStringLiteral("(seed|semínko|зерно) \\d+"))));
+    QVERIFY(text.contains(QRegularExpression(QStringLiteral("(seed|číslo varianty|вариант) \\d+"))));
 }
 
 void TestCommandLine::sameSeedAcrossRuns()

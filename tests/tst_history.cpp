@@ -18,14 +18,20 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSet>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <csignal>
 #include <cstring>
@@ -110,6 +116,30 @@ QByteArray oldFixtureFile()
     for (const QByteArray &line : fixtureLines)
         content += oldShape(line) + '\n';
     return content;
+}
+
+// A skill at each level: ten right each time in four skills, three rounds
+// over eight days (Mastered), three in one day (Proficient), three with a
+// miss (Familiar), one round (Started); looked at on March 9.
+QByteArray levelsFixture()
+{
+    const auto right = [](int day, const QByteArray &bases) {
+        return "2026-03-0" + QByteArray::number(day) + "T09:00:00+01:00,Noname," + bases
+            + ",0,255,false,false,10,30,,start,1 2 3 4 5 6 7 8 9 10";
+    };
+    const QByteArray missed = ",0,255,false,false,9,30,5,start,5 1 2 3 4 6 7 8 9 10";
+    QByteArray content = headerLine + '\n';
+    for (const QByteArray &line :
+        { right(1, "10,2"), right(5, "10,2"), right(9, "10,2"), right(2, "8,2"), right(2, "8,2"), right(2, "8,2"),
+            "2026-03-01T09:00:00+01:00,Noname,2,16" + missed, "2026-03-02T09:00:00+01:00,Noname,2,16" + missed,
+            "2026-03-03T09:00:00+01:00,Noname,2,16" + missed, right(3, "3,10") })
+        content += line + '\n';
+    return content;
+}
+
+QDateTime levelsMoment()
+{
+    return QDateTime::fromString(QStringLiteral("2026-03-09T12:00:00+01:00"), Qt::ISODate);
 }
 
 QByteArray readAll(const QString &file)
@@ -220,6 +250,8 @@ private slots:
     void windowListsNewestFirst();
     void windowFollowsLanguage();
     void windowWithoutHistory();
+    void missesWrittenAsTasks_data();
+    void missesWrittenAsTasks();
     void unreadableHistory_data();
     void unreadableHistory();
     void historyBehindALink();
@@ -247,6 +279,11 @@ private slots:
     void progressInTheLanguage();
     void progressLevels_data();
     void progressLevels();
+    void progressExplainsLevels_data();
+    void progressExplainsLevels();
+    void progressRoom_data();
+    void progressRoom();
+    void progressHeaderTipsWrap();
     void progressKeyboard();
     void progressReadAsTables();
 
@@ -846,9 +883,9 @@ void TestHistory::windowListsNewestFirst()
     }
     const QStringList wide = { cell(window.get(), 2, 2), cell(window.get(), 2, 3), cell(window.get(), 2, 4),
         cell(window.get(), 2, 5), cell(window.get(), 2, 6) };
-    QCOMPARE(wide, QStringList({ "16 → 2", "0 – 65,535", "9 from 10", "44 s", "65535" }));
+    QCOMPARE(wide, QStringList({ "16 → 2", "0 – 65,535", "9 from 10", "44 s", "ffff" }));
     QCOMPARE(cell(window.get(), 4, 6), QString());
-    QCOMPARE(cell(window.get(), 1, 6), QStringLiteral("5 6 7 255"));
+    QCOMPARE(cell(window.get(), 1, 6), QStringLiteral("00000101 00000110 00000111 11111111"));
 
     const QString note = window->findChild<QLabel *>(QStringLiteral("noteLabel"))->text();
     QVERIFY2(note.contains(QStringLiteral("Rounds shown: 5 of 5.")), qPrintable(note));
@@ -868,8 +905,49 @@ void TestHistory::windowFollowsLanguage()
         != QLocale(QStringLiteral("en_US")).toString(round.time.toLocalTime(), QLocale::ShortFormat));
     QVERIFY(cell(window.get(), 2, 3).endsWith(czech.toString(65535)));
     QVERIFY(czech.toString(65535) != QStringLiteral("65,535"));
-    // The missed values keep no group separator, which would read as two values.
-    QCOMPARE(cell(window.get(), 2, 6), QStringLiteral("65535"));
+    QCOMPARE(cell(window.get(), 2, 6), QStringLiteral("ffff"));
+}
+
+void TestHistory::missesWrittenAsTasks_data()
+{
+    QTest::addColumn<QByteArray>("round");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("spoken");
+    const auto row
+        = [](const char *name, const char *round, const char *language, const QString &written, const QString &spoken) {
+              QTest::newRow(name) << QByteArray(round) << QString::fromLatin1(language) << written << spoken;
+          };
+    // Bases, range, twists, score, seconds, missed values, kind, asked values, signed form.
+    row("two's complement pattern", "2,10,0,255,false,false,8,30,144 33,start,144 1 2 33 4 5 6 7 8 9,1", "en_US",
+        QStringLiteral("10010000 00100001"), QStringLiteral("1 0 0 1 0 0 0 0, 0 0 1 0 0 0 0 1"));
+    row("two's complement number", "10,2,0,255,false,false,9,30,144,start,144 1 2 3 4 5 6 7 8 9,1", "en_US",
+        QStringLiteral("-112"), QStringLiteral("\u2212 1 1 2"));
+    row("sign and magnitude, wide", "10,2,0,65535,false,false,9,30,32769,start,32769 1 2 3 4 5 6 7 8 9,3", "en_US",
+        QStringLiteral("-1"), QStringLiteral("\u2212 1"));
+    row("digits reversed", "2,16,0,255,true,false,9,30,1,start,1 2 3 4 5 6 7 8 9 10,0", "en_US",
+        QStringLiteral("10000000"), QStringLiteral("1 0 0 0 0 0 0 0"));
+    row("bytes exchanged", "16,2,0,65535,false,true,9,30,500,start,500 1 2 3 4 5 6 7 8 9,0", "en_US",
+        QStringLiteral("f401"), QStringLiteral("f 4 0 1"));
+    // No group separator, which would read as two values.
+    row("decimal in Czech", "10,16,0,65535,false,false,9,30,65535,start,65535 1 2 3 4 5 6 7 8 9,0", "cs_CZ",
+        QStringLiteral("65535"), QStringLiteral("6 5 5 3 5"));
+}
+
+// The Rounds table writes each missed value as its task was written: a
+// pattern in its base, a signed number with its sign, a twist applied.
+void TestHistory::missesWrittenAsTasks()
+{
+    QFETCH(QByteArray, round);
+    QFETCH(QString, language);
+    QFETCH(QString, written);
+    QFETCH(QString, spoken);
+    QVERIFY(writeAll(historyFile(), headerLine + "\n2026-03-01T09:00:00+01:00,Noname," + round + '\n'));
+    const auto window = openWindow(QLocale(language));
+    const QAbstractItemModel *model = window->findChild<QTableView *>(QStringLiteral("roundsTable"))->model();
+    QCOMPARE(model->rowCount(), 1);
+    QCOMPARE(cell(window.get(), 0, 6), written);
+    QCOMPARE(model->index(0, 6).data(Qt::AccessibleTextRole).toString(), spoken);
 }
 
 void TestHistory::windowWithoutHistory()
@@ -1426,23 +1504,8 @@ void TestHistory::progressLevels_data()
 void TestHistory::progressLevels()
 {
     QFETCH(QPalette, palette);
-    // Ten right each time in four skills: three rounds over eight days, three
-    // in one day, three with a miss, one round.
-    const auto right = [](int day, const QByteArray &bases) {
-        return "2026-03-0" + QByteArray::number(day) + "T09:00:00+01:00,Noname," + bases
-            + ",0,255,false,false,10,30,,start,1 2 3 4 5 6 7 8 9 10";
-    };
-    const QByteArray missed = ",0,255,false,false,9,30,5,start,5 1 2 3 4 6 7 8 9 10";
-    QByteArray content = headerLine + '\n';
-    for (const QByteArray &line :
-        { right(1, "10,2"), right(5, "10,2"), right(9, "10,2"), right(2, "8,2"), right(2, "8,2"), right(2, "8,2"),
-            "2026-03-01T09:00:00+01:00,Noname,2,16" + missed, "2026-03-02T09:00:00+01:00,Noname,2,16" + missed,
-            "2026-03-03T09:00:00+01:00,Noname,2,16" + missed, right(3, "3,10") })
-        content += line + '\n';
-    QVERIFY(writeAll(historyFile(), content));
-    const Clock clock
-        = Clock::standingAt(QDateTime::fromString(QStringLiteral("2026-03-09T12:00:00+01:00"), Qt::ISODate));
-    const auto window = openWindow(clock);
+    QVERIFY(writeAll(historyFile(), levelsFixture()));
+    const auto window = openWindow(Clock::standingAt(levelsMoment()));
     window->setPalette(palette);
 
     auto *table = window->findChild<QTableView *>(QStringLiteral("skillsTable"));
@@ -1468,8 +1531,154 @@ void TestHistory::progressLevels()
     QCOMPARE(colours.size(), 3);
 }
 
+void TestHistory::progressExplainsLevels_data()
+{
+    QTest::addColumn<QString>("bases");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("explained");
+    const QString share
+        = QStringLiteral(" %1 % is the share of the rows right in its last 10 rounds, or in all of them "
+                         "where it has fewer; the level looks at the last three alone.");
+    QTest::newRow("Started") << "3 → 10"
+                             << "en"
+                             << QStringLiteral("Started: fewer than three rounds, or one of the last three under 7 "
+                                               "right; next, Familiar: 7 or more in each of the last three rounds.")
+            + share.arg(100);
+    QTest::newRow("Familiar") << "2 → 16"
+                              << "en"
+                              << QStringLiteral("Familiar: 7 or more in each of the last three rounds; next, "
+                                                "Proficient: 9 or more in each of them and no card due.")
+            + share.arg(90);
+    QTest::newRow("Proficient") << "8 → 2"
+                                << "en"
+                                << QStringLiteral("Proficient: 9 or more in each of the last three rounds and no card "
+                                                  "due; next, Mastered: those three rounds over at least 7 days.")
+            + share.arg(100);
+    QTest::newRow("Mastered") << "10 → 2"
+                              << "en"
+                              << QStringLiteral("Mastered: 9 or more in each of the last three rounds, over at least 7 "
+                                                "days, and no card due; the highest level.")
+            + share.arg(100);
+    QTest::newRow("Proficient in Czech")
+        << "8 → 2"
+        << "cs"
+        << QStringLiteral("Jistota: aspoň 9 správně v každém z posledních tří kol a žádná kartička na řadě; další "
+                          "úroveň – Mistrovství: tato tři kola rozložená aspoň do 7 dnů. 100 % je podíl správných "
+                          "řádků v posledních 10 kolech, nebo ve všech, je-li jich méně; úroveň hledí jen na poslední "
+                          "tři kola.");
+}
+
+// For the skill selected the view says, under the table, what its level
+// means, what the next level asks, and what its share right counts; a screen
+// reader hears the same as the description of its cells.
+void TestHistory::progressExplainsLevels()
+{
+    QFETCH(QString, bases);
+    QFETCH(QString, language);
+    QFETCH(QString, explained);
+    QTranslator catalog;
+    if (language != QLatin1String("en")) {
+        QVERIFY(catalog.load(QStringLiteral("digitrain_") + language, QStringLiteral(":/trans")));
+        QCoreApplication::installTranslator(&catalog);
+    }
+    QVERIFY(writeAll(historyFile(), levelsFixture()));
+    const auto window = openWindow(QLocale(language), Clock::standingAt(levelsMoment()));
+    window->findChild<QTabWidget *>(QStringLiteral("historyTabs"))->setCurrentIndex(1);
+    auto *table = window->findChild<QTableView *>(QStringLiteral("skillsTable"));
+    int row = 0;
+    while (row < table->model()->rowCount() && skillCell(window.get(), row, 0) != bases)
+        ++row;
+    QVERIFY(row < table->model()->rowCount());
+    table->setCurrentIndex(table->model()->index(row, 0));
+
+    const auto *label = window->findChild<QLabel *>(QStringLiteral("levelLabel"));
+    QVERIFY(label);
+    QVERIFY(label->isVisible());
+    QCOMPARE(label->text(), explained);
+    QAccessibleTableInterface *cells = QAccessible::queryAccessibleInterface(table)->tableInterface();
+    for (const int column : { 0, 3 })
+        QCOMPARE(cells->cellAt(row, column)->text(QAccessible::Description), explained);
+}
+
+void TestHistory::progressRoom_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "en";
+    QTest::newRow("Czech") << "cs";
+    QTest::newRow("Russian") << "ru";
+}
+
+// On a screen of 1280 by 1024 the skills table shows all of its ten skills
+// and every column whole, and the missed values keep the room of a few rows.
+void TestHistory::progressRoom()
+{
+    QFETCH(QString, language);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    if (screen.width() < 1280 || screen.height() < 1024)
+        QSKIP("Needs a screen of 1280 by 1024 pixels: see the test progress_1280x1024");
+    QTranslator catalog;
+    if (language != QLatin1String("en")) {
+        QVERIFY(catalog.load(QStringLiteral("digitrain_") + language, QStringLiteral(":/trans")));
+        QCoreApplication::installTranslator(&catalog);
+    }
+    // Ten skills, one with every twist and a signed form; each a card missed in 1000s.
+    QByteArray content = headerLine + '\n';
+    const QList<QByteArray> skills = { "2,10,0,65535,true,true", "2,10,0,255,false,false", "16,10,0,255,false,false",
+        "10,16,0,65535,false,false", "8,2,0,255,false,false", "2,16,0,65535,false,true", "10,2,0,255,false,false",
+        "36,10,0,255,false,false", "10,36,0,65535,false,false", "3,7,0,255,false,false" };
+    for (int i = 0; i < skills.size(); ++i) {
+        content += "2026-03-0" + QByteArray::number(1 + i % 5) + "T09:00:00+01:00,Noname," + skills[i]
+            + ",9,30,200,start,200 1 2 3 4 5 6 7 8 9," + (i == 0 ? "1" : "0") + '\n';
+    }
+    QVERIFY(writeAll(historyFile(), content));
+    const auto window = openWindow(QLocale(language), Clock::standingAt(levelsMoment()));
+    window->findChild<QTabWidget *>(QStringLiteral("historyTabs"))->setCurrentIndex(1);
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QCoreApplication::processEvents();
+
+    auto *table = window->findChild<QTableView *>(QStringLiteral("skillsTable"));
+    QCOMPARE(table->model()->rowCount(), skills.size());
+    QVERIFY(window->frameGeometry().width() <= screen.width());
+    const int rowHeight = table->verticalHeader()->defaultSectionSize();
+    QVERIFY2(table->viewport()->height() >= skills.size() * rowHeight,
+        qPrintable(QStringLiteral("%1 rows of %2 px in %3 px")
+                       .arg(skills.size())
+                       .arg(rowHeight)
+                       .arg(table->viewport()->height())));
+    QVERIFY(!table->verticalScrollBar()->isVisible());
+    QVERIFY2(table->horizontalHeader()->length() <= table->viewport()->width(),
+        qPrintable(QStringLiteral("columns of %1 px in %2 px")
+                       .arg(table->horizontalHeader()->length())
+                       .arg(table->viewport()->width())));
+    QVERIFY(!table->horizontalScrollBar()->isVisible());
+    const auto *missed = window->findChild<QTableView *>(QStringLiteral("missedTable"));
+    QVERIFY2(missed->viewport()->height() >= 3 * missed->verticalHeader()->defaultSectionSize(),
+        qPrintable(QString::number(missed->viewport()->height())));
+}
+
+// The header's tooltips are rich text, which a tooltip wraps: the rules of
+// the levels in Czech are no line across the screen.
+void TestHistory::progressHeaderTipsWrap()
+{
+    QTranslator catalog;
+    QVERIFY(catalog.load(QStringLiteral("digitrain_cs"), QStringLiteral(":/trans")));
+    QCoreApplication::installTranslator(&catalog);
+    QVERIFY(writeAll(historyFile(), levelsFixture()));
+    const auto window = openWindow(QLocale(QStringLiteral("cs_CZ")), Clock::standingAt(levelsMoment()));
+    const QAbstractItemModel *skills = window->findChild<QTableView *>(QStringLiteral("skillsTable"))->model();
+    for (int column = 0; column < skills->columnCount(); ++column) {
+        const QString tip = skills->headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString();
+        if (tip.isEmpty())
+            continue;
+        QVERIFY2(Qt::mightBeRichText(tip), qPrintable(tip));
+    }
+    const QString levels = skills->headerData(3, Qt::Horizontal, Qt::ToolTipRole).toString();
+    QVERIFY2(levels.contains(QStringLiteral("Začátek: aspoň jedno kolo.")), qPrintable(levels));
+}
+
 // The view is worked from the keyboard: Ctrl+Tab opens it, Tab goes through
-// its tables, the arrows choose a skill, and its labels' keys reach them.
+// its tables and the review of the skill between them, the arrows choose a
+// skill, and its labels' keys reach the tables.
 void TestHistory::progressKeyboard()
 {
     QVERIFY(writeAll(historyFile(), fixtureFile()));
@@ -1496,6 +1705,8 @@ void TestHistory::progressKeyboard()
     QCOMPARE(skillsTable->currentIndex().row(), 2);
     QCOMPARE(missedTasks(window.get()), QStringList({ "ffff" }));
     QTest::keyClick(skillsTable, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("reviewSkillButton"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), missedTable);
     QTest::keyClick(missedTable, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("exportButton"));

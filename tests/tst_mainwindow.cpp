@@ -272,6 +272,8 @@ private slots:
     void escapeStops();
     void quitShortcut();
     void accessibleTexts();
+    void answerSaysHowNumbersAreWritten_data();
+    void answerSaysHowNumbersAreWritten();
     void slipSaidFirst();
     void scoreHeard_data();
     void scoreHeard();
@@ -1897,12 +1899,15 @@ void TestMainWindow::accessibleTexts()
     clickStart();
     // A number written in a base is read out digit by digit.
     const auto taskDescription = [this](int row) {
-        return QStringLiteral("Task %1 in base 16, answer in base 2").arg(Drill::spokenDigits(taskLabel(row)->text()));
+        return QStringLiteral("Task %1 in base 16, answer in base 2\n"
+                              "Numbers in base 16 and base 2 are written with the two bytes of their 16-bit value "
+                              "exchanged.")
+            .arg(Drill::spokenDigits(taskLabel(row)->text()));
     };
     for (int row = 0; row < Drill::taskCount; ++row) {
         QCOMPARE(accessibleText(answerEdit(row), QAccessible::Name), QStringLiteral("Answer %1").arg(row + 1));
         QCOMPARE(accessibleText(answerEdit(row), QAccessible::Description), taskDescription(row));
-        QCOMPARE(taskDescription(row).count(u' '), 4 + 7);
+        QCOMPARE(taskDescription(row).section(u'\n', 0, 0).count(u' '), 4 + 7);
     }
     emptyLabelsNamed(false, true, true);
 
@@ -1944,6 +1949,47 @@ void TestMainWindow::accessibleTexts()
         QCOMPARE(accessibleText(answerEdit(row), QAccessible::Description), taskDescription(row));
     }
     emptyLabelsNamed(false, true, true);
+}
+
+void TestMainWindow::answerSaysHowNumbersAreWritten_data()
+{
+    QTest::addColumn<DrillSettings>("settings");
+    QTest::addColumn<QStringList>("lines");
+    using Form = SignedForm;
+    QTest::newRow("unsigned") << record(2, 10) << QStringList();
+    QTest::newRow("two's complement") << withForm(record(2, 10), Form::TwosComplement)
+                                      << QStringList { "Two's complement, 8 bits" };
+    QTest::newRow("one's complement, wide")
+        << withForm(record(10, 2, 0, 65535), Form::OnesComplement) << QStringList { "One's complement, 16 bits" };
+    QTest::newRow("sign and magnitude") << withForm(record(16, 10, 0, 300), Form::SignAndMagnitude)
+                                        << QStringList { "Sign and magnitude, 16 bits" };
+    QTest::newRow("digits reversed, two's complement")
+        << withForm(record(10, 2, 0, 255, true), Form::TwosComplement)
+        << QStringList { "Numbers in base 2 are written least significant digit first.", "Two's complement, 8 bits" };
+    QTest::newRow("bytes exchanged in one base") << record(16, 10, 0, 65535, false,
+        true) << QStringList { "Numbers in base 16 are written with the two bytes of their 16-bit value exchanged." };
+    // What changes nothing is not said.
+    QTest::newRow("idle twists") << record(16, 10, 0, 255, true, true) << QStringList();
+    QTest::newRow("idle form") << withForm(record(2, 16), Form::TwosComplement) << QStringList();
+}
+
+// During a round each answer's description says, after its task, how the
+// numbers of the round are written: the twists that apply and the signed
+// form with its width.
+void TestMainWindow::answerSaysHowNumbersAreWritten()
+{
+    QFETCH(DrillSettings, settings);
+    QFETCH(QStringList, lines);
+    usePresetFile({ { QStringLiteral("drill"), settings } });
+    choosePreset(QStringLiteral("drill"));
+    clickStart();
+    for (int row = 0; row < Drill::taskCount; ++row) {
+        const QStringList task { QStringLiteral("Task %1 in base %2, answer in base %3")
+                                     .arg(Drill::spokenDigits(taskLabel(row)->text()))
+                                     .arg(settings.baseSource)
+                                     .arg(settings.baseDestination) };
+        QCOMPARE(accessibleText(answerEdit(row), QAccessible::Description).split(u'\n'), task + lines);
+    }
 }
 
 // A wrong answer that is a known slip says which, before the steps, in the

@@ -21,6 +21,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTranslator>
 
@@ -114,6 +116,7 @@ private slots:
     void reviewDue_data();
     void reviewDue();
     void reviewDealsTheDueCards();
+    void reviewOfASkill();
     void historyWindowSpeaksTheLanguage();
     void menuBarFitsLongTitles();
 
@@ -363,7 +366,7 @@ void TestPractice::signedSummary_data()
     QTest::newRow("sign and magnitude, 8 bits") << withForm(record(10, 36), SignedForm::SignAndMagnitude) << ""
                                                 << "Sign and magnitude, 8 bits";
     QTest::newRow("in Czech") << withForm(record(2, 10), SignedForm::TwosComplement) << "cs"
-                              << "Dvojkový doplněk, 8 bitů";
+                              << "Doplňkový kód, 8 bitů";
     QTest::newRow("in Russian") << withForm(record(16, 10, 0, 65535), SignedForm::SignAndMagnitude) << "ru"
                                 << "Прямой код, 16 бит";
     // A hand-made preset: a form without a decimal side means nothing, and is not said.
@@ -729,27 +732,33 @@ void TestPractice::reviewDue_data()
     QTest::addColumn<QString>("preset");
     QTest::addColumn<qint64>("hoursAgo");
     QTest::addColumn<QString>("text");
-    QTest::newRow("missed two days ago") << "Default" << qint64(48) << "Review Due (2)";
-    QTest::newRow("missed an hour ago") << "Default" << qint64(1) << "Review Due";
-    // 200 lies outside the range of Small, and 3 inside.
-    QTest::newRow("settings of another skill") << "Hex" << qint64(48) << "Review Due";
-    QTest::newRow("only a card inside the range") << "Small" << qint64(48) << "Review Due (1)";
+    QTest::addColumn<bool>("offered");
+    // Two cards due in each of two skills: the Default's and base 10 to 16.
+    QTest::newRow("missed two days ago") << "Default" << qint64(48) << "Review Due (2, and 2 in other skills)" << true;
+    QTest::newRow("missed an hour ago") << "Default" << qint64(1) << "Review Due" << false;
+    QTest::newRow("settings of another skill") << "Hex" << qint64(48) << "Review Due (4 in other skills)" << false;
+    // 200 lies outside the range of Small, and 3 inside; a card of the skill
+    // outside the range is due in no other skill either.
+    QTest::newRow("only a card inside the range")
+        << "Small" << qint64(48) << "Review Due (1, and 2 in other skills)" << true;
 }
 
 // Review Due counts the cards due for the settings in force when the Practice
-// menu opens, and is offered while there are any and no run is going on.
+// menu opens, and those due in other skills, and is offered while there are
+// any for the settings and no run is going on.
 void TestPractice::reviewDue()
 {
     QFETCH(QString, preset);
     QFETCH(qint64, hoursAgo);
     QFETCH(QString, text);
+    QFETCH(bool, offered);
     QVERIFY(History::append(missedRound(DrillSettings(), { 7, 200 }, hoursAgo)).written);
     QVERIFY(History::append(missedRound(record(10, 16, 0, 255), { 3, 200 }, hoursAgo)).written);
     choosePreset(preset);
     QMenu *practice = widget<QMenu>(QStringLiteral("practiceMenu"));
     QMetaObject::invokeMethod(practice, "aboutToShow");
     QCOMPARE(action("reviewAction")->text(), text);
-    QCOMPARE(action("reviewAction")->isEnabled(), text != QLatin1String("Review Due"));
+    QCOMPARE(action("reviewAction")->isEnabled(), offered);
     QCOMPARE(action("reviewAction")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
     const QList<QAction *> entries = practice->actions();
     QCOMPARE(entries.indexOf(action("reviewAction")), entries.indexOf(action("retryAction")) + 1);
@@ -758,7 +767,7 @@ void TestPractice::reviewDue()
     clickStart();
     QVERIFY(!action("reviewAction")->isEnabled());
     clickStop();
-    QCOMPARE(action("reviewAction")->isEnabled(), text != QLatin1String("Review Due"));
+    QCOMPARE(action("reviewAction")->isEnabled(), offered);
 }
 
 // A Review Due round deals the due cards in rows of their own and new values
@@ -784,6 +793,72 @@ void TestPractice::reviewDealsTheDueCards()
     // Right before they are due again: none is due now.
     QCOMPARE(action("reviewAction")->text(), QStringLiteral("Review Due"));
     QVERIFY(!action("reviewAction")->isEnabled());
+}
+
+// The Progress view starts a review of the skill selected, not of the
+// settings in force: the skill's settings are put in force and its due cards
+// dealt. It is not offered while a round is on.
+void TestPractice::reviewOfASkill()
+{
+    const DrillSettings signedWide = withForm(record(10, 2, 0, 65535), SignedForm::TwosComplement);
+    QVERIFY(History::append(missedRound(DrillSettings(), { 7, 200 }, 48)).written);
+    QVERIFY(History::append(missedRound(signedWide, { 3, 40000 }, 48)).written);
+    QMetaObject::invokeMethod(widget<QMenu>(QStringLiteral("practiceMenu")), "aboutToShow");
+    QCOMPARE(action("reviewAction")->text(), QStringLiteral("Review Due (2, and 2 in other skills)"));
+
+    const auto chooseSkill = [](HistoryWindow *shown, const QString &bases) {
+        shown->findChild<QTabWidget *>(QStringLiteral("historyTabs"))->setCurrentIndex(1);
+        auto *skills = shown->findChild<QTableView *>(QStringLiteral("skillsTable"));
+        for (int row = 0; row < skills->model()->rowCount(); ++row) {
+            if (skills->model()->index(row, 0).data().toString() == bases)
+                skills->setCurrentIndex(skills->model()->index(row, 0));
+        }
+        return shown->findChild<QPushButton *>(QStringLiteral("reviewSkillButton"));
+    };
+    QString offer;
+    {
+        ModalAnswer<HistoryWindow> history([&](HistoryWindow *shown) {
+            QPushButton *review = chooseSkill(shown, QStringLiteral("10 → 2"));
+            offer = review->text();
+            if (review->isEnabled())
+                review->click();
+            else
+                shown->reject();
+        });
+        action("historyAction")->trigger();
+        QVERIFY(history.shown());
+    }
+    QCOMPARE(offer, QStringLiteral("Re&view This Skill (2)"));
+    QVERIFY(isRunning());
+    QCOMPARE(SettingsInForce::instance()->settings(), signedWide);
+    // The pattern 40000 is the task -25536.
+    QList<int> dealt;
+    for (int row = 0; row < Drill::taskCount; ++row)
+        dealt.append(Drill::taskValue(taskLabel(row)->text(), signedWide).value_or(-1));
+    for (const int card : { 3, 40000 })
+        QCOMPARE(dealt.count(card), 1);
+    // Where the focus is once the main window is active again.
+    QCOMPARE(answerEdit(0)->window()->focusWidget(), answerEdit(0));
+
+    // While the round is on, the view shows the count but offers no review.
+    bool offered = true;
+    {
+        ModalAnswer<HistoryWindow> history([&](HistoryWindow *shown) {
+            offered = chooseSkill(shown, QStringLiteral("2 → 10"))->isEnabled();
+            shown->reject();
+        });
+        action("historyAction")->trigger();
+        QVERIFY(history.shown());
+    }
+    QVERIFY(!offered);
+    QCOMPARE(SettingsInForce::instance()->settings(), signedWide);
+
+    for (int row = 0; row < Drill::taskCount; ++row)
+        answerRow(row, Drill::rightAnswer(dealt[row], signedWide));
+    check();
+    const History::Round kept = historyRounds().last();
+    QCOMPARE(kept.kind, History::Kind::Review);
+    QCOMPARE(kept.settings, signedWide);
 }
 
 void TestPractice::historyWindowSpeaksTheLanguage()

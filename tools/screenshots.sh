@@ -22,7 +22,7 @@ if ((${#missing[@]})); then
 fi
 
 cmake -S "$root" -B "$build" >/dev/null
-cmake --build "$build" --parallel --target screenshots digitrain
+cmake --build "$build" --parallel "$(nproc)" --target screenshots digitrain
 
 home="$(mktemp -d)"
 trap 'rm -rf "$home"' EXIT
@@ -51,7 +51,7 @@ echo "doc/signed-en.png"
 mkdir -p "$home/.config/digitrain"
 printf '[Hex]\nbaseSource=16\nbaseDestination=10\nrangeMin=0\nrangeMax=255\nbinInverse=false\nendianBig=false\n' \
     >"$home/.config/digitrain/config.ini"
-env -i HOME="$home" PATH="$PATH" LC_ALL=C.UTF-8 "$build/digitrain" --worksheet "$home/worksheet.pdf" \
+env -i HOME="$home" PATH="$PATH" LC_ALL=C.UTF-8 "$build/src/digitrain" --worksheet "$home/worksheet.pdf" \
     --preset Hex --seed 2026 --key steps --paper a4 --language en
 pdftoppm -png -r 60 -f 1 -l 1 -singlefile "$home/worksheet.pdf" "$root/doc/worksheet"
 pdftoppm -png -r 60 -f 2 -l 2 -singlefile "$home/worksheet.pdf" "$root/doc/worksheet-key"

@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>The seed that deals the tasks, 0 to %1 (default: a new one, printed on the sheet).</source>
-        <translation>Semínko, podle kterého se úlohy rozdají, 0 až %1 (výchozí: nové, vytištěné na listu).</translation>
+        <translation>Číslo varianty, podle kterého se úlohy rozdají, 0 až %1 (výchozí: nové, vytištěné na listu).</translation>
     </message>
     <message>
         <source>The title of the sheet (default: the preset and the bases).</source>
@@ -172,11 +172,11 @@
     </message>
     <message>
         <source>Your answer would be right in two&apos;s complement.</source>
-        <translation>Vaše odpověď by byla správná ve dvojkovém doplňku.</translation>
+        <translation>Vaše odpověď by byla správná v doplňkovém kódu.</translation>
     </message>
     <message>
         <source>Your answer would be right in one&apos;s complement.</source>
-        <translation>Vaše odpověď by byla správná v jedničkovém doplňku.</translation>
+        <translation>Vaše odpověď by byla správná v inverzním kódu.</translation>
     </message>
     <message>
         <source>Your answer would be right in sign and magnitude.</source>
@@ -184,11 +184,11 @@
     </message>
     <message>
         <source>Your answer is outside the range of %1-bit two&apos;s complement: %2 to %3.</source>
-        <translation>Vaše odpověď je mimo rozsah %1bitového dvojkového doplňku: %2 až %3.</translation>
+        <translation>Vaše odpověď je mimo rozsah %1bitového doplňkového kódu: %2 až %3.</translation>
     </message>
     <message>
         <source>Your answer is outside the range of %1-bit one&apos;s complement: %2 to %3.</source>
-        <translation>Vaše odpověď je mimo rozsah %1bitového jedničkového doplňku: %2 až %3.</translation>
+        <translation>Vaše odpověď je mimo rozsah %1bitového inverzního kódu: %2 až %3.</translation>
     </message>
     <message>
         <source>Your answer is outside the range of %1-bit sign and magnitude: %2 to %3.</source>
@@ -256,7 +256,7 @@
     </message>
     <message>
         <source>Check: %1 is %2 in base 2, its bits inverted %3</source>
-        <translation>Zkouška: %1 je ve dvojkové soustavě %2, s obrácenými bity %3</translation>
+        <translation>Zkouška: %1 je ve dvojkové soustavě %2, po inverzi bitů %3</translation>
     </message>
     <message>
         <source>Check: %1 is %2 in base 2, its bits inverted %3, which is %4</source>
@@ -600,11 +600,11 @@ Cvičení pokračuje jako obvykle, ale kola se zatím neukládají. Nic z toho, 
     </message>
     <message>
         <source>Review Due</source>
-        <translation>Opakování na řadě</translation>
+        <translation>Naplánované opakování</translation>
     </message>
     <message>
         <source>Review Due (%1)</source>
-        <translation>Opakování na řadě (%1)</translation>
+        <translation>Naplánované opakování (%1)</translation>
     </message>
     <message>
         <source>History...</source>
@@ -668,15 +668,35 @@ Cvičení pokračuje jako obvykle, ale kola se zatím neukládají. Nic z toho, 
     </message>
     <message>
         <source>Two&apos;s complement, %1 bits</source>
-        <translation>Dvojkový doplněk, %1 bitů</translation>
+        <translation>Doplňkový kód, %1 bitů</translation>
     </message>
     <message>
         <source>One&apos;s complement, %1 bits</source>
-        <translation>Jedničkový doplněk, %1 bitů</translation>
+        <translation>Inverzní kód, %1 bitů</translation>
     </message>
     <message>
         <source>Sign and magnitude, %1 bits</source>
         <translation>Přímý kód, %1 bitů</translation>
+    </message>
+    <message>
+        <source>Numbers in base 2 are written least significant digit first.</source>
+        <translation>Čísla ve dvojkové soustavě se píší od nejnižší číslice.</translation>
+    </message>
+    <message>
+        <source>Numbers in base %1 and base %2 are written with the two bytes of their 16-bit value exchanged.</source>
+        <translation>Čísla o základu %1 a %2 se píší s prohozenými dvěma bajty své 16bitové hodnoty.</translation>
+    </message>
+    <message>
+        <source>Numbers in base %1 are written with the two bytes of their 16-bit value exchanged.</source>
+        <translation>Čísla o základu %1 se píší s prohozenými dvěma bajty své 16bitové hodnoty.</translation>
+    </message>
+    <message>
+        <source>Review Due (%1, and %2 in other skills)</source>
+        <translation>Naplánované opakování (%1 a dalších %2 v jiných dovednostech)</translation>
+    </message>
+    <message>
+        <source>Review Due (%1 in other skills)</source>
+        <translation>Naplánované opakování (%1 v jiných dovednostech)</translation>
     </message>
 </context>
 <context>
@@ -691,7 +711,7 @@ Cvičení pokračuje jako obvykle, ale kola se zatím neukládají. Nic z toho, 
     </message>
     <message>
         <source>retired</source>
-        <translation>vyřazená</translation>
+        <translation>naučená</translation>
     </message>
     <message>
         <source>Task</source>
@@ -866,7 +886,7 @@ Cvičení pokračuje jako obvykle, ale kola se zatím neukládají. Nic z toho, 
     </message>
     <message>
         <source>Two&apos;s complement</source>
-        <translation>Dvojkový doplněk</translation>
+        <translation>Doplňkový kód</translation>
     </message>
     <message>
         <source>A pattern with the top bit set stands for itself less 2 to the power of the width: 11111011 is 251 − 256 = −5.</source>
@@ -874,11 +894,11 @@ Cvičení pokračuje jako obvykle, ale kola se zatím neukládají. Nic z toho, 
     </message>
     <message>
         <source>One&apos;s complement</source>
-        <translation>Jedničkový doplněk</translation>
+        <translation>Inverzní kód</translation>
     </message>
     <message>
         <source>A negative number has the bits of its magnitude inverted: 11111011 is −4, and 11111111 is the negative zero.</source>
-        <translation>Záporné číslo má obrácené bity své absolutní hodnoty: 11111011 je −4 a 11111111 je záporná nula.</translation>
+        <translation>Záporné číslo má invertované bity své absolutní hodnoty: 11111011 je −4 a 11111111 je záporná nula.</translation>
     </message>
     <message>
         <source>Sign and magnitude</source>
@@ -901,7 +921,7 @@ Cvičení pokračuje jako obvykle, ale kola se zatím neukládají. Nic z toho, 
     <name>Worksheet</name>
     <message>
         <source>Write each number of base %1 in base %2.</source>
-        <translation>Zapište každé číslo o základu %1 v soustavě o základu %2.</translation>
+        <translation>Převeďte každé číslo ze soustavy o základu %1 do soustavy o základu %2.</translation>
     </message>
     <message>
         <source>Numbers in base 2 are written least significant digit first.</source>
@@ -945,7 +965,7 @@ Cvičení pokračuje jako obvykle, ale kola se zatím neukládají. Nic z toho, 
     </message>
     <message>
         <source>seed %1</source>
-        <translation>semínko %1</translation>
+        <translation>číslo varianty %1</translation>
     </message>
     <message>
         <source>%1: base %2 to base %3</source>
@@ -953,11 +973,11 @@ Cvičení pokračuje jako obvykle, ale kola se zatím neukládají. Nic z toho, 
     </message>
     <message>
         <source>two&apos;s complement, %1 bits</source>
-        <translation>dvojkový doplněk, %1 bitů</translation>
+        <translation>doplňkový kód, %1 bitů</translation>
     </message>
     <message>
         <source>one&apos;s complement, %1 bits</source>
-        <translation>jedničkový doplněk, %1 bitů</translation>
+        <translation>inverzní kód, %1 bitů</translation>
     </message>
     <message>
         <source>sign and magnitude, %1 bits</source>
@@ -980,11 +1000,11 @@ Cvičení pokračuje jako obvykle, ale kola se zatím neukládají. Nic z toho, 
     </message>
     <message>
         <source>S&amp;eed:</source>
-        <translation>&amp;Semínko:</translation>
+        <translation>Číslo &amp;varianty:</translation>
     </message>
     <message>
         <source>&amp;New Seed</source>
-        <translation>&amp;Nové semínko</translation>
+        <translation>&amp;Nová varianta</translation>
     </message>
     <message>
         <source>T&amp;itle:</source>
@@ -1112,6 +1132,14 @@ Cvičení pokračuje jako obvykle, ale kola se zatím neukládají. Nic z toho, 
         <source>Most-missed values of the selected skill</source>
         <translation>Nejčastěji chybná čísla vybrané dovednosti</translation>
     </message>
+    <message>
+        <source>No rounds yet: the levels of the skills show here once you have played some.</source>
+        <translation>Zatím žádná kola: úrovně dovedností se tu ukážou, až nějaká odehrajete.</translation>
+    </message>
+    <message>
+        <source>Re&amp;view This Skill (%1)</source>
+        <translation>&amp;Opakovat tuto dovednost (%1)</translation>
+    </message>
 </context>
 <context>
     <name>SkillModel</name>
@@ -1157,7 +1185,7 @@ Cvičení pokračuje jako obvykle, ale kola se zatím neukládají. Nic z toho, 
     </message>
     <message>
         <source>Started: a round or more. Familiar: the last three rounds each at least 7 right. Proficient: each at least 9, and no card due. Mastered: proficient over at least 7 days.</source>
-        <translation>Začátečník: aspoň jedno kolo. Pokročilý: v každém z posledních tří kol aspoň 7 správně. Zdatný: v každém aspoň 9 a žádná kartička na řadě. Mistr: zdatný v kolech rozložených aspoň do 7 dnů.</translation>
+        <translation>Začátek: aspoň jedno kolo. Základy: v každém z posledních tří kol aspoň 7 správně. Jistota: v každém aspoň 9 a žádná kartička na řadě. Mistrovství: jistota v kolech rozložených aspoň do 7 dnů.</translation>
     </message>
     <message>
         <source>The share of the rows right in the last 10 rounds</source>
@@ -1205,23 +1233,23 @@ Cvičení pokračuje jako obvykle, ale kola se zatím neukládají. Nic z toho, 
     </message>
     <message>
         <source>Cards retired</source>
-        <translation>Vyřazené kartičky</translation>
+        <translation>Naučené kartičky</translation>
     </message>
     <message>
         <source>Started</source>
-        <translation>Začátečník</translation>
+        <translation>Začátek</translation>
     </message>
     <message>
         <source>Familiar</source>
-        <translation>Pokročilý</translation>
+        <translation>Základy</translation>
     </message>
     <message>
         <source>Proficient</source>
-        <translation>Zdatný</translation>
+        <translation>Jistota</translation>
     </message>
     <message>
         <source>Mastered</source>
-        <translation>Mistr</translation>
+        <translation>Mistrovství</translation>
     </message>
     <message>
         <source>Missed values due to be asked again now</source>
@@ -1229,15 +1257,35 @@ Cvičení pokračuje jako obvykle, ale kola se zatím neukládají. Nic z toho, 
     </message>
     <message>
         <source>two&apos;s complement</source>
-        <translation>dvojkový doplněk</translation>
+        <translation>doplňkový kód</translation>
     </message>
     <message>
         <source>one&apos;s complement</source>
-        <translation>jedničkový doplněk</translation>
+        <translation>inverzní kód</translation>
     </message>
     <message>
         <source>sign and magnitude</source>
         <translation>přímý kód</translation>
+    </message>
+    <message>
+        <source>%1 is the share of the rows right in its last 10 rounds, or in all of them where it has fewer; the level looks at the last three alone.</source>
+        <translation>%1 je podíl správných řádků v posledních 10 kolech, nebo ve všech, je-li jich méně; úroveň hledí jen na poslední tři kola.</translation>
+    </message>
+    <message>
+        <source>%1: fewer than three rounds, or one of the last three under %2 right; next, %3: %2 or more in each of the last three rounds.</source>
+        <translation>%1: méně než tři kola, nebo v jednom z posledních tří méně než %2 správně; další úroveň – %3: aspoň %2 správně v každém z posledních tří kol.</translation>
+    </message>
+    <message>
+        <source>%1: %2 or more in each of the last three rounds; next, %3: %4 or more in each of them and no card due.</source>
+        <translation>%1: aspoň %2 správně v každém z posledních tří kol; další úroveň – %3: aspoň %4 v každém z nich a žádná kartička na řadě.</translation>
+    </message>
+    <message>
+        <source>%1: %2 or more in each of the last three rounds and no card due; next, %3: those three rounds over at least %4 days.</source>
+        <translation>%1: aspoň %2 správně v každém z posledních tří kol a žádná kartička na řadě; další úroveň – %3: tato tři kola rozložená aspoň do %4 dnů.</translation>
+    </message>
+    <message>
+        <source>%1: %2 or more in each of the last three rounds, over at least %3 days, and no card due; the highest level.</source>
+        <translation>%1: aspoň %2 správně v každém z posledních tří kol, rozložených aspoň do %3 dnů, a žádná kartička na řadě; nejvyšší úroveň.</translation>
     </message>
 </context>
 <context>

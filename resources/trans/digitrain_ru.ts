@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>The seed that deals the tasks, 0 to %1 (default: a new one, printed on the sheet).</source>
-        <translation>Зерно, по которому составляются задачи, от 0 до %1 (по умолчанию новое, оно печатается на листе).</translation>
+        <translation>Номер варианта, по которому составляются задачи, от 0 до %1 (по умолчанию новый, он печатается на листе).</translation>
     </message>
     <message>
         <source>The title of the sheet (default: the preset and the bases).</source>
@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>%1 is not negative, so the pattern is %1 itself</source>
-        <translation>%1 не отрицательно, поэтому код — само число %1</translation>
+        <translation>%1 неотрицательно, поэтому код — само число %1</translation>
     </message>
     <message>
         <source>%1 is the negative zero: %2 − %3 = %4</source>
@@ -600,11 +600,11 @@ The drill goes on as usual, but rounds are not kept while this lasts. Nothing th
     </message>
     <message>
         <source>Review Due</source>
-        <translation>Пора повторить</translation>
+        <translation>Повторение по графику</translation>
     </message>
     <message>
         <source>Review Due (%1)</source>
-        <translation>Пора повторить (%1)</translation>
+        <translation>Повторение по графику (%1)</translation>
     </message>
     <message>
         <source>History...</source>
@@ -677,6 +677,26 @@ The drill goes on as usual, but rounds are not kept while this lasts. Nothing th
     <message>
         <source>Sign and magnitude, %1 bits</source>
         <translation>Прямой код, %1 бит</translation>
+    </message>
+    <message>
+        <source>Numbers in base 2 are written least significant digit first.</source>
+        <translation>Числа в двоичной системе записываются начиная с младшей цифры.</translation>
+    </message>
+    <message>
+        <source>Numbers in base %1 and base %2 are written with the two bytes of their 16-bit value exchanged.</source>
+        <translation>Числа с основаниями %1 и %2 записываются с переставленными байтами своего 16-битного значения.</translation>
+    </message>
+    <message>
+        <source>Numbers in base %1 are written with the two bytes of their 16-bit value exchanged.</source>
+        <translation>Числа с основанием %1 записываются с переставленными байтами своего 16-битного значения.</translation>
+    </message>
+    <message>
+        <source>Review Due (%1, and %2 in other skills)</source>
+        <translation>Повторение по графику (%1, и ещё %2 в других навыках)</translation>
+    </message>
+    <message>
+        <source>Review Due (%1 in other skills)</source>
+        <translation>Повторение по графику (%1 в других навыках)</translation>
     </message>
 </context>
 <context>
@@ -929,7 +949,7 @@ The drill goes on as usual, but rounds are not kept while this lasts. Nothing th
     </message>
     <message>
         <source>base %1 to base %2</source>
-        <translation>с основания %1 на основание %2</translation>
+        <translation>из системы с основанием %1 в систему с основанием %2</translation>
     </message>
     <message>
         <source>numbers %1 to %2</source>
@@ -945,11 +965,11 @@ The drill goes on as usual, but rounds are not kept while this lasts. Nothing th
     </message>
     <message>
         <source>seed %1</source>
-        <translation>зерно %1</translation>
+        <translation>вариант %1</translation>
     </message>
     <message>
         <source>%1: base %2 to base %3</source>
-        <translation>%1: с основания %2 на основание %3</translation>
+        <translation>%1: из системы с основанием %2 в систему с основанием %3</translation>
     </message>
     <message>
         <source>two&apos;s complement, %1 bits</source>
@@ -980,11 +1000,11 @@ The drill goes on as usual, but rounds are not kept while this lasts. Nothing th
     </message>
     <message>
         <source>S&amp;eed:</source>
-        <translation>З&amp;ерно:</translation>
+        <translation>Номер &amp;варианта:</translation>
     </message>
     <message>
         <source>&amp;New Seed</source>
-        <translation>&amp;Новое зерно</translation>
+        <translation>&amp;Новый вариант</translation>
     </message>
     <message>
         <source>T&amp;itle:</source>
@@ -1112,6 +1132,14 @@ The drill goes on as usual, but rounds are not kept while this lasts. Nothing th
         <source>Most-missed values of the selected skill</source>
         <translation>Чаще всего ошибочные числа выбранного навыка</translation>
     </message>
+    <message>
+        <source>No rounds yet: the levels of the skills show here once you have played some.</source>
+        <translation>Раундов пока нет: уровни навыков появятся здесь, когда вы сыграете несколько раундов.</translation>
+    </message>
+    <message>
+        <source>Re&amp;view This Skill (%1)</source>
+        <translation>По&amp;вторить этот навык (%1)</translation>
+    </message>
 </context>
 <context>
     <name>SkillModel</name>
@@ -1157,7 +1185,7 @@ The drill goes on as usual, but rounds are not kept while this lasts. Nothing th
     </message>
     <message>
         <source>Started: a round or more. Familiar: the last three rounds each at least 7 right. Proficient: each at least 9, and no card due. Mastered: proficient over at least 7 days.</source>
-        <translation>Начато: хотя бы один раунд. Знакомо: в каждом из трёх последних раундов не меньше 7 верных. Уверенно: не меньше 9 и ни одной карточки к повторению. Освоено: уверенно в раундах, растянутых не менее чем на 7 дней.</translation>
+        <translation>Начальный: хотя бы один раунд. Базовый: в каждом из трёх последних раундов не меньше 7 верных. Уверенный: не меньше 9 и ни одной карточки к повторению. Освоен: уверенный уровень в раундах, растянутых не менее чем на 7 дней.</translation>
     </message>
     <message>
         <source>The share of the rows right in the last 10 rounds</source>
@@ -1209,19 +1237,19 @@ The drill goes on as usual, but rounds are not kept while this lasts. Nothing th
     </message>
     <message>
         <source>Started</source>
-        <translation>Начато</translation>
+        <translation>Начальный</translation>
     </message>
     <message>
         <source>Familiar</source>
-        <translation>Знакомо</translation>
+        <translation>Базовый</translation>
     </message>
     <message>
         <source>Proficient</source>
-        <translation>Уверенно</translation>
+        <translation>Уверенный</translation>
     </message>
     <message>
         <source>Mastered</source>
-        <translation>Освоено</translation>
+        <translation>Освоен</translation>
     </message>
     <message>
         <source>Missed values due to be asked again now</source>
@@ -1238,6 +1266,26 @@ The drill goes on as usual, but rounds are not kept while this lasts. Nothing th
     <message>
         <source>sign and magnitude</source>
         <translation>прямой код</translation>
+    </message>
+    <message>
+        <source>%1 is the share of the rows right in its last 10 rounds, or in all of them where it has fewer; the level looks at the last three alone.</source>
+        <translation>%1 — доля верных строк в последних 10 раундах или во всех, если их меньше; уровень учитывает только три последних раунда.</translation>
+    </message>
+    <message>
+        <source>%1: fewer than three rounds, or one of the last three under %2 right; next, %3: %2 or more in each of the last three rounds.</source>
+        <translation>%1: меньше трёх раундов или в одном из трёх последних меньше %2 верных; следующий уровень — %3: не меньше %2 верных в каждом из трёх последних раундов.</translation>
+    </message>
+    <message>
+        <source>%1: %2 or more in each of the last three rounds; next, %3: %4 or more in each of them and no card due.</source>
+        <translation>%1: не меньше %2 верных в каждом из трёх последних раундов; следующий уровень — %3: не меньше %4 в каждом из них и ни одной карточки к повторению.</translation>
+    </message>
+    <message>
+        <source>%1: %2 or more in each of the last three rounds and no card due; next, %3: those three rounds over at least %4 days.</source>
+        <translation>%1: не меньше %2 верных в каждом из трёх последних раундов и ни одной карточки к повторению; следующий уровень — %3: эти три раунда растянуты не менее чем на %4 дней.</translation>
+    </message>
+    <message>
+        <source>%1: %2 or more in each of the last three rounds, over at least %3 days, and no card due; the highest level.</source>
+        <translation>%1: не меньше %2 верных в каждом из трёх последних раундов, растянутых не менее чем на %3 дней, и ни одной карточки к повторению; высший уровень.</translation>
     </message>
 </context>
 <context>

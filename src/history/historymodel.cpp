@@ -54,6 +54,13 @@ QVariant HistoryModel::data(const QModelIndex &index, int role) const
         return QVariant();
     if (role == Qt::DisplayRole)
         return text(round(index.row()), index.column());
+    // A screen reader says the digits of each task one by one, the tasks apart.
+    if (role == Qt::AccessibleTextRole && index.column() == MissedColumn) {
+        QStringList spoken;
+        for (const QString &task : missedTasks(round(index.row())))
+            spoken.append(Drill::spokenDigits(task));
+        return spoken.join(QStringLiteral(", "));
+    }
     if (role == Qt::TextAlignmentRole) {
         const bool figure = index.column() == ScoreColumn || index.column() == TimeColumn;
         return int(Qt::AlignVCenter | (figure ? Qt::AlignRight : Qt::AlignLeft));
@@ -77,17 +84,21 @@ QString HistoryModel::text(const History::Round &round, int column) const
         return tr("%1 from %2").arg(locale.toString(round.right), locale.toString(Drill::taskCount));
     case TimeColumn:
         return tr("%1 s").arg(locale.toString(round.seconds));
-    case MissedColumn: {
-        // Without group separators, which would read as blanks between values.
-        QLocale plain = locale;
-        plain.setNumberOptions(QLocale::OmitGroupSeparator);
-        QStringList values;
-        for (const int value : round.missed)
-            values.append(plain.toString(value));
-        return values.join(QLatin1Char(' '));
-    }
+    case MissedColumn:
+        return missedTasks(round).join(QLatin1Char(' '));
     }
     return QString();
+}
+
+// Each missed value as its task was written, so that a pattern of a signed
+// form reads as the pattern that was asked, not as the value behind it.
+QStringList HistoryModel::missedTasks(const History::Round &round)
+{
+    QStringList tasks;
+    tasks.reserve(round.missed.size());
+    for (const int value : round.missed)
+        tasks.append(Drill::taskText(value, round.settings));
+    return tasks;
 }
 
 QVariant HistoryModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -7,6 +7,7 @@
 #include <QAbstractTableModel>
 #include <QList>
 #include <QLocale>
+#include <QStringList>
 
 // The rounds of the history as a table, newest first, narrowed down to the
 // rounds of one source and one destination base where asked.
@@ -44,6 +45,7 @@ public:
 
 private:
     QString text(const History::Round &round, int column) const;
+    static QStringList missedTasks(const History::Round &round);
 
     // Newest first.
     QList<History::Round> rounds;

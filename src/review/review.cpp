@@ -9,13 +9,9 @@ namespace Review {
 
 namespace {
 
-// Rounds of a level, from the last.
-constexpr int levelRounds = 3;
 // Rounds of the share right and the time per task, from the last.
 constexpr int recentRounds = 10;
-constexpr int familiarScore = 7;
-constexpr int proficientScore = 9;
-constexpr qint64 masteredSpan = 7 * daySeconds;
+constexpr qint64 masteredSpan = masteredDays * daySeconds;
 
 int keyOf(const Skill &skill)
 {
@@ -342,6 +338,20 @@ int dueCount(const DrillSettings &settings, const QDateTime &at, const QString &
 {
     const History::Loaded loaded = History::load(file);
     return Schedule::ofContent(loaded.content, &settings).dueCount(settings, at);
+}
+
+DueCounts dueCounts(const DrillSettings &settings, const QDateTime &at, const QString &file)
+{
+    const History::Loaded loaded = History::load(file);
+    const Schedule schedule = Schedule::ofContent(loaded.content);
+    DueCounts counts;
+    counts.here = schedule.dueCount(settings, at);
+    const Skill skill = skillOf(settings);
+    for (const Progress &progress : schedule.progress(at)) {
+        if (progress.skill != skill)
+            counts.elsewhere += progress.due;
+    }
+    return counts;
 }
 
 QList<int> reviewValues(quint32 seed, const QList<Card> &due, const DrillSettings &settings)

@@ -68,6 +68,13 @@ struct Card
     QDateTime lastMiss;
 };
 
+// What a level asks of the last rounds of a skill: how many, and each
+// round's least score; and of mastery, the days those rounds span at least.
+constexpr int levelRounds = 3;
+constexpr int familiarScore = 7;
+constexpr int proficientScore = 9;
+constexpr int masteredDays = 7;
+
 enum class Level {
     // At least one round.
     Started,
@@ -159,6 +166,13 @@ private:
 // The cards due for the settings, most overdue first.
 QList<Card> dueCards(const DrillSettings &settings, const QDateTime &at, const QString &file = History::path());
 int dueCount(const DrillSettings &settings, const QDateTime &at, const QString &file = History::path());
+// The cards due for the settings, and those due in every other skill, from one reading of the file.
+struct DueCounts
+{
+    int here = 0;
+    int elsewhere = 0;
+};
+DueCounts dueCounts(const DrillSettings &settings, const QDateTime &at, const QString &file = History::path());
 // The ten values of a Review Due round: the first ten cards, each in a row
 // chosen at random from the seed, and in the other rows new values drawn from
 // the range, none of them a card's while the range holds others.

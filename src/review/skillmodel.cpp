@@ -36,6 +36,11 @@ QVariant SkillModel::data(const QModelIndex &index, int role) const
         const bool figure = index.column() >= RoundsColumn;
         return int(Qt::AlignVCenter | (figure ? Qt::AlignRight : Qt::AlignLeft));
     }
+    case Qt::AccessibleDescriptionRole:
+        // Where the focus goes as a skill is chosen, and its level.
+        if (index.column() == BasesColumn || index.column() == LevelColumn)
+            return explanation(index.row());
+        return QVariant();
     case Qt::ForegroundRole:
         if (index.column() == LevelColumn && !backgrounds.isEmpty()) {
             const QColor colour = levelColour(progress.level, backgrounds);
@@ -99,25 +104,9 @@ QVariant SkillModel::headerData(int section, Qt::Orientation orientation, int ro
     if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
         return QAbstractTableModel::headerData(section, orientation, role);
     if (role == Qt::ToolTipRole) {
-        switch (section) {
-        case TwistsColumn:
-            return tr("How the binary digits and the bytes of the tasks are written");
-        case RangeColumn:
-            return tr("Ranges up to 255 and ranges above it are separate skills");
-        case LevelColumn:
-            return tr("Started: a round or more. Familiar: the last three rounds each at least 7 right. Proficient: "
-                      "each at least 9, and no card due. Mastered: proficient over at least 7 days.");
-        case RightColumn:
-            return tr("The share of the rows right in the last 10 rounds");
-        case SecondsColumn:
-            return tr("The median of the last 10 rounds");
-        case DueColumn:
-            return tr("Missed values due to be asked again now");
-        case RetiredColumn:
-            return tr("Missed values answered right three times, days apart");
-        default:
-            return QVariant();
-        }
+        // As rich text, which a tooltip wraps, where a long plain line would run across the screen.
+        const QString tip = headerTip(section);
+        return tip.isEmpty() ? QVariant() : QVariant(QStringLiteral("<p>%1</p>").arg(tip.toHtmlEscaped()));
     }
     switch (section) {
     case BasesColumn:
@@ -140,6 +129,29 @@ QVariant SkillModel::headerData(int section, Qt::Orientation orientation, int ro
         return tr("Cards retired");
     }
     return QVariant();
+}
+
+QString SkillModel::headerTip(int section)
+{
+    switch (section) {
+    case TwistsColumn:
+        return tr("How the binary digits and the bytes of the tasks are written");
+    case RangeColumn:
+        return tr("Ranges up to 255 and ranges above it are separate skills");
+    case LevelColumn:
+        return tr("Started: a round or more. Familiar: the last three rounds each at least 7 right. Proficient: "
+                  "each at least 9, and no card due. Mastered: proficient over at least 7 days.");
+    case RightColumn:
+        return tr("The share of the rows right in the last 10 rounds");
+    case SecondsColumn:
+        return tr("The median of the last 10 rounds");
+    case DueColumn:
+        return tr("Missed values due to be asked again now");
+    case RetiredColumn:
+        return tr("Missed values answered right three times, days apart");
+    default:
+        return QString();
+    }
 }
 
 const Review::Progress &SkillModel::skill(int row) const
@@ -165,6 +177,44 @@ QString SkillModel::levelText(Review::Level level)
         return tr("Proficient");
     case Review::Level::Mastered:
         return tr("Mastered");
+    }
+    return QString();
+}
+
+QString SkillModel::explanation(int row) const
+{
+    const Review::Progress &progress = skills[row];
+    const QString share = text(progress, RightColumn);
+    return levelRule(progress.level) + QLatin1Char(' ')
+        + tr("%1 is the share of the rows right in its last 10 rounds, or in all of them where it has fewer; the "
+             "level looks at the last three alone.")
+              .arg(share);
+}
+
+QString SkillModel::levelRule(Review::Level level)
+{
+    // The words say three rounds.
+    static_assert(Review::levelRounds == 3);
+    const QString familiar = QString::number(Review::familiarScore);
+    const QString proficient = QString::number(Review::proficientScore);
+    const QString days = QString::number(Review::masteredDays);
+    switch (level) {
+    case Review::Level::Started:
+        return tr("%1: fewer than three rounds, or one of the last three under %2 right; next, %3: %2 or more in "
+                  "each of the last three rounds.")
+            .arg(levelText(level), familiar, levelText(Review::Level::Familiar));
+    case Review::Level::Familiar:
+        return tr("%1: %2 or more in each of the last three rounds; next, %3: %4 or more in each of them and no "
+                  "card due.")
+            .arg(levelText(level), familiar, levelText(Review::Level::Proficient), proficient);
+    case Review::Level::Proficient:
+        return tr("%1: %2 or more in each of the last three rounds and no card due; next, %3: those three rounds "
+                  "over at least %4 days.")
+            .arg(levelText(level), proficient, levelText(Review::Level::Mastered), days);
+    case Review::Level::Mastered:
+        return tr("%1: %2 or more in each of the last three rounds, over at least %3 days, and no card due; the "
+                  "highest level.")
+            .arg(levelText(level), proficient, days);
     }
     return QString();
 }

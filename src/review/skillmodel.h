@@ -40,13 +40,20 @@ public:
     // The rows are shown on these, the plain rows and the alternate ones.
     void setBackgrounds(const QColor &base, const QColor &alternate);
 
+    // What the level of the skill in the row means, what the next level asks,
+    // and what its share right counts, in sentences to show and to be read out.
+    QString explanation(int row) const;
+
     static QString levelText(Review::Level level);
+    // What a level asks of the last rounds, and what the next one asks more.
+    static QString levelRule(Review::Level level);
     // The colour that a level's word is written in, as an addition to the word,
     // with enough contrast against each background; none for Started.
     static QColor levelColour(Review::Level level, const QList<QColor> &backgrounds);
 
 private:
     QString text(const Review::Progress &skill, int column) const;
+    static QString headerTip(int section);
 
     QList<Review::Progress> skills;
     QLocale locale;

@@ -277,11 +277,44 @@ void DrillPanel::showChecked(const QList<DrillSession::CheckedRow> &rows, const 
     beginReview(rows);
 }
 
+// The task, its bases, and each twist and signed form that changes how its
+// numbers are written, a line each, in the words of the settings summary.
 QString DrillPanel::taskDescription(const QString &task, const DrillSettings &settings) const
 {
-    return WindowTexts::tr("Task %1 in base %2, answer in base %3")
-        .arg(
-            Drill::spokenDigits(task), QString::number(settings.baseSource), QString::number(settings.baseDestination));
+    const int source = settings.baseSource;
+    const int destination = settings.baseDestination;
+    QStringList lines { WindowTexts::tr("Task %1 in base %2, answer in base %3")
+                            .arg(Drill::spokenDigits(task), QString::number(source), QString::number(destination)) };
+    if (Drill::reversesDigits(source, settings) || Drill::reversesDigits(destination, settings))
+        lines.append(WindowTexts::tr("Numbers in base 2 are written least significant digit first."));
+    const bool sourceSwapped = Drill::swapsBytes(source, settings);
+    const bool destinationSwapped = Drill::swapsBytes(destination, settings);
+    if (sourceSwapped && destinationSwapped) {
+        lines.append(
+            WindowTexts::tr("Numbers in base %1 and base %2 are written with the two bytes of their 16-bit value "
+                            "exchanged.")
+                .arg(source)
+                .arg(destination));
+    } else if (sourceSwapped || destinationSwapped) {
+        lines.append(
+            WindowTexts::tr("Numbers in base %1 are written with the two bytes of their 16-bit value exchanged.")
+                .arg(sourceSwapped ? source : destination));
+    }
+    const int bits = Drill::patternBits(settings);
+    switch (Drill::signedForm(settings)) {
+    case SignedForm::Unsigned:
+        break;
+    case SignedForm::TwosComplement:
+        lines.append(WindowTexts::tr("Two's complement, %1 bits").arg(bits));
+        break;
+    case SignedForm::OnesComplement:
+        lines.append(WindowTexts::tr("One's complement, %1 bits").arg(bits));
+        break;
+    case SignedForm::SignAndMagnitude:
+        lines.append(WindowTexts::tr("Sign and magnitude, %1 bits").arg(bits));
+        break;
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 // The mark of a checked row in its colour. A wrong row offers its correction,

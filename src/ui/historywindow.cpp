@@ -51,6 +51,10 @@ HistoryWindow::HistoryWindow(const QLocale &locale, const Clock &clock, QWidget 
     historyTabs->setObjectName(QStringLiteral("historyTabs"));
     historyTabs->addTab(createRoundsTab(), tr("&Rounds"));
     progressView = new ProgressView(std::move(schedule), clock.now(), locale);
+    connect(progressView, &ProgressView::reviewRequested, this, [this](const Review::Skill &skill) {
+        accept();
+        emit reviewRequested(Review::settingsOf(skill));
+    });
     historyTabs->addTab(progressView, tr("&Progress"));
 
     noteLabel = new QLabel;
@@ -166,6 +170,11 @@ void HistoryWindow::setTabOrders()
     setTabOrder(exportButton, closeButton);
 }
 
+void HistoryWindow::offerReview(bool offered)
+{
+    progressView->offerReview(offered);
+}
+
 // What kept the history from being read, for the user; empty when it was read.
 QString HistoryWindow::problemText(const History::Reading &reading) const
 {
@@ -197,7 +206,7 @@ void HistoryWindow::fitToTable()
         - qMax(historyTabs->widget(0)->sizeHint().width(), historyTabs->widget(1)->sizeHint().width());
     const int tableWidth = qMax(roundsWidth, progressView->tableWidth()) + qMax(0, frame);
     int width = qMax(sizeHint().width(), tableWidth + margins.left() + margins.right());
-    int height = fontMetrics().lineSpacing() * 36;
+    int height = qMax(fontMetrics().lineSpacing() * 36, sizeHint().height());
     if (const QScreen *shown = screen()) {
         width = qMin(width, shown->availableGeometry().width() * 9 / 10);
         height = qMin(height, shown->availableGeometry().height() * 9 / 10);

@@ -22,7 +22,7 @@ class QTableView;
 // The rounds of the history, read when the window is opened, in two views:
 // the rounds, with a plot of the scores and times, a table of the rounds and
 // a filter by bases, and the progress of each skill. The rounds shown can be
-// exported.
+// exported. The Progress view can start a review of one skill.
 class HistoryWindow : public QDialog
 {
     Q_OBJECT
@@ -33,6 +33,13 @@ public:
 
     // Writes the rounds shown to a file, oldest first, and says so when it cannot.
     bool exportTo(const QString &file);
+    // Whether the Progress view may start a review of a skill now.
+    void offerReview(bool offered);
+
+signals:
+    // A review of the due cards of a skill, asked for as the window closed:
+    // the skill's settings, over the whole range of its width.
+    void reviewRequested(const DrillSettings &settings);
 
 private slots:
     void onFilterChanged();

@@ -226,8 +226,11 @@ void MainWindow::onReview()
 // Review Due is chosen, and from then on whenever they may have changed.
 void MainWindow::countDueCards()
 {
-    if (!session->isRunning())
-        dueCount = Review::dueCount(settingsInForce->settings(), clock.now());
+    if (!session->isRunning()) {
+        const Review::DueCounts counts = Review::dueCounts(settingsInForce->settings(), clock.now());
+        dueCount = counts.here;
+        dueElsewhere = counts.elsewhere;
+    }
     showDueCount();
 }
 
@@ -244,7 +247,12 @@ void MainWindow::recountDueCards()
 void MainWindow::showDueCount()
 {
     reviewAction->setEnabled(!session->isRunning() && dueCount.value_or(1) > 0);
-    reviewAction->setText(dueCount.value_or(0) > 0 ? tr("Review Due (%1)").arg(*dueCount) : tr("Review Due"));
+    const int due = dueCount.value_or(0);
+    if (dueElsewhere > 0)
+        reviewAction->setText(due > 0 ? tr("Review Due (%1, and %2 in other skills)").arg(due).arg(dueElsewhere)
+                                      : tr("Review Due (%1 in other skills)").arg(dueElsewhere));
+    else
+        reviewAction->setText(due > 0 ? tr("Review Due (%1)").arg(due) : tr("Review Due"));
 }
 
 void MainWindow::keepRound(const History::Round &round)
@@ -281,7 +289,19 @@ QLocale MainWindow::localeInForce() const
 void MainWindow::onHistory()
 {
     HistoryWindow history(localeInForce(), clock, this);
+    history.offerReview(!session->isRunning());
+    connect(&history, &HistoryWindow::reviewRequested, this, &MainWindow::onReviewSkill);
     history.exec();
+}
+
+// A review of one skill from the Progress view: its settings are put in
+// force, as a preset's are on loading, and its due cards dealt.
+void MainWindow::onReviewSkill(const DrillSettings &settings)
+{
+    settingsInForce->setSettings(settings);
+    session->forgetMistakes();
+    retranslateUi();
+    onReview();
 }
 
 // A worksheet of the settings in force, in the window's language.

@@ -23,6 +23,8 @@ class QVBoxLayout;
 class SettingsInForce;
 class SettingsSummary;
 
+struct DrillSettings;
+
 namespace History {
 struct Round;
 }
@@ -55,6 +57,7 @@ private slots:
     void onLoadPreset(const QString &presetName);
     void switchLanguage(QAction *action);
     void onHistory();
+    void onReviewSkill(const DrillSettings &settings);
     void onWorksheet();
 
 private:
@@ -97,6 +100,8 @@ private:
     bool historyTroubleShown = false;
     // The cards due for the settings in force; not known until first counted.
     std::optional<int> dueCount;
+    // Those due in the other skills of the history, as last counted.
+    int dueElsewhere = 0;
 };
 
 #endif // MAINWINDOW_H
