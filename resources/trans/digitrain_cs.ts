@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>The signed form of the numbers of base 10: unsigned, twos (two&apos;s complement), ones (one&apos;s complement) or sign-magnitude, 8 bits wide up to 255 and 16 above.</source>
-        <translation>Forma čísel o základu 10 se znaménkem: unsigned (bez znaménka), twos (dvojkový doplněk), ones (jedničkový doplněk) nebo sign-magnitude (přímý kód), 8 bitů široká do 255 a 16 nad tím.</translation>
+        <translation>Forma čísel o základu 10 se znaménkem: unsigned (bez znaménka), twos (doplňkový kód), ones (inverzní kód) nebo sign-magnitude (přímý kód), 8 bitů široká do 255 a 16 nad tím.</translation>
     </message>
     <message>
         <source>The number of tasks, %1 to %2 (default %3).</source>
@@ -937,11 +937,11 @@ Cvičení pokračuje jako obvykle, ale kola se zatím neukládají. Nic z toho, 
     </message>
     <message>
         <source>The numbers are signed, in %1-bit two&apos;s complement.</source>
-        <translation>Čísla jsou se znaménkem, v %1bitovém dvojkovém doplňku.</translation>
+        <translation>Čísla jsou se znaménkem, v %1bitovém doplňkovém kódu.</translation>
     </message>
     <message>
         <source>The numbers are signed, in %1-bit one&apos;s complement.</source>
-        <translation>Čísla jsou se znaménkem, v %1bitovém jedničkovém doplňku.</translation>
+        <translation>Čísla jsou se znaménkem, v %1bitovém inverzním kódu.</translation>
     </message>
     <message>
         <source>The numbers are signed, in %1-bit sign and magnitude.</source>
@@ -1471,7 +1471,7 @@ Cvičení pokračuje jako obvykle, ale kola se zatím neukládají. Nic z toho, 
     <name>QuestionBank</name>
     <message>
         <source>%1 · base %2 to base %3 · seed %4</source>
-        <translation>%1 · ze základu %2 do základu %3 · semínko %4</translation>
+        <translation>%1 · ze základu %2 do základu %3 · číslo varianty %4</translation>
     </message>
     <message>
         <source>Write the number %1 of base %2 in base %3.</source>

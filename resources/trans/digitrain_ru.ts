@@ -1471,7 +1471,7 @@ The drill goes on as usual, but rounds are not kept while this lasts. Nothing th
     <name>QuestionBank</name>
     <message>
         <source>%1 · base %2 to base %3 · seed %4</source>
-        <translation>%1 · с основания %2 на основание %3 · зерно %4</translation>
+        <translation>%1 · из системы с основанием %2 в систему с основанием %3 · вариант %4</translation>
     </message>
     <message>
         <source>Write the number %1 of base %2 in base %3.</source>
