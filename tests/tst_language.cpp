@@ -2,6 +2,7 @@
 #include "answers.h"
 #include "guitestbase.h"
 #include "mainwindow.h"
+#include "messagebox.h"
 #include "radixiaversion.h"
 
 #include <QAccessible>
@@ -400,15 +401,11 @@ void TestLanguage::runAndCheck(const DrillSettings &settings)
 
 QString TestLanguage::aboutBoxTitleAndText()
 {
-    QString seen;
-    ModalAnswer<QMessageBox> closeIt([&seen](QMessageBox *box) {
-        seen = box->windowTitle() + QLatin1Char('\n') + box->text();
-        box->done(0);
-    });
+    MessageBox::Script user;
     widget<QAction>("aboutAction")->trigger();
-    if (!closeIt.shown())
+    if (user.abouts.size() != 1)
         return QStringLiteral("no About box");
-    return seen;
+    return user.abouts.first().title + QLatin1Char('\n') + user.abouts.first().text;
 }
 
 void TestLanguage::aboutBox_data()

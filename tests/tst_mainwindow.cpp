@@ -6,6 +6,7 @@
 #include "guitestbase.h"
 #include "history.h"
 #include "mainwindow.h"
+#include "messagebox.h"
 #include "markcolours.h"
 #include "palettes.h"
 #include "radixiaversion.h"
@@ -591,21 +592,13 @@ void TestMainWindow::menus()
 
 void TestMainWindow::aboutBox()
 {
-    QString title;
-    QString text;
-    QWidget *parent = nullptr;
-    ModalAnswer<QMessageBox> answer([&](QMessageBox *box) {
-        title = box->windowTitle();
-        text = box->text();
-        parent = box->parentWidget();
-        box->close();
-    });
+    MessageBox::Script user;
     widget<QAction>(QStringLiteral("aboutAction"))->trigger();
-    QVERIFY(answer.shown());
+    QCOMPARE(user.abouts.size(), 1);
 
-    QCOMPARE(title, QStringLiteral("About Radixia"));
-    QCOMPARE(parent, window.get());
-    const QStringList lines = text.split(QStringLiteral("<br>"));
+    QCOMPARE(user.abouts.first().title, QStringLiteral("About Radixia"));
+    QCOMPARE(user.abouts.first().parent, window.get());
+    const QStringList lines = user.abouts.first().text.split(QStringLiteral("<br>"));
     QCOMPARE(lines.size(), 5);
     QCOMPARE(lines[0], QStringLiteral("Simulator \"Radixia\" for bases between 2 and 36."));
     QCOMPARE(lines[1], QStringLiteral("Version: " RADIXIA_VERSION));

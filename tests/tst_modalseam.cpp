@@ -209,6 +209,15 @@ void TestModalSeam::messageBoxWindows()
     });
     MessageBox::warning(&parent, QStringLiteral("Preset file"), QStringLiteral("Not written."));
     QCOMPARE(warned, QStringLiteral("Preset file|Not written.|%1|1").arg(int(QMessageBox::Warning)));
+    QString told;
+    ModalAnswer<QMessageBox> about([&](QMessageBox *box) {
+        told = QStringList { box->windowTitle(), box->text(), QString::number(box->textFormat()),
+            QString::number(box->parentWidget() == &parent) }
+                   .join(QLatin1Char('|'));
+        box->accept();
+    });
+    MessageBox::about(&parent, QStringLiteral("About Radixia"), QStringLiteral("A drill.<br>Version: 1"));
+    QCOMPARE(told, QStringLiteral("About Radixia|A drill.<br>Version: 1|%1|1").arg(int(Qt::AutoText)));
 
     QString asked;
     ModalAnswer<QInputDialog> typed([&](QInputDialog *prompt) {
@@ -258,6 +267,7 @@ void TestModalSeam::scriptAnswers()
     user.answer(std::nullopt);
     user.answer(QStringLiteral("/tmp/rounds.csv"));
     MessageBox::warning(nullptr, QStringLiteral("History"), QStringLiteral("Not kept."));
+    MessageBox::about(nullptr, QStringLiteral("About Radixia"), QStringLiteral("A drill."));
     QCOMPARE(MessageBox::getText(nullptr, QStringLiteral("Preset name"), QStringLiteral("Name")),
         std::optional<QString>(QStringLiteral("Hex")));
     QVERIFY(!MessageBox::getText(nullptr, QStringLiteral("Preset name"), QStringLiteral("Name")));
@@ -276,6 +286,8 @@ void TestModalSeam::scriptAnswers()
     QCOMPARE(user.warnings.size(), 1);
     QCOMPARE(user.warnings.first().title, QStringLiteral("History"));
     QCOMPARE(user.warnings.first().text, QStringLiteral("Not kept."));
+    QCOMPARE(user.abouts.size(), 1);
+    QCOMPARE(user.abouts.first().title, QStringLiteral("About Radixia"));
     QCOMPARE(user.questions,
         (QStringList { QStringLiteral("Preset name"), QStringLiteral("Preset name"), QStringLiteral("Export"),
             QStringLiteral("Preset name") }));

@@ -28,7 +28,6 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -320,7 +319,7 @@ void MainWindow::onAbout()
                             "Written by the Radixia developers.<br>"
                             "More about the program: the README and LICENSE files that come with it.")
                              .arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion());
-    QMessageBox::about(this, tr("About Radixia"), text);
+    MessageBox::about(this, tr("About Radixia"), text);
 }
 
 void MainWindow::onConfig()

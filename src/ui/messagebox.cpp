@@ -14,10 +14,19 @@ MessageBox::Script *&MessageBox::script()
 void MessageBox::warning(QWidget *parent, const QString &title, const QString &text)
 {
     if (Script *answering = script()) {
-        answering->warnings.append({ title, text });
+        answering->warnings.append({ title, text, parent });
         return;
     }
     QMessageBox::warning(parent, title, text);
+}
+
+void MessageBox::about(QWidget *parent, const QString &title, const QString &text)
+{
+    if (Script *answering = script()) {
+        answering->abouts.append({ title, text, parent });
+        return;
+    }
+    QMessageBox::about(parent, title, text);
 }
 
 std::optional<QString> MessageBox::getText(QWidget *parent, const QString &title, const QString &label)

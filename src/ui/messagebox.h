@@ -17,6 +17,8 @@ class MessageBox
 {
 public:
     static void warning(QWidget *parent, const QString &title, const QString &text);
+    // A box that tells about the program, with rich text.
+    static void about(QWidget *parent, const QString &title, const QString &text);
     // The line of text the user typed and confirmed; nothing when cancelled.
     static std::optional<QString> getText(QWidget *parent, const QString &title, const QString &label);
     // The file the user chose to write; empty when cancelled.
@@ -27,6 +29,7 @@ public:
     {
         QString title;
         QString text;
+        QWidget *parent = nullptr;
     };
 
     // Stands in for the user while it lives. The answers are taken in the
@@ -43,6 +46,8 @@ public:
         void answer(const std::optional<QString> &next);
 
         QList<Warning> warnings;
+        // The About boxes shown, as the warnings are.
+        QList<Warning> abouts;
         // The questions asked, by title, answered or not.
         QList<QString> questions;
         // The label beside the field of each line of text asked for, and the
