@@ -94,6 +94,7 @@ private slots:
     void levels();
     void progress();
     void mostMissed();
+    void manySkillsHoldOnlyTheirMisses();
     void reviewValues_data();
     void reviewValues();
     void fromTheHistoryFile();
@@ -372,6 +373,47 @@ void TestReview::mostMissed()
                          .arg(card.misses)
                          .arg(card.lastMiss.toOffsetFromUtc(3600).date().day()));
     QCOMPARE(order, QStringList({ "7:2:3", "9:2:2", "2:1:4", "3:1:2" }));
+}
+
+// A learner who tried every pair of bases in both ranges: the schedule
+// holds a card for each value missed, not one for every value of a range,
+// so that the Progress view of a small history stays small.
+void TestReview::manySkillsHoldOnlyTheirMisses()
+{
+    QList<QByteArray> lines;
+    QList<Review::Skill> skills;
+    for (int wide = 0; wide < 2 && lines.size() < 2000; ++wide) {
+        for (int twists = 0; twists < 4 && lines.size() < 2000; ++twists) {
+            for (int source = 2; source <= 36 && lines.size() < 2000; ++source) {
+                for (int destination = 2; destination <= 36 && lines.size() < 2000; ++destination) {
+                    const DrillSettings drilled
+                        = settings(source, destination, 0, wide ? 65535 : 255, twists & 1, twists & 2);
+                    if (source == destination || skills.contains(Review::skillOf(drilled)))
+                        continue;
+                    skills.append(Review::skillOf(drilled));
+                    const QByteArray values = wide ? "65535 300" : "255 7";
+                    const QByteArray text = QByteArray::number(source) + ',' + QByteArray::number(destination)
+                        + ",0," + (wide ? "65535" : "255") + ',' + (twists & 1 ? "true" : "false") + ','
+                        + (twists & 2 ? "true" : "false");
+                    lines.append(line(1, "09:00", values.constData(), asked(values.constData()), text));
+                }
+            }
+        }
+    }
+    QCOMPARE(lines.size(), 2000);
+    const QByteArray content = history(lines);
+    const QDateTime now = march(3, "09:00");
+    for (const Review::Schedule &schedule :
+        { Review::Schedule::ofContent(content), Review::Schedule::of(History::parse(content).rounds) }) {
+        QCOMPARE(schedule.cardsHeld(), 2 * 2000);
+        const QList<Review::Progress> progress = schedule.progress(now);
+        QCOMPARE(progress.size(), 2000);
+        for (const Review::Progress &each : progress)
+            QCOMPARE(each.due, 2);
+        const Review::Skill last = skills.last();
+        QCOMPARE(described(schedule.missed(last)), QStringList({ "300/1", "65535/1" }));
+        QCOMPARE(described(schedule.due(Review::settingsOf(last), now)), QStringList({ "300/1", "65535/1" }));
+    }
 }
 
 void TestReview::reviewValues_data()

@@ -199,29 +199,28 @@ void Schedule::apply(const Round &round)
     }
     SkillState &state = skills[size_t(*index)];
     state.scores.append({ round.time, round.right, round.seconds });
-    if (round.missedCount > 0 && state.cards.empty())
-        state.cards.resize(size_t(round.skill.wide ? Drill::wideFullScale : Drill::narrowFullScale) + 1);
-    if (state.cards.empty())
-        return;
 
     const auto begin = round.missed.cbegin();
     const auto end = begin + round.missedCount;
-    const auto outside = [&state](int value) { return value < 0 || value >= int(state.cards.size()); };
+    const int highest = round.skill.wide ? Drill::wideFullScale : Drill::narrowFullScale;
     for (auto value = begin; value != end; ++value) {
-        if (outside(*value))
+        if (*value < 0 || *value > highest)
             continue;
-        CardState &card = state.cards[size_t(*value)];
+        CardState &card = state.cards[*value];
         card.box = 1;
         card.due = round.time + gapAfter(1);
         ++card.misses;
         card.lastMiss = round.time;
     }
+    if (state.cards.isEmpty())
+        return;
     // A value asked twice in a round and missed once was missed.
     for (int row = 0; row < round.askedCount; ++row) {
         const int value = round.asked[size_t(row)];
-        if (outside(value))
+        const auto kept = state.cards.find(value);
+        if (kept == state.cards.end())
             continue;
-        CardState &card = state.cards[size_t(value)];
+        CardState &card = *kept;
         if (card.box < 1 || card.box > lastBox || round.time < card.due || std::find(begin, end, value) != end)
             continue;
         ++card.box;
@@ -235,9 +234,8 @@ const Schedule::SkillState *Schedule::find(const Skill &skill) const
     return index == skillIndex.cend() ? nullptr : &skills[size_t(*index)];
 }
 
-Card Schedule::card(const SkillState &state, int value) const
+Card Schedule::card(const SkillState &state, int value, const CardState &kept)
 {
-    const CardState &kept = state.cards[size_t(value)];
     Card card;
     card.skill = state.skill;
     card.value = value;
@@ -250,14 +248,11 @@ Card Schedule::card(const SkillState &state, int value) const
     return card;
 }
 
-int Schedule::dueIn(const SkillState &state, int from, int to, qint64 now) const
+int Schedule::dueIn(const SkillState &state, int from, int to, qint64 now)
 {
     int count = 0;
-    to = qMin(to, int(state.cards.size()) - 1);
-    for (int value = qMax(from, 0); value <= to; ++value) {
-        const CardState &card = state.cards[size_t(value)];
-        count += card.box >= 1 && card.box <= lastBox && card.due <= now;
-    }
+    for (auto card = state.cards.cbegin(); card != state.cards.cend(); ++card)
+        count += card.key() >= from && card.key() <= to && card->box >= 1 && card->box <= lastBox && card->due <= now;
     return count;
 }
 
@@ -268,17 +263,16 @@ QList<Card> Schedule::due(const DrillSettings &settings, const QDateTime &now) c
         return {};
     const qint64 moment = now.toSecsSinceEpoch();
     std::vector<std::pair<qint64, int>> found;
-    const int to = qMin(settings.rangeMax, int(state->cards.size()) - 1);
-    for (int value = qMax(settings.rangeMin, 0); value <= to; ++value) {
-        const CardState &card = state->cards[size_t(value)];
-        if (card.box >= 1 && card.box <= lastBox && card.due <= moment)
-            found.emplace_back(card.due, value);
+    for (auto card = state->cards.cbegin(); card != state->cards.cend(); ++card) {
+        if (card.key() >= settings.rangeMin && card.key() <= settings.rangeMax && card->box >= 1
+            && card->box <= lastBox && card->due <= moment)
+            found.emplace_back(card->due, card.key());
     }
     std::sort(found.begin(), found.end());
     QList<Card> cards;
     cards.reserve(qsizetype(found.size()));
     for (const auto &[due, value] : found)
-        cards.append(card(*state, value));
+        cards.append(card(*state, value, state->cards[value]));
     return cards;
 }
 
@@ -331,16 +325,26 @@ QList<Card> Schedule::missed(const Skill &skill) const
     QList<Card> cards;
     if (!state)
         return cards;
-    for (int value = 0; value < int(state->cards.size()); ++value) {
-        if (state->cards[size_t(value)].misses > 0)
-            cards.append(card(*state, value));
+    for (auto kept = state->cards.cbegin(); kept != state->cards.cend(); ++kept) {
+        if (kept->misses > 0)
+            cards.append(card(*state, kept.key(), *kept));
     }
-    std::stable_sort(cards.begin(), cards.end(), [](const Card &a, const Card &b) {
+    std::sort(cards.begin(), cards.end(), [](const Card &a, const Card &b) {
         if (a.misses != b.misses)
             return a.misses > b.misses;
-        return a.lastMiss > b.lastMiss;
+        if (a.lastMiss != b.lastMiss)
+            return a.lastMiss > b.lastMiss;
+        return a.value < b.value;
     });
     return cards;
+}
+
+qsizetype Schedule::cardsHeld() const
+{
+    qsizetype held = 0;
+    for (const SkillState &state : skills)
+        held += qsizetype(state.cards.size());
+    return held;
 }
 
 QDateTime now()

@@ -125,6 +125,8 @@ public:
     // The cards of the skill that were ever missed, the most missed first,
     // then the last missed first.
     QList<Card> missed(const Skill &skill) const;
+    // What the schedule holds in memory: a card for each value of a skill that was ever missed.
+    qsizetype cardsHeld() const;
 
     struct Round;
 
@@ -139,8 +141,8 @@ private:
     struct SkillState
     {
         Skill skill;
-        // By value, once one of them was missed.
-        std::vector<CardState> cards;
+        // By value: only the values ever missed, of a range that may hold 65,536.
+        QHash<int, CardState> cards;
         // In time order.
         QList<Score> scores;
     };
@@ -149,8 +151,8 @@ private:
     void add(std::vector<Round> rounds);
     void apply(const Round &round);
     const SkillState *find(const Skill &skill) const;
-    Card card(const SkillState &state, int value) const;
-    int dueIn(const SkillState &state, int from, int to, qint64 now) const;
+    static Card card(const SkillState &state, int value, const CardState &kept);
+    static int dueIn(const SkillState &state, int from, int to, qint64 now);
 
     std::vector<SkillState> skills;
     QHash<int, int> skillIndex;
