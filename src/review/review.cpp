@@ -51,6 +51,24 @@ struct Schedule::Round
     std::array<int, Drill::taskCount> asked {};
 };
 
+namespace {
+
+Schedule::Round roundOf(const History::Facts &facts)
+{
+    Schedule::Round round;
+    round.time = facts.time;
+    round.skill = skillOf(facts.settings);
+    round.right = facts.right;
+    round.seconds = facts.seconds;
+    round.missedCount = facts.missedCount;
+    round.missed = facts.missed;
+    round.askedCount = facts.askedCount;
+    round.asked = facts.asked;
+    return round;
+}
+
+} // namespace
+
 qint64 gapAfter(int box)
 {
     static constexpr qint64 gaps[] = { 0, daySeconds, 3 * daySeconds, 7 * daySeconds };
@@ -147,15 +165,7 @@ Schedule Schedule::ofContent(const QByteArray &content, const DrillSettings *onl
     const auto take = [&](const History::Facts &facts) {
         if (!inOrder && !collecting)
             return;
-        Round round;
-        round.time = facts.time;
-        round.skill = skillOf(facts.settings);
-        round.right = facts.right;
-        round.seconds = facts.seconds;
-        round.missedCount = facts.missedCount;
-        round.missed = facts.missed;
-        round.askedCount = facts.askedCount;
-        round.asked = facts.asked;
+        const Round round = roundOf(facts);
         if (collecting) {
             taken.push_back(round);
         } else if (round.time >= last) {
@@ -179,6 +189,17 @@ Schedule Schedule::ofContent(const QByteArray &content, const DrillSettings *onl
     return schedule;
 }
 
+bool Schedule::takeLater(const QByteArray &content)
+{
+    bool inOrder = true;
+    History::forEachRound(content, [&](const History::Facts &facts) {
+        inOrder = inOrder && facts.time >= latest;
+        if (inOrder)
+            apply(roundOf(facts));
+    });
+    return inOrder;
+}
+
 void Schedule::add(std::vector<Round> rounds)
 {
     const auto earlier = [](const Round &a, const Round &b) { return a.time < b.time; };
@@ -197,6 +218,7 @@ void Schedule::apply(const Round &round)
         index = skillIndex.insert(key, int(skills.size()));
         skills.push_back({ round.skill, {}, {} });
     }
+    latest = qMax(latest, round.time);
     SkillState &state = skills[size_t(*index)];
     state.scores.append({ round.time, round.right, round.seconds });
 
@@ -264,8 +286,8 @@ QList<Card> Schedule::due(const DrillSettings &settings, const QDateTime &now) c
     const qint64 moment = now.toSecsSinceEpoch();
     std::vector<std::pair<qint64, int>> found;
     for (auto card = state->cards.cbegin(); card != state->cards.cend(); ++card) {
-        if (card.key() >= settings.rangeMin && card.key() <= settings.rangeMax && card->box >= 1
-            && card->box <= lastBox && card->due <= moment)
+        if (card.key() >= settings.rangeMin && card.key() <= settings.rangeMax && card->box >= 1 && card->box <= lastBox
+            && card->due <= moment)
             found.emplace_back(card->due, card.key());
     }
     std::sort(found.begin(), found.end());

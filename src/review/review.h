@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QList>
 
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -127,6 +128,10 @@ public:
     QList<Card> missed(const Skill &skill) const;
     // What the schedule holds in memory: a card for each value of a skill that was ever missed.
     qsizetype cardsHeld() const;
+    // Takes in the rounds of lines that come after the rounds taken in so far.
+    // False where one of them is earlier than a round taken in before: the
+    // schedule is then to be worked out anew from all of them.
+    bool takeLater(const QByteArray &content);
 
     struct Round;
 
@@ -156,6 +161,8 @@ private:
 
     std::vector<SkillState> skills;
     QHash<int, int> skillIndex;
+    // The time of the latest round taken in.
+    qint64 latest = std::numeric_limits<qint64>::min();
 };
 
 // The moment the schedule is looked at: the system's clock, or the one a test set.

@@ -6,13 +6,13 @@
 #include "drillpanel.h"
 #include "drillsession.h"
 #include "history.h"
+#include "historyschedule.h"
 #include "historywindow.h"
 #include "messagebox.h"
 #include "presetconfdlg.h"
 #include "presetmenu.h"
 #include "presetstore.h"
 #include "radixiaversion.h"
-#include "review.h"
 #include "screenplacement.h"
 #include "settingssummary.h"
 #include "worksheetdialog.h"
@@ -96,6 +96,7 @@ MainWindow::MainWindow(QWidget *parent)
     QCoreApplication::removePostedEvents(this, QEvent::LanguageChange);
 
     session = new DrillSession(settingsInForce, presetInForce, this);
+    historySchedule = new Review::HistorySchedule(this);
 
     mainWidget = new QWidget(this);
     mainWidget->setObjectName(QStringLiteral("mainWidget"));
@@ -254,7 +255,7 @@ void MainWindow::onRetry()
 
 void MainWindow::onReview()
 {
-    const QList<Review::Card> due = Review::dueCards(settingsInForce());
+    const QList<Review::Card> due = historySchedule->dueCards(settingsInForce());
     dueCount = int(due.size());
     session->review(due);
     if (!session->isRunning())
@@ -268,7 +269,7 @@ void MainWindow::onReview()
 void MainWindow::showDueCards(bool count)
 {
     if ((count || dueCount) && !session->isRunning())
-        dueCount = Review::dueCount(settingsInForce());
+        dueCount = historySchedule->dueCount(settingsInForce());
     showDueCount();
 }
 

@@ -19,6 +19,9 @@ class QEvent;
 class QMenu;
 class QVBoxLayout;
 class SettingsSummary;
+namespace Review {
+class HistorySchedule;
+}
 
 namespace History {
 struct Round;
@@ -85,6 +88,8 @@ private:
     DrillSession *session;
     PresetMenu *presetEntries;
     bool historyTroubleShown = false;
+    // What is known of the history for Review Due, read on from there at each count.
+    Review::HistorySchedule *historySchedule;
     // The cards due for the settings in force; not known until first counted.
     std::optional<int> dueCount;
 };
