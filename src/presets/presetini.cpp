@@ -157,10 +157,11 @@ QString normalizedKey(const QString &key)
     return result;
 }
 
-QString groupOf(const QString &key)
+// The top-level group of a key, or nothing for a key of the root.
+std::optional<QStringView> groupOf(const QString &key)
 {
     const qsizetype slash = key.indexOf(QLatin1Char('/'));
-    return slash < 0 ? QString() : key.left(slash);
+    return slash < 0 ? std::nullopt : std::optional<QStringView>(QStringView(key).left(slash));
 }
 
 struct Splice
@@ -318,14 +319,30 @@ const Line &Document::tailOf(const Section &section) const
 
 QStringList Document::presetNames() const
 {
-    QSet<QString> names;
-    for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        if (it.key().contains(QLatin1Char('/')))
-            names.insert(groupOf(it.key()));
+    // A section's prefix holds a "/", so its name alone gives the group of
+    // every key in it; only the root's keys are looked at one by one.
+    QList<QStringView> names;
+    names.reserve(sections.size());
+    for (const Section &section : sections) {
+        for (const Line &line : linesOf(section)) {
+            if (line.equals < 0)
+                continue;
+            if (!section.root) {
+                names.append(QStringView(section.prefix).left(section.prefix.indexOf(QLatin1Char('/'))));
+                break;
+            }
+            const auto found = values.constFind(keyOf(line));
+            if (const std::optional<QStringView> group = groupOf(found.key()))
+                names.append(*group);
+        }
     }
-    QStringList sorted(names.cbegin(), names.cend());
-    std::sort(sorted.begin(), sorted.end());
-    return sorted;
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    QStringList texts;
+    texts.reserve(names.size());
+    for (const QStringView name : std::as_const(names))
+        texts.append(name.toString());
+    return texts;
 }
 
 std::optional<QString> Document::value(const QString &key) const
@@ -338,18 +355,24 @@ std::optional<QString> Document::value(const QString &key) const
 
 QHash<QString, qsizetype> Document::keysPerPreset() const
 {
-    QHash<QString, qsizetype> keys;
+    QHash<QStringView, qsizetype> counted;
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        if (it.key().contains(QLatin1Char('/')))
-            ++keys[groupOf(it.key())];
+        if (const std::optional<QStringView> group = groupOf(it.key()))
+            ++counted[*group];
     }
+    QHash<QString, qsizetype> keys;
+    keys.reserve(counted.size());
+    for (auto it = counted.cbegin(); it != counted.cend(); ++it)
+        keys.insert(it.key().toString(), *it);
     return keys;
 }
 
 bool Document::agreesExcept(const Document &other, const QString &preset) const
 {
-    const auto outside
-        = [&preset](const QString &key) { return !key.contains(QLatin1Char('/')) || groupOf(key) != preset; };
+    const auto outside = [&preset](const QString &key) {
+        const std::optional<QStringView> group = groupOf(key);
+        return !group || *group != preset;
+    };
     qsizetype count = 0;
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
         if (!outside(it.key()))
