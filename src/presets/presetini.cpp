@@ -275,14 +275,47 @@ Document::Document(const QByteArray &file)
         byName.begin(), byName.end(), [](const Section *a, const Section *b) { return a->prefix < b->prefix; });
     for (const Section *section : std::as_const(byName)) {
         for (const Line &entry : linesOf(*section)) {
-            if (entry.equals < 0)
-                continue;
-            const ValueText value
-                = unescapedValue(QByteArrayView(view).sliced(entry.equals + 1, entry.end - entry.equals - 1));
-            const bool ours = !value.list && !value.text.startsWith(QLatin1Char('@'));
-            values.insert(keyOf(entry, section->prefix), ours ? std::optional<QString>(value.text) : std::nullopt);
+            if (entry.equals >= 0)
+                values.insert(keyOf(entry, section->prefix), &entry - lines.constData());
         }
     }
+}
+
+std::optional<QString> Document::valueAt(qsizetype index) const
+{
+    const Line &line = lines[index];
+    const ValueText value = unescapedValue(QByteArrayView(view).sliced(line.equals + 1, line.end - line.equals - 1));
+    if (value.list || value.text.startsWith(QLatin1Char('@')))
+        return std::nullopt;
+    return value.text;
+}
+
+bool Document::sameValue(qsizetype index, const Document &other, qsizetype otherIndex) const
+{
+    const auto textOf = [](const Document &document, qsizetype at) {
+        const Line &line = document.lines[at];
+        return QByteArrayView(document.view).sliced(line.equals + 1, line.end - line.equals - 1);
+    };
+    const QByteArrayView text = textOf(*this, index);
+    const QByteArrayView otherText = textOf(other, otherIndex);
+    // The same bytes read the same: so it is for every line a change leaves as it was.
+    if (text == otherText)
+        return true;
+    // Values as this program writes them read as they stand, blanks around them trimmed.
+    if (isPlain(text, false) && isPlain(otherText, false)) {
+        const auto trimmed = [](QByteArrayView value) {
+            while (value.startsWith(' '))
+                value = value.sliced(1);
+            while (value.endsWith(' '))
+                value.chop(1);
+            return value;
+        };
+        const QByteArrayView value = trimmed(text);
+        const QByteArrayView otherValue = trimmed(otherText);
+        const bool ours = !value.startsWith('@');
+        return ours == !otherValue.startsWith('@') && (!ours || value == otherValue);
+    }
+    return valueAt(index) == other.valueAt(otherIndex);
 }
 
 // The root's first line, when it starts on the line of a byte order mark.
@@ -350,7 +383,7 @@ std::optional<QString> Document::value(const QString &key) const
     // Qt answers nothing for an empty key.
     const QString normalized = normalizedKey(key);
     const auto found = normalized.isEmpty() ? values.cend() : values.constFind(normalized);
-    return found == values.cend() ? std::nullopt : *found;
+    return found == values.cend() ? std::nullopt : valueAt(*found);
 }
 
 QHash<QString, qsizetype> Document::keysPerPreset() const
@@ -379,7 +412,7 @@ bool Document::agreesExcept(const Document &other, const QString &preset) const
             continue;
         ++count;
         const auto found = other.values.constFind(it.key());
-        if (found == other.values.cend() || *found != *it)
+        if (found == other.values.cend() || !sameValue(*it, other, *found))
             return false;
     }
     for (auto it = other.values.cbegin(); it != other.values.cend(); ++it)
