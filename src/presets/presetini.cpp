@@ -242,6 +242,144 @@ qsizetype commentStart(QByteArrayView data, const Line &header, bool firstLine)
     return blockStart < 0 ? header.start : blockStart;
 }
 
+// A value that is not plain, read piece by piece as Qt reads it: escapes,
+// quotes, commas and runs of other text.
+class ValueReader
+{
+public:
+    explicit ValueReader(QByteArrayView value)
+        : value(value)
+    {
+    }
+
+    ValueText read()
+    {
+        skipBlanks();
+        while (at < value.size()) {
+            const char ch = value[at];
+            if (ch == '\\') {
+                if (!readEscape())
+                    continue;
+            } else if (ch == '"') {
+                readQuote();
+            } else if (ch == ',' && !inQuotes) {
+                readComma();
+            } else {
+                readText();
+            }
+            if (at >= value.size() && !quoted)
+                chopBlanks();
+        }
+        return result;
+    }
+
+private:
+    // False where nothing more is to be done after it: the value ended in the
+    // escape, or a number ended it, which keeps the blanks before it.
+    bool readEscape()
+    {
+        static const char escapes[][2] = { { 'a', '\a' }, { 'b', '\b' }, { 'f', '\f' }, { 'n', '\n' }, { 'r', '\r' },
+            { 't', '\t' }, { 'v', '\v' }, { '"', '"' }, { '?', '?' }, { '\'', '\'' }, { '\\', '\\' } };
+        if (++at >= value.size())
+            return false;
+        const char escaped = value[at++];
+        const auto code = std::find_if(
+            std::begin(escapes), std::end(escapes), [escaped](const char *e) { return e[0] == escaped; });
+        if (code != std::end(escapes)) {
+            result.text += QLatin1Char(code[0][1]);
+        } else if (escaped == 'x') {
+            if (at >= value.size())
+                return false;
+            if (digitOf(value[at]) < 16) {
+                readNumber(16);
+                return false;
+            }
+        } else if (escaped >= '0' && escaped <= '7') {
+            --at;
+            readNumber(8);
+            return false;
+        } else if (isBreak(escaped) && at < value.size() && isBreak(value[at]) && value[at] != escaped) {
+            ++at;
+        }
+        keep = result.text.size();
+        return true;
+    }
+
+    void readQuote()
+    {
+        ++at;
+        quoted = true;
+        inQuotes = !inQuotes;
+        if (!inQuotes)
+            skipBlanks();
+    }
+
+    // A list: its text is its last item's.
+    void readComma()
+    {
+        if (!quoted)
+            chopBlanks();
+        result.list = true;
+        result.text.clear();
+        quoted = false;
+        ++at;
+        skipBlanks();
+    }
+
+    void readText()
+    {
+        qsizetype end = at + 1;
+        while (end < value.size() && value[end] != '\\' && value[end] != '"' && value[end] != ',')
+            ++end;
+        result.text += decoder(value.sliced(at, end - at));
+        at = end;
+    }
+
+    // Hex or octal digits after a backslash, as one 16-bit character.
+    void readNumber(int radix)
+    {
+        uint code = 0;
+        for (int digit; at < value.size() && (digit = digitOf(value[at])) < radix; ++at)
+            code = code * uint(radix) + uint(digit);
+        result.text += QChar(ushort(code & 0xFFFF));
+        keep = result.text.size();
+    }
+
+    static int digitOf(char c)
+    {
+        return c >= '0' && c <= '9' ? c - '0'
+            : c >= 'a' && c <= 'f'  ? c - 'a' + 10
+            : c >= 'A' && c <= 'F'  ? c - 'A' + 10
+                                    : 99;
+    }
+
+    void skipBlanks()
+    {
+        while (at < value.size() && (value[at] == ' ' || value[at] == '\t'))
+            ++at;
+        keep = result.text.size();
+    }
+
+    void chopBlanks()
+    {
+        QString &text = result.text;
+        while (text.size() > keep && (text.back() == QLatin1Char(' ') || text.back() == QLatin1Char('\t')))
+            text.chop(1);
+    }
+
+    const QByteArrayView value;
+    // One decoder for the whole value, as Qt has: a character's bytes may
+    // be parted by an escape, and only the value's first bytes may be a
+    // byte order mark that goes.
+    QStringDecoder decoder { QStringDecoder::Utf8 };
+    ValueText result;
+    qsizetype at = 0;
+    bool inQuotes = false;
+    bool quoted = false;
+    // Blanks before this length came from escapes or quotes and stay.
+    qsizetype keep = 0;
+};
+
 } // namespace
 
 Document::Document(const QByteArray &file)
@@ -587,103 +725,7 @@ ValueText unescapedValue(QByteArrayView value)
             --end;
         return { QString::fromLatin1(value.sliced(start, end - start)), false };
     }
-    static const char escapes[][2] = { { 'a', '\a' }, { 'b', '\b' }, { 'f', '\f' }, { 'n', '\n' }, { 'r', '\r' },
-        { 't', '\t' }, { 'v', '\v' }, { '"', '"' }, { '?', '?' }, { '\'', '\'' }, { '\\', '\\' } };
-    ValueText result;
-    QString &text = result.text;
-    // One decoder for the whole value, as Qt has: a character's bytes may
-    // be parted by an escape, and only the value's first bytes may be a
-    // byte order mark that goes.
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    const qsizetype size = value.size();
-    qsizetype i = 0;
-    bool inQuotes = false;
-    bool quoted = false;
-    // Blanks before this length came from escapes or quotes and stay.
-    qsizetype keep = 0;
-    const auto chopBlanks = [&] {
-        while (text.size() > keep && (text.back() == QLatin1Char(' ') || text.back() == QLatin1Char('\t')))
-            text.chop(1);
-    };
-    const auto skipBlanks = [&] {
-        while (i < size && (value[i] == ' ' || value[i] == '\t'))
-            ++i;
-        keep = text.size();
-    };
-    // Hex or octal digits after a backslash, as one 16-bit character.
-    const auto number = [&](int radix) {
-        uint code = 0;
-        while (i < size) {
-            const char c = value[i];
-            const int digit = c >= '0' && c <= '9' ? c - '0'
-                : c >= 'a' && c <= 'f'             ? c - 'a' + 10
-                : c >= 'A' && c <= 'F'             ? c - 'A' + 10
-                                                   : 99;
-            if (digit >= radix)
-                break;
-            code = code * uint(radix) + uint(digit);
-            ++i;
-        }
-        text += QChar(ushort(code & 0xFFFF));
-        keep = text.size();
-    };
-
-    skipBlanks();
-    while (i < size) {
-        const char ch = value[i];
-        if (ch == '\\') {
-            if (++i >= size)
-                break;
-            const char escaped = value[i++];
-            const auto code = std::find_if(
-                std::begin(escapes), std::end(escapes), [escaped](const char *e) { return e[0] == escaped; });
-            if (code != std::end(escapes)) {
-                text += QLatin1Char(code[0][1]);
-            } else if (escaped == 'x') {
-                if (i >= size)
-                    break;
-                const char c = value[i];
-                if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')) {
-                    number(16);
-                    if (i >= size)
-                        break;
-                    continue;
-                }
-            } else if (escaped >= '0' && escaped <= '7') {
-                --i;
-                number(8);
-                if (i >= size)
-                    break;
-                continue;
-            } else if (isBreak(escaped) && i < size && isBreak(value[i]) && value[i] != escaped) {
-                ++i;
-            }
-            keep = text.size();
-        } else if (ch == '"') {
-            ++i;
-            quoted = true;
-            inQuotes = !inQuotes;
-            if (!inQuotes)
-                skipBlanks();
-        } else if (ch == ',' && !inQuotes) {
-            if (!quoted)
-                chopBlanks();
-            result.list = true;
-            text.clear();
-            quoted = false;
-            ++i;
-            skipBlanks();
-        } else {
-            qsizetype j = i + 1;
-            while (j < size && value[j] != '\\' && value[j] != '"' && value[j] != ',')
-                ++j;
-            text += decoder(value.sliced(i, j - i));
-            i = j;
-        }
-        if (i >= size && !quoted)
-            chopBlanks();
-    }
-    return result;
+    return ValueReader(value).read();
 }
 
 } // namespace PresetIni
