@@ -3,13 +3,16 @@
 // which reads the file and works out the progress of each skill, to the first
 // paint of its plot and its table of rounds, against one opened on an empty
 // history; and one round appended to that history against a bare write of
-// the same line to a file kept open.
+// the same line to a file kept open. With --skills, the rounds are spread over
+// that many skills of a wide range, each with a miss in every round, as a
+// learner who tries every pair of bases has them.
 //
-//   bench_history [--runs N] [--rounds 100000]
+//   bench_history [--runs N] [--rounds 100000] [--skills 0]
 #include "benchsupport.h"
 #include "history.h"
 #include "historyplot.h"
 #include "historywindow.h"
+#include "review.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -56,12 +59,47 @@ History::Round roundNumber(int i)
     return round;
 }
 
-bool writeHistory(const QString &file, int rounds, qint64 *bytes)
+// Settings of as many different skills of a wide range as asked for, or as there are.
+QList<DrillSettings> wideSkills(int count)
+{
+    QList<DrillSettings> all;
+    QList<Review::Skill> seen;
+    for (int form = 0; form < 4; ++form) {
+        for (int twists = 0; twists < 4; ++twists) {
+            for (int source = 2; source <= 36; ++source) {
+                for (int destination = 2; destination <= 36; ++destination) {
+                    if (all.size() == count || source == destination)
+                        continue;
+                    const DrillSettings settings { source, destination, 0, 65535, bool(twists & 1), bool(twists & 2),
+                        form };
+                    const Review::Skill skill = Review::skillOf(settings);
+                    if (seen.contains(skill))
+                        continue;
+                    seen.append(skill);
+                    all.append(settings);
+                }
+            }
+        }
+    }
+    return all;
+}
+
+bool writeHistory(const QString &file, int rounds, int skills, qint64 *bytes)
 {
     QDir().mkpath(QFileInfo(file).absolutePath());
+    const QList<DrillSettings> spread = wideSkills(skills);
     QByteArray content = History::header() + '\n';
-    for (int i = 0; i < rounds; ++i)
-        content += History::csvLine(roundNumber(i)) + '\n';
+    for (int i = 0; i < rounds; ++i) {
+        History::Round round = roundNumber(i);
+        if (!spread.isEmpty()) {
+            round.settings = spread[i % spread.size()];
+            for (int row = 0; row < Drill::taskCount; ++row)
+                round.asked[row] = (i * 7919 + row * 4099) % 65536;
+            round.missed = round.asked.mid(qMin(round.right, Drill::taskCount - 1));
+            round.right = Drill::taskCount - int(round.missed.size());
+        }
+        content += History::csvLine(round) + '\n';
+    }
     QFile out(file);
     *bytes = content.size();
     return out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(content) == content.size();
@@ -102,14 +140,17 @@ int main(int argc, char **argv)
     QStringList args = QCoreApplication::arguments().mid(1);
     int runs = 9;
     int rounds = 100000;
+    int skills = 0;
     while (!args.isEmpty()) {
         const QString option = args.takeFirst();
         if (option == QLatin1String("--runs") && !args.isEmpty()) {
             runs = qMax(1, args.takeFirst().toInt());
         } else if (option == QLatin1String("--rounds") && !args.isEmpty()) {
             rounds = qMax(1, args.takeFirst().toInt());
+        } else if (option == QLatin1String("--skills") && !args.isEmpty()) {
+            skills = qMax(0, args.takeFirst().toInt());
         } else {
-            std::fprintf(stderr, "usage: bench_history [--runs N] [--rounds n]\n");
+            std::fprintf(stderr, "usage: bench_history [--runs N] [--rounds n] [--skills n]\n");
             return 2;
         }
     }
@@ -123,7 +164,7 @@ int main(int argc, char **argv)
     for (int round = -1; round < runs; ++round) {
         QFile::remove(file);
         const double intoEmpty = timeOpening();
-        if (!writeHistory(file, rounds, &bytes)) {
+        if (!writeHistory(file, rounds, skills, &bytes)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
             return 1;
         }
@@ -136,7 +177,8 @@ int main(int argc, char **argv)
         }
     }
     const QByteArray what = "History window on " + QByteArray::number(rounds) + " rounds ("
-        + QByteArray::number(double(bytes) / 1e6, 'f', 1) + " MB) vs none";
+        + QByteArray::number(double(bytes) / 1e6, 'f', 1) + " MB"
+        + (skills ? ", " + QByteArray::number(wideSkills(skills).size()) + " wide skills" : QByteArray()) + ") vs none";
     Bench::printRow(what.constData(), Bench::median(full), Bench::median(empty), "ms ");
     std::printf("%-52s %10.2f MiB\n", "peak RSS added by opening it", double(peakKib() - peakBefore) / 1024);
 

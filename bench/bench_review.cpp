@@ -3,10 +3,13 @@
 // as Review Due counts them when the Practice menu opens: the file read, its
 // rounds taken in and the schedule worked out, against reading the file alone.
 // Then the parts on their own, and the same count on rounds of the first
-// shape, which know no values asked.
+// shape, which know no values asked. Last, a count again after a round was
+// appended, from the schedule kept since the count before, as the window
+// counts at every activation and after every round.
 //
 //   bench_review [--runs N] [--rounds 100000]
 #include "benchsupport.h"
+#include "historyschedule.h"
 #include "review.h"
 
 #include <QCoreApplication>
@@ -120,5 +123,28 @@ int main(int argc, char **argv)
         std::printf("%-52s %10.3f ms\n", "  of which the count itself", Bench::median(looked));
         std::printf("%-52s %10d\n", "  cards due for the start-up settings", due);
     }
+
+    // The first shape's file is there still; a round of the newest shape is appended before each count.
+    // The last round of the history, of the newest shape, once again.
+    const QByteArray newest = history(rounds, true);
+    const QByteArray round = newest.mid(newest.lastIndexOf('\n', newest.size() - 2) + 1);
+    QFile out(file);
+    if (!out.open(QIODevice::Append) || out.write(History::header() + '\n') < 0)
+        return 1;
+    out.close();
+    Review::HistorySchedule kept(file);
+    kept.dueCount(DrillSettings(), now);
+    QList<double> first, again, appendedOnly;
+    for (int run = 0; run < runs; ++run) {
+        Review::HistorySchedule fresh(file);
+        first.append(timed([&] { fresh.dueCount(DrillSettings(), now); }));
+        if (!out.open(QIODevice::Append) || out.write(round) < 0)
+            return 1;
+        out.close();
+        again.append(timed([&] { kept.dueCount(DrillSettings(), now); }));
+        appendedOnly.append(double(kept.lastRead()));
+    }
+    Bench::printRow("due cards counted again, a round appended", Bench::median(again), Bench::median(first), "ms ");
+    std::printf("%-52s %10.0f bytes\n", "  of which read", Bench::median(appendedOnly));
     return 0;
 }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "historyschedule.h"
 #include "review.h"
 
 #include <QTemporaryDir>
@@ -94,9 +95,12 @@ private slots:
     void levels();
     void progress();
     void mostMissed();
+    void manySkillsHoldOnlyTheirMisses();
     void reviewValues_data();
     void reviewValues();
     void fromTheHistoryFile();
+    void keptBetweenLooks_data();
+    void keptBetweenLooks();
 };
 
 void TestReview::schedule_data()
@@ -374,6 +378,47 @@ void TestReview::mostMissed()
     QCOMPARE(order, QStringList({ "7:2:3", "9:2:2", "2:1:4", "3:1:2" }));
 }
 
+// A learner who tried every pair of bases in both ranges: the schedule
+// holds a card for each value missed, not one for every value of a range,
+// so that the Progress view of a small history stays small.
+void TestReview::manySkillsHoldOnlyTheirMisses()
+{
+    QList<QByteArray> lines;
+    QList<Review::Skill> skills;
+    for (int wide = 0; wide < 2 && lines.size() < 2000; ++wide) {
+        for (int twists = 0; twists < 4 && lines.size() < 2000; ++twists) {
+            for (int source = 2; source <= 36 && lines.size() < 2000; ++source) {
+                for (int destination = 2; destination <= 36 && lines.size() < 2000; ++destination) {
+                    const DrillSettings drilled
+                        = settings(source, destination, 0, wide ? 65535 : 255, twists & 1, twists & 2);
+                    if (source == destination || skills.contains(Review::skillOf(drilled)))
+                        continue;
+                    skills.append(Review::skillOf(drilled));
+                    const QByteArray values = wide ? "65535 300" : "255 7";
+                    const QByteArray text = QByteArray::number(source) + ',' + QByteArray::number(destination) + ",0,"
+                        + (wide ? "65535" : "255") + ',' + (twists & 1 ? "true" : "false") + ','
+                        + (twists & 2 ? "true" : "false");
+                    lines.append(line(1, "09:00", values.constData(), asked(values.constData()), text));
+                }
+            }
+        }
+    }
+    QCOMPARE(lines.size(), 2000);
+    const QByteArray content = history(lines);
+    const QDateTime now = march(3, "09:00");
+    for (const Review::Schedule &schedule :
+        { Review::Schedule::ofContent(content), Review::Schedule::of(History::parse(content).rounds) }) {
+        QCOMPARE(schedule.cardsHeld(), 2 * 2000);
+        const QList<Review::Progress> progress = schedule.progress(now);
+        QCOMPARE(progress.size(), 2000);
+        for (const Review::Progress &each : progress)
+            QCOMPARE(each.due, 2);
+        const Review::Skill last = skills.last();
+        QCOMPARE(described(schedule.missed(last)), QStringList({ "300/1", "65535/1" }));
+        QCOMPARE(described(schedule.due(Review::settingsOf(last), now)), QStringList({ "300/1", "65535/1" }));
+    }
+}
+
 void TestReview::reviewValues_data()
 {
     QTest::addColumn<int>("cards");
@@ -442,6 +487,98 @@ void TestReview::fromTheHistoryFile()
     QCOMPARE(Review::dueCount(settings(16, 10), march(2, "10:00"), file), 1);
     QCOMPARE(Review::dueCount(DrillSettings(), now, dir.filePath(QStringLiteral("none.csv"))), 0);
     QCOMPARE(Review::dueCount(DrillSettings(), now, dir.path()), 0);
+}
+
+enum class Change { Appended, RewrittenInPlace, Replaced };
+Q_DECLARE_METATYPE(Change)
+
+void TestReview::keptBetweenLooks_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<bool>("readWhole");
+    QTest::addColumn<QStringList>("due");
+
+    const QByteArray first = history({ line(1, "09:00", "5", asked("5")) });
+    const QByteArray missSeven = line(1, "10:00", "7", asked("7")) + '\n';
+    QTest::newRow("a round appended") << first << first + missSeven << Change::Appended << false
+                                      << QStringList { "5/1", "7/1" };
+    QTest::newRow("a card moved by a round appended") << first << first + line(2, "10:00", "", asked("5")) + '\n'
+                                                      << Change::Appended << false << QStringList();
+    QTest::newRow("nothing appended") << first << first << Change::Appended << false << QStringList { "5/1" };
+    QTest::newRow("a round of an older shape after its header")
+        << first << first + oldHeader + '\n' + line(1, "10:00", "7", "").chopped(7) + '\n'
+        << Change::Appended << false << QStringList { "5/1", "7/1" };
+    QTest::newRow("a round of this shape after an older one")
+        << history({ line(1, "09:00", "5", "").chopped(7) }, oldHeader)
+        << history({ line(1, "09:00", "5", "").chopped(7) }, oldHeader) + header + '\n' + missSeven << Change::Appended
+        << false << QStringList { "5/1", "7/1" };
+    // Taken in order, the miss of day 1 is moved to box 2 by the round of day
+    // 2, and is not due on day 3; taken as they come, it would be in box 1.
+    QTest::newRow("a round earlier than those read")
+        << history({ line(2, "10:00", "", asked("5")) })
+        << history({ line(2, "10:00", "", asked("5")) }) + line(1, "09:00", "5", asked("5")) + '\n'
+        << Change::Appended << true << QStringList();
+    QTest::newRow("a last line finished later")
+        << first + missSeven.left(30) << first + missSeven << Change::Appended << false << QStringList { "5/1", "7/1" };
+    QTest::newRow("a last line without a line break")
+        << first << first + missSeven.chopped(1) << Change::Appended << false << QStringList { "5/1", "7/1" };
+    const QByteArray edited = history({ line(1, "09:00", "6", asked("6")) });
+    QTest::newRow("changed in place") << first << edited << Change::RewrittenInPlace << true << QStringList { "6/1" };
+    QTest::newRow("cut shorter") << first + missSeven << first << Change::RewrittenInPlace << true
+                                 << QStringList { "5/1" };
+    QTest::newRow("replaced by a longer file")
+        << first << first + missSeven << Change::Replaced << true << QStringList { "5/1", "7/1" };
+}
+
+// Review Due looks at the history whenever the window comes to the front:
+// what it read before is kept, and only what was appended since is read,
+// unless the file is no longer the one it read.
+void TestReview::keptBetweenLooks()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    QFETCH(Change, change);
+    QFETCH(bool, readWhole);
+    QFETCH(QStringList, due);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("history.csv"));
+    const auto write = [&file](const QByteArray &content, QIODevice::OpenMode mode) {
+        QFile out(file);
+        return out.open(QIODevice::WriteOnly | mode) && out.write(content) == content.size();
+    };
+    QVERIFY(write(before, QIODevice::Truncate));
+    Review::HistorySchedule kept(file);
+    const QDateTime at = march(3, "09:00");
+    QCOMPARE(described(kept.dueCards(DrillSettings(), at)), described(Review::dueCards(DrillSettings(), at, file)));
+    QCOMPARE(kept.lastRead(), before.size());
+
+    switch (change) {
+    case Change::Appended:
+        QVERIFY(write(after.mid(before.size()), QIODevice::Append));
+        break;
+    case Change::RewrittenInPlace:
+        QVERIFY(write(after, QIODevice::Truncate));
+        break;
+    case Change::Replaced: {
+        const QString other = dir.filePath(QStringLiteral("other.csv"));
+        QFile out(other);
+        QVERIFY(out.open(QIODevice::WriteOnly) && out.write(after) == after.size());
+        out.close();
+        QVERIFY(QFile::remove(file) && QFile::rename(other, file));
+        break;
+    }
+    }
+    QCOMPARE(described(kept.dueCards(DrillSettings(), at)), due);
+    // Each look reads only the bytes after the last line break read before.
+    const qint64 lineEnd = before.lastIndexOf('\n') + 1;
+    if (readWhole)
+        QVERIFY(kept.lastRead() >= after.size());
+    else
+        QCOMPARE(kept.lastRead(), after.size() - lineEnd);
+    QCOMPARE(described(Review::dueCards(DrillSettings(), at, file)), due);
+    QCOMPARE(kept.dueCount(DrillSettings(), at), due.size());
 }
 
 QTEST_GUILESS_MAIN(TestReview)

@@ -211,10 +211,39 @@ Loaded failed(Problem problem, int error = 0)
     return loaded;
 }
 
-// Every byte of a file of the given size, checked against it.
-Loaded readRegular(int descriptor, off_t size)
+// How many bytes before the end of a load are kept to compare: more than a round's line.
+constexpr qsizetype extentTail = 512;
+
+// Where a file that grew since the load that ended at extent is to be read
+// from: that end, or the start for another file or one changed before it.
+off_t appendedFrom(int descriptor, const struct stat &status, const Extent &extent)
+{
+    if (extent.end <= 0 || extent.device != quint64(status.st_dev) || extent.inode != quint64(status.st_ino)
+        || extent.end > status.st_size)
+        return 0;
+    const off_t end = off_t(extent.end);
+    return bytesAt(descriptor, end - off_t(extent.tail.size()), end) == extent.tail ? end : 0;
+}
+
+void moveExtent(Extent *extent, const struct stat &status, off_t from, const QByteArray &content)
+{
+    const qsizetype lineEnd = content.lastIndexOf('\n') + 1;
+    extent->device = quint64(status.st_dev);
+    extent->inode = quint64(status.st_ino);
+    extent->end = qint64(from) + lineEnd;
+    // A tail of the bytes before, where this piece is shorter.
+    const QByteArray before = from > 0 && lineEnd < extentTail ? extent->tail : QByteArray();
+    extent->tail = (before + content.left(lineEnd)).right(extentTail);
+}
+
+// Every byte of a file of the given size from an offset, checked against it.
+Loaded readRegular(int descriptor, off_t size, off_t from = 0)
 {
     Loaded loaded;
+    loaded.whole = from == 0;
+    size -= from;
+    if (from > 0 && ::lseek(descriptor, from, SEEK_SET) != from)
+        return failed(Problem::Unreadable, errno);
     loaded.content = QByteArray(qsizetype(size), Qt::Uninitialized);
     qsizetype total = 0;
     while (total < size) {
@@ -234,12 +263,12 @@ Loaded readRegular(int descriptor, off_t size)
     {
     };
     if (!loaded.content.isEmpty() && !loaded.content.endsWith('\n') && ::fstat(descriptor, &after) == 0
-        && after.st_size > size)
+        && after.st_size > size + from)
         loaded.content.truncate(loaded.content.lastIndexOf('\n') + 1);
     return loaded;
 }
 
-Loaded loadOnce(const QString &file)
+Loaded loadOnce(const QString &file, Extent *extent = nullptr)
 {
     if (file.isEmpty())
         return Loaded();
@@ -267,8 +296,14 @@ Loaded loadOnce(const QString &file)
         loaded = failed(Problem::NotAFile);
     else if (status.st_size > maxFileSize)
         loaded = failed(Problem::TooLarge);
-    else
+    else if (!extent)
         loaded = readRegular(descriptor, status.st_size);
+    else {
+        const off_t from = appendedFrom(descriptor, status, *extent);
+        loaded = readRegular(descriptor, status.st_size, from);
+        if (loaded.problem == Problem::None)
+            moveExtent(extent, status, from, loaded.content);
+    }
     ::close(descriptor);
     return loaded;
 }
@@ -292,6 +327,20 @@ Loaded load(const QString &file)
         if (loaded.problem != Problem::Unreadable || loaded.error != EAGAIN)
             break;
     }
+    return loaded;
+}
+
+Loaded loadAppended(Extent *extent, const QString &file)
+{
+    Loaded loaded;
+    for (int attempt = 0; attempt < readAttempts; ++attempt) {
+        loaded = loadOnce(file, extent);
+        if (loaded.problem != Problem::Unreadable || loaded.error != EAGAIN)
+            break;
+    }
+    // Nothing there, or nothing to read: whatever comes next is read whole.
+    if (loaded.problem != Problem::None || (loaded.whole && loaded.content.isEmpty()))
+        *extent = Extent();
     return loaded;
 }
 

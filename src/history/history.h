@@ -38,11 +38,28 @@ struct Loaded
     Problem problem = Problem::None;
     // An errno value, for Unreadable.
     int error = 0;
+    // Every byte of the file, rather than what was appended after an Extent.
+    bool whole = true;
 };
 // The bytes of the history, read without ever blocking: links are followed
 // to where they end, and only a regular file of at most maxFileSize is opened.
 // A last line that another process is still writing is left out.
 Loaded load(const QString &file = path());
+
+// Where a load ended, for reading only what is appended after it.
+struct Extent
+{
+    quint64 device = 0;
+    quint64 inode = 0;
+    // Just after the last line break read.
+    qint64 end = 0;
+    // The bytes before end, which tell a file changed in place from one that grew.
+    QByteArray tail;
+};
+// What was appended to the file since the load that ended at extent, read as
+// load reads it; the whole file where it is another, shorter, or changed
+// before that end. Where it is read, extent is moved to where it ended.
+Loaded loadAppended(Extent *extent, const QString &file = path());
 
 struct Reading
 {

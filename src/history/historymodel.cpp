@@ -32,9 +32,22 @@ HistoryModel::HistoryModel(QList<History::Round> rounds, const QLocale &locale, 
     QList<int> order(rounds.size());
     std::iota(order.rbegin(), order.rend(), 0);
     std::stable_sort(order.begin(), order.end(), [&moments](int a, int b) { return moments[a] > moments[b]; });
-    this->rounds.reserve(rounds.size());
-    for (const int index : std::as_const(order))
-        this->rounds.append(std::move(rounds[index]));
+    // Put in that order where they are, so that a long history is not held twice.
+    for (qsizetype start = 0; start < order.size(); ++start) {
+        if (order[start] < 0)
+            continue;
+        History::Round first = std::move(rounds[start]);
+        qsizetype at = start;
+        while (order[at] != start) {
+            const qsizetype from = order[at];
+            rounds[at] = std::move(rounds[from]);
+            order[at] = -1;
+            at = from;
+        }
+        rounds[at] = std::move(first);
+        order[at] = -1;
+    }
+    this->rounds = std::move(rounds);
     setFilter(0, 0);
 }
 

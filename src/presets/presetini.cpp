@@ -157,10 +157,11 @@ QString normalizedKey(const QString &key)
     return result;
 }
 
-QString groupOf(const QString &key)
+// The top-level group of a key, or nothing for a key of the root.
+std::optional<QStringView> groupOf(const QString &key)
 {
     const qsizetype slash = key.indexOf(QLatin1Char('/'));
-    return slash < 0 ? QString() : key.left(slash);
+    return slash < 0 ? std::nullopt : std::optional<QStringView>(QStringView(key).left(slash));
 }
 
 struct Splice
@@ -241,6 +242,144 @@ qsizetype commentStart(QByteArrayView data, const Line &header, bool firstLine)
     return blockStart < 0 ? header.start : blockStart;
 }
 
+// A value that is not plain, read piece by piece as Qt reads it: escapes,
+// quotes, commas and runs of other text.
+class ValueReader
+{
+public:
+    explicit ValueReader(QByteArrayView value)
+        : value(value)
+    {
+    }
+
+    ValueText read()
+    {
+        skipBlanks();
+        while (at < value.size()) {
+            const char ch = value[at];
+            if (ch == '\\') {
+                if (!readEscape())
+                    continue;
+            } else if (ch == '"') {
+                readQuote();
+            } else if (ch == ',' && !inQuotes) {
+                readComma();
+            } else {
+                readText();
+            }
+            if (at >= value.size() && !quoted)
+                chopBlanks();
+        }
+        return result;
+    }
+
+private:
+    // False where nothing more is to be done after it: the value ended in the
+    // escape, or a number ended it, which keeps the blanks before it.
+    bool readEscape()
+    {
+        static const char escapes[][2] = { { 'a', '\a' }, { 'b', '\b' }, { 'f', '\f' }, { 'n', '\n' }, { 'r', '\r' },
+            { 't', '\t' }, { 'v', '\v' }, { '"', '"' }, { '?', '?' }, { '\'', '\'' }, { '\\', '\\' } };
+        if (++at >= value.size())
+            return false;
+        const char escaped = value[at++];
+        const auto code = std::find_if(
+            std::begin(escapes), std::end(escapes), [escaped](const char *e) { return e[0] == escaped; });
+        if (code != std::end(escapes)) {
+            result.text += QLatin1Char(code[0][1]);
+        } else if (escaped == 'x') {
+            if (at >= value.size())
+                return false;
+            if (digitOf(value[at]) < 16) {
+                readNumber(16);
+                return false;
+            }
+        } else if (escaped >= '0' && escaped <= '7') {
+            --at;
+            readNumber(8);
+            return false;
+        } else if (isBreak(escaped) && at < value.size() && isBreak(value[at]) && value[at] != escaped) {
+            ++at;
+        }
+        keep = result.text.size();
+        return true;
+    }
+
+    void readQuote()
+    {
+        ++at;
+        quoted = true;
+        inQuotes = !inQuotes;
+        if (!inQuotes)
+            skipBlanks();
+    }
+
+    // A list: its text is its last item's.
+    void readComma()
+    {
+        if (!quoted)
+            chopBlanks();
+        result.list = true;
+        result.text.clear();
+        quoted = false;
+        ++at;
+        skipBlanks();
+    }
+
+    void readText()
+    {
+        qsizetype end = at + 1;
+        while (end < value.size() && value[end] != '\\' && value[end] != '"' && value[end] != ',')
+            ++end;
+        result.text += decoder(value.sliced(at, end - at));
+        at = end;
+    }
+
+    // Hex or octal digits after a backslash, as one 16-bit character.
+    void readNumber(int radix)
+    {
+        uint code = 0;
+        for (int digit; at < value.size() && (digit = digitOf(value[at])) < radix; ++at)
+            code = code * uint(radix) + uint(digit);
+        result.text += QChar(ushort(code & 0xFFFF));
+        keep = result.text.size();
+    }
+
+    static int digitOf(char c)
+    {
+        return c >= '0' && c <= '9' ? c - '0'
+            : c >= 'a' && c <= 'f'  ? c - 'a' + 10
+            : c >= 'A' && c <= 'F'  ? c - 'A' + 10
+                                    : 99;
+    }
+
+    void skipBlanks()
+    {
+        while (at < value.size() && (value[at] == ' ' || value[at] == '\t'))
+            ++at;
+        keep = result.text.size();
+    }
+
+    void chopBlanks()
+    {
+        QString &text = result.text;
+        while (text.size() > keep && (text.back() == QLatin1Char(' ') || text.back() == QLatin1Char('\t')))
+            text.chop(1);
+    }
+
+    const QByteArrayView value;
+    // One decoder for the whole value, as Qt has: a character's bytes may
+    // be parted by an escape, and only the value's first bytes may be a
+    // byte order mark that goes.
+    QStringDecoder decoder { QStringDecoder::Utf8 };
+    ValueText result;
+    qsizetype at = 0;
+    bool inQuotes = false;
+    bool quoted = false;
+    // Blanks before this length came from escapes or quotes and stay.
+    qsizetype keep = 0;
+};
+
 } // namespace
 
 Document::Document(const QByteArray &file)
@@ -274,14 +413,47 @@ Document::Document(const QByteArray &file)
         byName.begin(), byName.end(), [](const Section *a, const Section *b) { return a->prefix < b->prefix; });
     for (const Section *section : std::as_const(byName)) {
         for (const Line &entry : linesOf(*section)) {
-            if (entry.equals < 0)
-                continue;
-            const ValueText value
-                = unescapedValue(QByteArrayView(view).sliced(entry.equals + 1, entry.end - entry.equals - 1));
-            const bool ours = !value.list && !value.text.startsWith(QLatin1Char('@'));
-            values.insert(keyOf(entry, section->prefix), ours ? std::optional<QString>(value.text) : std::nullopt);
+            if (entry.equals >= 0)
+                values.insert(keyOf(entry, section->prefix), &entry - lines.constData());
         }
     }
+}
+
+std::optional<QString> Document::valueAt(qsizetype index) const
+{
+    const Line &line = lines[index];
+    const ValueText value = unescapedValue(QByteArrayView(view).sliced(line.equals + 1, line.end - line.equals - 1));
+    if (value.list || value.text.startsWith(QLatin1Char('@')))
+        return std::nullopt;
+    return value.text;
+}
+
+bool Document::sameValue(qsizetype index, const Document &other, qsizetype otherIndex) const
+{
+    const auto textOf = [](const Document &document, qsizetype at) {
+        const Line &line = document.lines[at];
+        return QByteArrayView(document.view).sliced(line.equals + 1, line.end - line.equals - 1);
+    };
+    const QByteArrayView text = textOf(*this, index);
+    const QByteArrayView otherText = textOf(other, otherIndex);
+    // The same bytes read the same: so it is for every line a change leaves as it was.
+    if (text == otherText)
+        return true;
+    // Values as this program writes them read as they stand, blanks around them trimmed.
+    if (isPlain(text, false) && isPlain(otherText, false)) {
+        const auto trimmed = [](QByteArrayView value) {
+            while (value.startsWith(' '))
+                value = value.sliced(1);
+            while (value.endsWith(' '))
+                value.chop(1);
+            return value;
+        };
+        const QByteArrayView value = trimmed(text);
+        const QByteArrayView otherValue = trimmed(otherText);
+        const bool ours = !value.startsWith('@');
+        return ours == !otherValue.startsWith('@') && (!ours || value == otherValue);
+    }
+    return valueAt(index) == other.valueAt(otherIndex);
 }
 
 // The root's first line, when it starts on the line of a byte order mark.
@@ -318,14 +490,30 @@ const Line &Document::tailOf(const Section &section) const
 
 QStringList Document::presetNames() const
 {
-    QSet<QString> names;
-    for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        if (it.key().contains(QLatin1Char('/')))
-            names.insert(groupOf(it.key()));
+    // A section's prefix holds a "/", so its name alone gives the group of
+    // every key in it; only the root's keys are looked at one by one.
+    QList<QStringView> names;
+    names.reserve(sections.size());
+    for (const Section &section : sections) {
+        for (const Line &line : linesOf(section)) {
+            if (line.equals < 0)
+                continue;
+            if (!section.root) {
+                names.append(QStringView(section.prefix).left(section.prefix.indexOf(QLatin1Char('/'))));
+                break;
+            }
+            const auto found = values.constFind(keyOf(line));
+            if (const std::optional<QStringView> group = groupOf(found.key()))
+                names.append(*group);
+        }
     }
-    QStringList sorted(names.cbegin(), names.cend());
-    std::sort(sorted.begin(), sorted.end());
-    return sorted;
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    QStringList texts;
+    texts.reserve(names.size());
+    for (const QStringView name : std::as_const(names))
+        texts.append(name.toString());
+    return texts;
 }
 
 std::optional<QString> Document::value(const QString &key) const
@@ -333,30 +521,36 @@ std::optional<QString> Document::value(const QString &key) const
     // Qt answers nothing for an empty key.
     const QString normalized = normalizedKey(key);
     const auto found = normalized.isEmpty() ? values.cend() : values.constFind(normalized);
-    return found == values.cend() ? std::nullopt : *found;
+    return found == values.cend() ? std::nullopt : valueAt(*found);
 }
 
 QHash<QString, qsizetype> Document::keysPerPreset() const
 {
-    QHash<QString, qsizetype> keys;
+    QHash<QStringView, qsizetype> counted;
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        if (it.key().contains(QLatin1Char('/')))
-            ++keys[groupOf(it.key())];
+        if (const std::optional<QStringView> group = groupOf(it.key()))
+            ++counted[*group];
     }
+    QHash<QString, qsizetype> keys;
+    keys.reserve(counted.size());
+    for (auto it = counted.cbegin(); it != counted.cend(); ++it)
+        keys.insert(it.key().toString(), *it);
     return keys;
 }
 
 bool Document::agreesExcept(const Document &other, const QString &preset) const
 {
-    const auto outside
-        = [&preset](const QString &key) { return !key.contains(QLatin1Char('/')) || groupOf(key) != preset; };
+    const auto outside = [&preset](const QString &key) {
+        const std::optional<QStringView> group = groupOf(key);
+        return !group || *group != preset;
+    };
     qsizetype count = 0;
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
         if (!outside(it.key()))
             continue;
         ++count;
         const auto found = other.values.constFind(it.key());
-        if (found == other.values.cend() || *found != *it)
+        if (found == other.values.cend() || !sameValue(*it, other, *found))
             return false;
     }
     for (auto it = other.values.cbegin(); it != other.values.cend(); ++it)
@@ -531,103 +725,7 @@ ValueText unescapedValue(QByteArrayView value)
             --end;
         return { QString::fromLatin1(value.sliced(start, end - start)), false };
     }
-    static const char escapes[][2] = { { 'a', '\a' }, { 'b', '\b' }, { 'f', '\f' }, { 'n', '\n' }, { 'r', '\r' },
-        { 't', '\t' }, { 'v', '\v' }, { '"', '"' }, { '?', '?' }, { '\'', '\'' }, { '\\', '\\' } };
-    ValueText result;
-    QString &text = result.text;
-    // One decoder for the whole value, as Qt has: a character's bytes may
-    // be parted by an escape, and only the value's first bytes may be a
-    // byte order mark that goes.
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    const qsizetype size = value.size();
-    qsizetype i = 0;
-    bool inQuotes = false;
-    bool quoted = false;
-    // Blanks before this length came from escapes or quotes and stay.
-    qsizetype keep = 0;
-    const auto chopBlanks = [&] {
-        while (text.size() > keep && (text.back() == QLatin1Char(' ') || text.back() == QLatin1Char('\t')))
-            text.chop(1);
-    };
-    const auto skipBlanks = [&] {
-        while (i < size && (value[i] == ' ' || value[i] == '\t'))
-            ++i;
-        keep = text.size();
-    };
-    // Hex or octal digits after a backslash, as one 16-bit character.
-    const auto number = [&](int radix) {
-        uint code = 0;
-        while (i < size) {
-            const char c = value[i];
-            const int digit = c >= '0' && c <= '9' ? c - '0'
-                : c >= 'a' && c <= 'f'             ? c - 'a' + 10
-                : c >= 'A' && c <= 'F'             ? c - 'A' + 10
-                                                   : 99;
-            if (digit >= radix)
-                break;
-            code = code * uint(radix) + uint(digit);
-            ++i;
-        }
-        text += QChar(ushort(code & 0xFFFF));
-        keep = text.size();
-    };
-
-    skipBlanks();
-    while (i < size) {
-        const char ch = value[i];
-        if (ch == '\\') {
-            if (++i >= size)
-                break;
-            const char escaped = value[i++];
-            const auto code = std::find_if(
-                std::begin(escapes), std::end(escapes), [escaped](const char *e) { return e[0] == escaped; });
-            if (code != std::end(escapes)) {
-                text += QLatin1Char(code[0][1]);
-            } else if (escaped == 'x') {
-                if (i >= size)
-                    break;
-                const char c = value[i];
-                if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')) {
-                    number(16);
-                    if (i >= size)
-                        break;
-                    continue;
-                }
-            } else if (escaped >= '0' && escaped <= '7') {
-                --i;
-                number(8);
-                if (i >= size)
-                    break;
-                continue;
-            } else if (isBreak(escaped) && i < size && isBreak(value[i]) && value[i] != escaped) {
-                ++i;
-            }
-            keep = text.size();
-        } else if (ch == '"') {
-            ++i;
-            quoted = true;
-            inQuotes = !inQuotes;
-            if (!inQuotes)
-                skipBlanks();
-        } else if (ch == ',' && !inQuotes) {
-            if (!quoted)
-                chopBlanks();
-            result.list = true;
-            text.clear();
-            quoted = false;
-            ++i;
-            skipBlanks();
-        } else {
-            qsizetype j = i + 1;
-            while (j < size && value[j] != '\\' && value[j] != '"' && value[j] != ',')
-                ++j;
-            text += decoder(value.sliced(i, j - i));
-            i = j;
-        }
-        if (i >= size && !quoted)
-            chopBlanks();
-    }
-    return result;
+    return ValueReader(value).read();
 }
 
 } // namespace PresetIni

@@ -98,9 +98,15 @@ private:
     qsizetype bodyStart = 0;
     QList<Section> sections;
     QList<Line> lines;
-    // Every key with the value that Qt ends up with: the sections in the
-    // order of their names, each one's lines in the order of the file.
-    QHash<QString, std::optional<QString>> values;
+    // The value of a line, as value() gives it.
+    std::optional<QString> valueAt(qsizetype line) const;
+    bool sameValue(qsizetype line, const Document &other, qsizetype otherLine) const;
+
+    // Every key with the line of the value that Qt ends up with: the sections
+    // in the order of their names, each one's lines in the order of the file.
+    // The value itself is read from its line when asked for, so that a file of
+    // many presets is not held twice, once as bytes and once as text.
+    QHash<QString, qsizetype> values;
 };
 
 // Names as the reader takes them from a header or a key: %XX, %UXXXX and raw

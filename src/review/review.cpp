@@ -36,6 +36,24 @@ struct Schedule::Round
     std::array<int, Drill::taskCount> asked {};
 };
 
+namespace {
+
+Schedule::Round roundOf(const History::Facts &facts)
+{
+    Schedule::Round round;
+    round.time = facts.time;
+    round.skill = skillOf(facts.settings);
+    round.right = facts.right;
+    round.seconds = facts.seconds;
+    round.missedCount = facts.missedCount;
+    round.missed = facts.missed;
+    round.askedCount = facts.askedCount;
+    round.asked = facts.asked;
+    return round;
+}
+
+} // namespace
+
 qint64 gapAfter(int box)
 {
     static constexpr qint64 gaps[] = { 0, daySeconds, 3 * daySeconds, 7 * daySeconds };
@@ -132,15 +150,7 @@ Schedule Schedule::ofContent(const QByteArray &content, const DrillSettings *onl
     const auto take = [&](const History::Facts &facts) {
         if (!inOrder && !collecting)
             return;
-        Round round;
-        round.time = facts.time;
-        round.skill = skillOf(facts.settings);
-        round.right = facts.right;
-        round.seconds = facts.seconds;
-        round.missedCount = facts.missedCount;
-        round.missed = facts.missed;
-        round.askedCount = facts.askedCount;
-        round.asked = facts.asked;
+        const Round round = roundOf(facts);
         if (collecting) {
             taken.push_back(round);
         } else if (round.time >= last) {
@@ -164,6 +174,17 @@ Schedule Schedule::ofContent(const QByteArray &content, const DrillSettings *onl
     return schedule;
 }
 
+bool Schedule::takeLater(const QByteArray &content)
+{
+    bool inOrder = true;
+    History::forEachRound(content, [&](const History::Facts &facts) {
+        inOrder = inOrder && facts.time >= latest;
+        if (inOrder)
+            apply(roundOf(facts));
+    });
+    return inOrder;
+}
+
 void Schedule::add(std::vector<Round> rounds)
 {
     const auto earlier = [](const Round &a, const Round &b) { return a.time < b.time; };
@@ -182,31 +203,31 @@ void Schedule::apply(const Round &round)
         index = skillIndex.insert(key, int(skills.size()));
         skills.push_back({ round.skill, {}, {} });
     }
+    latest = qMax(latest, round.time);
     SkillState &state = skills[size_t(*index)];
     state.scores.append({ round.time, round.right, round.seconds });
-    if (round.missedCount > 0 && state.cards.empty())
-        state.cards.resize(size_t(round.skill.wide ? Drill::wideFullScale : Drill::narrowFullScale) + 1);
-    if (state.cards.empty())
-        return;
 
     const auto begin = round.missed.cbegin();
     const auto end = begin + round.missedCount;
-    const auto outside = [&state](int value) { return value < 0 || value >= int(state.cards.size()); };
+    const int highest = round.skill.wide ? Drill::wideFullScale : Drill::narrowFullScale;
     for (auto value = begin; value != end; ++value) {
-        if (outside(*value))
+        if (*value < 0 || *value > highest)
             continue;
-        CardState &card = state.cards[size_t(*value)];
+        CardState &card = state.cards[*value];
         card.box = 1;
         card.due = round.time + gapAfter(1);
         ++card.misses;
         card.lastMiss = round.time;
     }
+    if (state.cards.isEmpty())
+        return;
     // A value asked twice in a round and missed once was missed.
     for (int row = 0; row < round.askedCount; ++row) {
         const int value = round.asked[size_t(row)];
-        if (outside(value))
+        const auto kept = state.cards.find(value);
+        if (kept == state.cards.end())
             continue;
-        CardState &card = state.cards[size_t(value)];
+        CardState &card = *kept;
         if (card.box < 1 || card.box > lastBox || round.time < card.due || std::find(begin, end, value) != end)
             continue;
         ++card.box;
@@ -220,9 +241,8 @@ const Schedule::SkillState *Schedule::find(const Skill &skill) const
     return index == skillIndex.cend() ? nullptr : &skills[size_t(*index)];
 }
 
-Card Schedule::card(const SkillState &state, int value) const
+Card Schedule::card(const SkillState &state, int value, const CardState &kept)
 {
-    const CardState &kept = state.cards[size_t(value)];
     Card card;
     card.skill = state.skill;
     card.value = value;
@@ -235,14 +255,11 @@ Card Schedule::card(const SkillState &state, int value) const
     return card;
 }
 
-int Schedule::dueIn(const SkillState &state, int from, int to, qint64 now) const
+int Schedule::dueIn(const SkillState &state, int from, int to, qint64 now)
 {
     int count = 0;
-    to = qMin(to, int(state.cards.size()) - 1);
-    for (int value = qMax(from, 0); value <= to; ++value) {
-        const CardState &card = state.cards[size_t(value)];
-        count += card.box >= 1 && card.box <= lastBox && card.due <= now;
-    }
+    for (auto card = state.cards.cbegin(); card != state.cards.cend(); ++card)
+        count += card.key() >= from && card.key() <= to && card->box >= 1 && card->box <= lastBox && card->due <= now;
     return count;
 }
 
@@ -253,17 +270,16 @@ QList<Card> Schedule::due(const DrillSettings &settings, const QDateTime &now) c
         return {};
     const qint64 moment = now.toSecsSinceEpoch();
     std::vector<std::pair<qint64, int>> found;
-    const int to = qMin(settings.rangeMax, int(state->cards.size()) - 1);
-    for (int value = qMax(settings.rangeMin, 0); value <= to; ++value) {
-        const CardState &card = state->cards[size_t(value)];
-        if (card.box >= 1 && card.box <= lastBox && card.due <= moment)
-            found.emplace_back(card.due, value);
+    for (auto card = state->cards.cbegin(); card != state->cards.cend(); ++card) {
+        if (card.key() >= settings.rangeMin && card.key() <= settings.rangeMax && card->box >= 1 && card->box <= lastBox
+            && card->due <= moment)
+            found.emplace_back(card->due, card.key());
     }
     std::sort(found.begin(), found.end());
     QList<Card> cards;
     cards.reserve(qsizetype(found.size()));
     for (const auto &[due, value] : found)
-        cards.append(card(*state, value));
+        cards.append(card(*state, value, state->cards[value]));
     return cards;
 }
 
@@ -271,6 +287,18 @@ int Schedule::dueCount(const DrillSettings &settings, const QDateTime &now) cons
 {
     const SkillState *state = find(skillOf(settings));
     return state ? dueIn(*state, settings.rangeMin, settings.rangeMax, now.toSecsSinceEpoch()) : 0;
+}
+
+DueCounts Schedule::dueCounts(const DrillSettings &settings, const QDateTime &now) const
+{
+    DueCounts counts;
+    counts.here = dueCount(settings, now);
+    const Skill skill = skillOf(settings);
+    for (const Progress &progress : this->progress(now)) {
+        if (progress.skill != skill)
+            counts.elsewhere += progress.due;
+    }
+    return counts;
 }
 
 QList<Progress> Schedule::progress(const QDateTime &now) const
@@ -316,16 +344,26 @@ QList<Card> Schedule::missed(const Skill &skill) const
     QList<Card> cards;
     if (!state)
         return cards;
-    for (int value = 0; value < int(state->cards.size()); ++value) {
-        if (state->cards[size_t(value)].misses > 0)
-            cards.append(card(*state, value));
+    for (auto kept = state->cards.cbegin(); kept != state->cards.cend(); ++kept) {
+        if (kept->misses > 0)
+            cards.append(card(*state, kept.key(), *kept));
     }
-    std::stable_sort(cards.begin(), cards.end(), [](const Card &a, const Card &b) {
+    std::sort(cards.begin(), cards.end(), [](const Card &a, const Card &b) {
         if (a.misses != b.misses)
             return a.misses > b.misses;
-        return a.lastMiss > b.lastMiss;
+        if (a.lastMiss != b.lastMiss)
+            return a.lastMiss > b.lastMiss;
+        return a.value < b.value;
     });
     return cards;
+}
+
+qsizetype Schedule::cardsHeld() const
+{
+    qsizetype held = 0;
+    for (const SkillState &state : skills)
+        held += qsizetype(state.cards.size());
+    return held;
 }
 
 QList<Card> dueCards(const DrillSettings &settings, const QDateTime &at, const QString &file)
@@ -342,16 +380,7 @@ int dueCount(const DrillSettings &settings, const QDateTime &at, const QString &
 
 DueCounts dueCounts(const DrillSettings &settings, const QDateTime &at, const QString &file)
 {
-    const History::Loaded loaded = History::load(file);
-    const Schedule schedule = Schedule::ofContent(loaded.content);
-    DueCounts counts;
-    counts.here = schedule.dueCount(settings, at);
-    const Skill skill = skillOf(settings);
-    for (const Progress &progress : schedule.progress(at)) {
-        if (progress.skill != skill)
-            counts.elsewhere += progress.due;
-    }
-    return counts;
+    return Schedule::ofContent(History::load(file).content).dueCounts(settings, at);
 }
 
 QList<int> reviewValues(quint32 seed, const QList<Card> &due, const DrillSettings &settings)

@@ -8,6 +8,8 @@
 #include <QHash>
 #include <QList>
 
+#include <limits>
+#include <optional>
 #include <vector>
 
 // Spaced review of every miss, and the level of each skill, worked out from
@@ -111,6 +113,13 @@ struct Progress
     int retired = 0;
 };
 
+// The cards due for some settings, and those due in every other skill.
+struct DueCounts
+{
+    int here = 0;
+    int elsewhere = 0;
+};
+
 class Schedule
 {
 public:
@@ -125,12 +134,19 @@ public:
     // values in their range; most overdue first.
     QList<Card> due(const DrillSettings &settings, const QDateTime &now) const;
     int dueCount(const DrillSettings &settings, const QDateTime &now) const;
+    DueCounts dueCounts(const DrillSettings &settings, const QDateTime &now) const;
     // Every skill of the history, by level from the lowest, then by cards
     // due, the most first.
     QList<Progress> progress(const QDateTime &now) const;
     // The cards of the skill that were ever missed, the most missed first,
     // then the last missed first.
     QList<Card> missed(const Skill &skill) const;
+    // What the schedule holds in memory: a card for each value of a skill that was ever missed.
+    qsizetype cardsHeld() const;
+    // Takes in the rounds of lines that come after the rounds taken in so far.
+    // False where one of them is earlier than a round taken in before: the
+    // schedule is then to be worked out anew from all of them.
+    bool takeLater(const QByteArray &content);
 
     struct Round;
 
@@ -145,8 +161,8 @@ private:
     struct SkillState
     {
         Skill skill;
-        // By value, once one of them was missed.
-        std::vector<CardState> cards;
+        // By value: only the values ever missed, of a range that may hold 65,536.
+        QHash<int, CardState> cards;
         // In time order.
         QList<Score> scores;
     };
@@ -155,11 +171,13 @@ private:
     void add(std::vector<Round> rounds);
     void apply(const Round &round);
     const SkillState *find(const Skill &skill) const;
-    Card card(const SkillState &state, int value) const;
-    int dueIn(const SkillState &state, int from, int to, qint64 now) const;
+    static Card card(const SkillState &state, int value, const CardState &kept);
+    static int dueIn(const SkillState &state, int from, int to, qint64 now);
 
     std::vector<SkillState> skills;
     QHash<int, int> skillIndex;
+    // The time of the latest round taken in.
+    qint64 latest = std::numeric_limits<qint64>::min();
 };
 
 // For Review Due, from the history file; nothing when it cannot be read.
@@ -167,11 +185,6 @@ private:
 QList<Card> dueCards(const DrillSettings &settings, const QDateTime &at, const QString &file = History::path());
 int dueCount(const DrillSettings &settings, const QDateTime &at, const QString &file = History::path());
 // The cards due for the settings, and those due in every other skill, from one reading of the file.
-struct DueCounts
-{
-    int here = 0;
-    int elsewhere = 0;
-};
 DueCounts dueCounts(const DrillSettings &settings, const QDateTime &at, const QString &file = History::path());
 // The ten values of a Review Due round: the first ten cards, each in a row
 // chosen at random from the seed, and in the other rows new values drawn from

@@ -7,13 +7,13 @@
 #include "drillpanel.h"
 #include "drillsession.h"
 #include "history.h"
+#include "historyschedule.h"
 #include "historywindow.h"
 #include "messagebox.h"
 #include "presetconfdlg.h"
 #include "presetmenu.h"
 #include "presetstore.h"
 #include "radixiaversion.h"
-#include "review.h"
 #include "screenplacement.h"
 #include "settingsinforce.h"
 #include "settingssummary.h"
@@ -53,6 +53,7 @@ MainWindow::MainWindow(QWidget *parent)
     QCoreApplication::removePostedEvents(this, QEvent::LanguageChange);
 
     session = new DrillSession(settingsInForce, this);
+    historySchedule = new Review::HistorySchedule(this);
 
     mainWidget = new QWidget(this);
     mainWidget->setObjectName(QStringLiteral("mainWidget"));
@@ -212,7 +213,7 @@ void MainWindow::onRetry()
 
 void MainWindow::onReview()
 {
-    const QList<Review::Card> due = Review::dueCards(settingsInForce->settings(), clock.now());
+    const QList<Review::Card> due = historySchedule->dueCards(settingsInForce->settings(), clock.now());
     dueCount = int(due.size());
     session->review(due);
     if (!session->isRunning())
@@ -226,7 +227,7 @@ void MainWindow::onReview()
 void MainWindow::countDueCards()
 {
     if (!session->isRunning()) {
-        const Review::DueCounts counts = Review::dueCounts(settingsInForce->settings(), clock.now());
+        const Review::DueCounts counts = historySchedule->dueCounts(settingsInForce->settings(), clock.now());
         dueCount = counts.here;
         dueElsewhere = counts.elsewhere;
     }

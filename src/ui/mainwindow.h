@@ -22,6 +22,9 @@ class QMenu;
 class QVBoxLayout;
 class SettingsInForce;
 class SettingsSummary;
+namespace Review {
+class HistorySchedule;
+}
 
 struct DrillSettings;
 
@@ -98,6 +101,8 @@ private:
     DrillSession *session;
     PresetMenu *presetEntries;
     bool historyTroubleShown = false;
+    // What is known of the history for Review Due, read on from there at each count.
+    Review::HistorySchedule *historySchedule;
     // The cards due for the settings in force; not known until first counted.
     std::optional<int> dueCount;
     // Those due in the other skills of the history, as last counted.
