@@ -157,7 +157,7 @@ void TestCommandLine::errors_data()
     row("file where the folder goes", { worksheet, QStringLiteral("plain/out.pdf") },
         "cannot write plain/out.pdf: Not a directory");
     row("folder where the file goes", { worksheet, QStringLiteral("folder.pdf") },
-        "cannot write folder.pdf: Filename refers to a directory");
+        "cannot write folder.pdf: it is not a regular file");
 }
 
 // One line naming the cause, status 2, and no file.

@@ -734,18 +734,21 @@ void TestPresetAttacks::notWrittenByOthers()
             QVERIFY(chown(encoded(file), 65534, 65534) == 0 && chmod(encoded(file), 0444) == 0);
         asUser = true;
     }
-    MainWindow *shown = startWindow();
+    // Started by the user: root would not read presets from a folder of the user's.
     QString said;
+    QStringList entries;
     {
         if (asUser)
             QVERIFY(seteuid(65534) == 0);
+        MainWindow *shown = startWindow();
         ::inPresetDialog(*shown, [&](PresetConfDlg *dialog) { said = saveAs(dialog, QStringLiteral("Fresh")); });
+        entries = presetEntries(shown);
         if (asUser)
             QVERIFY(seteuid(0) == 0);
     }
     QVERIFY2(said.contains(warning) && said.contains(QDir::toNativeSeparators(file)), qPrintable(said));
     QCOMPARE(ConfigRoot::readFile(file), content);
-    QCOMPARE(presetEntries(shown), (QStringList { "Preset 00", "Preset 01" }));
+    QCOMPARE(entries, (QStringList { "Preset 00", "Preset 01" }));
     if (what == QLatin1String("link")) {
         FileStatus info {};
         QVERIFY(stat(encoded(second), &info) == 0);
@@ -778,18 +781,20 @@ void TestPresetAttacks::groupOfOthersGivesWay()
     QVERIFY(chmod(encoded(root->path()), 0755) == 0);
     QVERIFY(chown(encoded(folder), 65534, 65534) == 0);
     QVERIFY(chown(encoded(file), 65534, 0) == 0 && chmod(encoded(file), mode_t(mode)) == 0);
-    MainWindow *shown = startWindow();
     QString said;
+    QStringList entries;
     {
         // A user of no group of root's: no supplementary groups either.
         QList<gid_t> groups(getgroups(0, nullptr));
         QVERIFY(getgroups(int(groups.size()), groups.data()) == groups.size());
         QVERIFY(setgroups(0, nullptr) == 0 && setegid(65534) == 0 && seteuid(65534) == 0);
+        MainWindow *shown = startWindow();
         ::inPresetDialog(*shown, [&](PresetConfDlg *dialog) { said = saveAs(dialog, QStringLiteral("Fresh")); });
+        entries = presetEntries(shown);
         QVERIFY(seteuid(0) == 0 && setegid(0) == 0 && setgroups(size_t(groups.size()), groups.data()) == 0);
     }
     QCOMPARE(said, QString());
-    QCOMPARE(presetEntries(shown), (QStringList { "Fresh", "Preset 00", "Preset 01" }));
+    QCOMPARE(entries, (QStringList { "Fresh", "Preset 00", "Preset 01" }));
     FileStatus after {};
     QVERIFY(stat(encoded(file), &after) == 0);
     QCOMPARE(after.st_uid, uid_t(65534));

@@ -498,6 +498,8 @@ QString PresetConfDlg::causeText(const PresetStore::Result &result)
         return tr("It has %n names (hard links), which a new version would part.", nullptr, result.detail.toInt());
     case PresetStore::Outcome::Unreadable:
         return tr("It could not be read, and a new version would lose the presets in it.");
+    case PresetStore::Outcome::Untrusted:
+        return result.detail + QLatin1Char('.');
     }
     return QString();
 }
