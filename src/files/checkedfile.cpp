@@ -712,10 +712,12 @@ std::unique_ptr<QLockFile> lock(const QString &file, Result *problem)
     return lock;
 }
 
-void setLockWaits(int wait, int staleAge)
+LockWaits setLockWaits(const LockWaits &waits)
 {
-    lockWait = wait;
-    staleLockAge = staleAge;
+    const LockWaits before { lockWait, staleLockAge };
+    lockWait = waits.wait;
+    staleLockAge = waits.staleAge;
+    return before;
 }
 
 void removeLeftovers(const QString &file, const QString &target)

@@ -158,8 +158,14 @@ std::unique_ptr<QLockFile> lock(const QString &file, Result *problem);
 void removeLeftovers(const QString &file, const QString &target);
 
 // How long a change waits for the lock, and when a lock without a living
-// owner counts as stale, in milliseconds; for tests, which wait for no one.
-void setLockWaits(int wait, int staleAge);
+// owner counts as stale, in milliseconds; tests set them, which wait for no
+// one. Returns the waits in force before.
+struct LockWaits
+{
+    int wait = 0;
+    int staleAge = 0;
+};
+LockWaits setLockWaits(const LockWaits &waits);
 
 } // namespace CheckedFile
 

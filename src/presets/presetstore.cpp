@@ -280,11 +280,11 @@ Result PresetStore::moveLegacy()
 {
     const QString file = path();
     const QString legacy = CheckedFile::linkTarget(legacyPath());
-    if (const CheckedFile::Trust trust = CheckedFile::trustedTarget(file, true); !trust.problem.isEmpty())
-        return { Outcome::Untrusted, trust.problem };
     legacyPending = !CheckedFile::somethingAt(file) && (legacy.isEmpty() || CheckedFile::somethingAt(legacy));
     if (!legacyPending)
         return { Outcome::Unchanged, QString() };
+    if (const CheckedFile::Trust trust = CheckedFile::trustedTarget(file, true); !trust.problem.isEmpty())
+        return { Outcome::Untrusted, trust.problem };
     if (const int error = CheckedFile::makePath(directoryOf(file)); error != 0)
         return CheckedFile::failure(error);
     Result problem;
