@@ -743,10 +743,14 @@ void TestHistory::appendOnlyThroughOwnFolders_data()
 {
     QTest::addColumn<QString>("way");
     QTest::addColumn<QString>("cause");
-    QTest::newRow("its folder open to the group") << "group folder" << "is a folder that other users may write in";
-    QTest::newRow("its folder another user's") << "others' folder" << "is a folder owned by";
-    QTest::newRow("a link of another user's in its place") << "others' link" << "is a link owned by";
-    QTest::newRow("a link of another user's on the way") << "others' link on the way" << "is a link owned by";
+    QTest::newRow("its folder open to the group") << "group folder"
+                                                  << "is a folder that other users may write in";
+    QTest::newRow("its folder another user's") << "others' folder"
+                                               << "is a folder owned by";
+    QTest::newRow("a link of another user's in its place") << "others' link"
+                                                           << "is a link owned by";
+    QTest::newRow("a link of another user's on the way") << "others' link on the way"
+                                                         << "is a link owned by";
 }
 
 // A round goes only where no one else could have put the file or a link:
@@ -1259,7 +1263,24 @@ void TestHistory::exportForSpreadsheets_data()
     QTest::newRow("a carriage return") << QStringLiteral("\r=1+1") << QByteArray("' =1+1");
     QTest::newRow("a plain name") << QStringLiteral("Hex") << QByteArray("Hex");
     QTest::newRow("an equals sign inside") << QStringLiteral("a=b") << QByteArray("a=b");
-    QTest::newRow("a blank first") << QStringLiteral(" =1") << QByteArray(" =1");
+    QTest::newRow("a blank first") << QStringLiteral(" =1") << QByteArray("' =1");
+    // Marked as text with an apostrophe, and otherwise as they are.
+    const auto escaped
+        = [](const char *name, const QString &preset) { QTest::newRow(name) << preset << '\'' + preset.toUtf8(); };
+    escaped("blanks first", QStringLiteral("   +1"));
+    escaped("a no-break space first", QStringLiteral("\u00a0=1"));
+    escaped("a zero-width space first", QStringLiteral("\u200b@A1"));
+    escaped("a line separator first", QStringLiteral("\u2028-1"));
+    escaped("a fullwidth equals sign", QChar(0xFF1D) + QStringLiteral("1+1"));
+    escaped("a fullwidth plus", QChar(0xFF0B) + QStringLiteral("1"));
+    escaped("a fullwidth minus", QChar(0xFF0D) + QStringLiteral("1"));
+    escaped("a fullwidth at", QChar(0xFF20) + QStringLiteral("A1"));
+    escaped("a small equals sign", QChar(0xFE66) + QStringLiteral("1"));
+    escaped("a small plus", QChar(0xFE62) + QStringLiteral("1"));
+    escaped("a small minus", QChar(0xFE63) + QStringLiteral("1"));
+    escaped("a small at", QChar(0xFE6B) + QStringLiteral("A1"));
+    QTest::newRow("a blank before a word") << QStringLiteral(" Hex") << QByteArray(" Hex");
+    QTest::newRow("blanks alone") << QStringLiteral("  ") << QByteArray("  ");
 }
 
 // A preset name that a spreadsheet would run as a formula is exported as

@@ -875,10 +875,14 @@ void TestPresetAttacks::onlyThroughOwnFolders_data()
 {
     QTest::addColumn<QString>("way");
     QTest::addColumn<QString>("cause");
-    QTest::newRow("its folder open to the group") << "group folder" << "is a folder that other users may write in";
-    QTest::newRow("its folder another user's") << "others' folder" << "is a folder owned by";
-    QTest::newRow("a link of another user's in its place") << "others' link" << "is a link owned by";
-    QTest::newRow("a file of another user's") << "others' file" << "is owned by";
+    QTest::newRow("its folder open to the group") << "group folder"
+                                                  << "is a folder that other users may write in";
+    QTest::newRow("its folder another user's") << "others' folder"
+                                               << "is a folder owned by";
+    QTest::newRow("a link of another user's in its place") << "others' link"
+                                                           << "is a link owned by";
+    QTest::newRow("a file of another user's") << "others' file"
+                                              << "is owned by";
 }
 
 // Presets are read and written only where no one else could have put the
@@ -927,13 +931,15 @@ void TestPresetAttacks::onlyThroughOwnFolders()
             warned = warnings.texts;
             entries = presetEntries(shown);
         }
-        ::inPresetDialog(*windows.back(), [&](PresetConfDlg *dialog) { said = saveAs(dialog, QStringLiteral("Fresh")); });
+        ::inPresetDialog(
+            *windows.back(), [&](PresetConfDlg *dialog) { said = saveAs(dialog, QStringLiteral("Fresh")); });
         if (asUser)
             QVERIFY(seteuid(0) == 0);
     }
     const QString named = QDir::toNativeSeparators(culprit) + QLatin1Char(' ') + cause;
     QCOMPARE(warned.size(), 1);
-    QVERIFY2(warned[0].contains(QLatin1String("could not be read")) && warned[0].contains(named), qPrintable(warned[0]));
+    QVERIFY2(
+        warned[0].contains(QLatin1String("could not be read")) && warned[0].contains(named), qPrintable(warned[0]));
     QCOMPARE(entries, QStringList());
     QVERIFY2(said.contains(named), qPrintable(said));
     QCOMPARE(ConfigRoot::readFile(way == QLatin1String("others' link") ? victim : file), content);
@@ -956,7 +962,8 @@ void TestPresetAttacks::hugeLockIsNotRead()
     QFETCH(QString, operation);
     constexpr qint64 huge = qint64(1) << 30;
     const QString lock = root->presetFile() + QStringLiteral(".lock");
-    ConfigRoot::writeFile(operation == QLatin1String("start") ? root->legacyFile() : root->presetFile(), presetsFile(2));
+    ConfigRoot::writeFile(
+        operation == QLatin1String("start") ? root->legacyFile() : root->presetFile(), presetsFile(2));
     ConfigRoot::writeFile(lock, QByteArray());
     QVERIFY(QFile::resize(lock, huge));
     QStringList warned;
@@ -976,9 +983,9 @@ void TestPresetAttacks::hugeLockIsNotRead()
         warned << warnings.texts;
     }
     QCOMPARE(warned, QStringList());
-    const QStringList expected = operation == QLatin1String("save")
-        ? QStringList { "Fresh", "Preset 00", "Preset 01" }
-        : operation == QLatin1String("delete") ? QStringList { "Preset 01" } : QStringList { "Preset 00", "Preset 01" };
+    const QStringList expected = operation == QLatin1String("save") ? QStringList { "Fresh", "Preset 00", "Preset 01" }
+        : operation == QLatin1String("delete")                      ? QStringList { "Preset 01" }
+                                                                    : QStringList { "Preset 00", "Preset 01" };
     QCOMPARE(presetEntries(shown), expected);
     QVERIFY(!QFileInfo::exists(root->legacyFile()));
     rusage usage {};

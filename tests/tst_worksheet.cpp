@@ -15,10 +15,10 @@
 
 #include <memory>
 
+#include <set>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
-#include <set>
 
 Q_DECLARE_METATYPE(Worksheet::Paper)
 

@@ -556,13 +556,14 @@ Trust trustedTarget(const QString &file, bool ownFolders)
             const QString folder = directoryOf(at);
             if (::stat(encoded(folder), &info) == 0) {
                 if (!trusted(info.st_uid)) {
-                    trust.problem = text(QT_TRANSLATE_NOOP("CheckedFile", "%1 is a folder owned by %2"), folder,
-                        info.st_uid);
+                    trust.problem
+                        = text(QT_TRANSLATE_NOOP("CheckedFile", "%1 is a folder owned by %2"), folder, info.st_uid);
                     return trust;
                 }
                 if (info.st_mode & (S_IWGRP | S_IWOTH)) {
-                    trust.problem = text(QT_TRANSLATE_NOOP("CheckedFile", "%1 is a folder that other users may write in"),
-                        folder, info.st_uid);
+                    trust.problem
+                        = text(QT_TRANSLATE_NOOP("CheckedFile", "%1 is a folder that other users may write in"), folder,
+                            info.st_uid);
                     return trust;
                 }
             }
