@@ -332,11 +332,12 @@ public:
         return Exchange::Failed;
     }
 
-    // Where the names cannot be exchanged: the file is checked once more
-    // just before the rename and kept open through it, so that what a
-    // program that had it open writes into it after is seen as above. Only
-    // a version that another program puts in place between the check and
-    // the rename is lost.
+    // Where the names cannot be exchanged: the file that was read is moved
+    // aside, and the new version linked into the free name, which fails
+    // rather than replace a version that another program put there
+    // meanwhile; that version is then the one to change. The file moved
+    // aside is kept open, so that what a program that had it open writes into
+    // it after is seen as above. For that moment, no file stands at the name.
     Exchange replace(const Reading &replaced, const QDeadlineTimer &deadline, QByteArray *missed)
     {
         if (name.isEmpty() && !linkBeside())
@@ -344,17 +345,66 @@ public:
         const int displaced = openIfAsRead(target, replaced);
         if (displaced < 0)
             return Exchange::FileChanged;
-        if (::rename(name, target) != 0) {
+        const Exchange moved = moveAsideAndLink(displaced, replaced);
+        if (moved != Exchange::Done) {
             const int error = errno;
             ::close(displaced);
             errno = error;
-            return Exchange::Failed;
+            return moved;
         }
-        name.clear();
         return writtenSince(displaced, replaced, deadline, missed) ? Exchange::WrittenLate : Exchange::Done;
     }
 
 private:
+    // A name beside the file that is this process's own, for the file it moves aside.
+    QByteArray placeholder() const
+    {
+        QByteArray pattern = target + newVersionMark + "XXXXXX";
+        const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+        if (fd < 0)
+            return QByteArray();
+        ::close(fd);
+        return pattern;
+    }
+
+    Exchange moveAsideAndLink(int displaced, const Reading &replaced)
+    {
+        const QByteArray aside = placeholder();
+        if (aside.isEmpty())
+            return Exchange::Failed;
+        if (::rename(target, aside) != 0) {
+            const int error = errno;
+            ::unlink(aside);
+            errno = error;
+            return Exchange::Failed;
+        }
+        // Another program's version that came between the check and the move,
+        // or a write into the file read, goes back in place, to be changed anew.
+        FileStatus read {};
+        FileStatus movedAside {};
+        if (::fstat(displaced, &read) != 0 || ::lstat(aside, &movedAside) != 0 || read.st_dev != movedAside.st_dev
+            || read.st_ino != movedAside.st_ino || !sameState(read, replaced.info)) {
+            if (::link(aside, target) == 0)
+                ::unlink(aside);
+            return Exchange::FileChanged;
+        }
+        if (::link(name, target) != 0) {
+            const int error = errno;
+            if (error == EEXIST) {
+                ::unlink(aside);
+                return Exchange::FileChanged;
+            }
+            if (::link(aside, target) == 0)
+                ::unlink(aside);
+            errno = error;
+            return Exchange::Failed;
+        }
+        ::unlink(name);
+        name.clear();
+        ::unlink(aside);
+        return Exchange::Done;
+    }
+
     // Whether the file that was taken out of place was written into since it
     // was read; what it holds once settled is then in missed. Closes it.
     static bool writtenSince(int displaced, const Reading &replaced, const QDeadlineTimer &deadline, QByteArray *missed)
