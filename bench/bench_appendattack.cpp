@@ -88,7 +88,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    int saves = 300;
+    int saves = 2000;
     const QStringList arguments = app.arguments();
     if (const qsizetype at = arguments.indexOf(QStringLiteral("--saves")); at >= 0 && at + 1 < arguments.size())
         saves = arguments[at + 1].toInt();
