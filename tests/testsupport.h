@@ -15,6 +15,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 Q_DECLARE_METATYPE(DrillSettings)
 
 inline DrillSettings record(
@@ -99,6 +101,9 @@ public:
         // which QStandardPaths looks up afresh each time.
         qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome()));
         PresetConfDlg::restoreDefaults();
+        // The folders a test makes by hand are open to no one else, as the
+        // program reads presets from no other, whatever the umask of the run.
+        ::umask(022);
     }
     ConfigRoot(const ConfigRoot &) = delete;
     ConfigRoot &operator=(const ConfigRoot &) = delete;

@@ -76,6 +76,8 @@ private:
 
 void TestCommandLine::initTestCase()
 {
+    // The home's folders open to no one else, as the program reads presets from no other.
+    ::umask(022);
     const QString missing = PdfTools::missing();
     if (!missing.isEmpty())
         QFAIL(qPrintable(missing));
