@@ -97,8 +97,8 @@ int main(int argc, char **argv)
         for (const bool plain : { true, false }) {
             const Losses losses = attack(plain, laterMs, saves);
             std::printf("%-21s writer %-24s %3d of %3d sections lost, %d saves given up\n",
-                plain ? "plain QSettings save," : "Radixia's save,", laterMs ? "writing up to 30 ms late:" : "writing at once:",
-                losses.lost, losses.written, losses.inUse);
+                plain ? "plain QSettings save," : "Radixia's save,",
+                laterMs ? "writing up to 30 ms late:" : "writing at once:", losses.lost, losses.written, losses.inUse);
         }
     }
     return 0;
