@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds Radixia with its tests and runs every test headless, once as it ships
-# and once with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan.
+# Builds Radixia with its tests and runs every test headless, once as it ships,
+# the file suites once more with the portable file calls in build-portable,
+# and every test once with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan.
 # Both builds treat compiler warnings as errors. The sanitizer pass leaves out
 # the tests labelled packaging (the Debian package, lintian, and the desktop
 # entry's and metadata's validators), which run none of the program's code.
@@ -11,6 +12,15 @@ tools/deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRADIXIA_WERROR=ON
 cmake --build build --parallel "$(tools/buildjobs.sh)"
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)")
+
+# The file layer's portable stand-ins for the Linux calls it prefers (a rename
+# after the checks for the exchange of names, a named new version for one
+# without a name, a plain loop for memrchr), built here as another system gets
+# them, under the suites of the preset file, which lean on them most.
+cmake -S . -B build-portable -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRADIXIA_WERROR=ON -DRADIXIA_PORTABLE_FILES=ON
+cmake --build build-portable --parallel "$(nproc)"
+(cd build-portable && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" \
+    -R '^(tst_preset.*|tst_concurrentsave|tst_simultaneousstart|tst_history)$')
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRADIXIA_WERROR=ON -DRADIXIA_SANITIZE=ON
 cmake --build build-asan --parallel "$(tools/buildjobs.sh)"

@@ -2,6 +2,7 @@
 #ifndef TESTSUPPORT_H
 #define TESTSUPPORT_H
 
+#include "checkedfile.h"
 #include "drill.h"
 #include "settingsinforce.h"
 
@@ -13,6 +14,8 @@
 #include <QTest>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 Q_DECLARE_METATYPE(DrillSettings)
 
@@ -27,6 +30,27 @@ inline DrillSettings withForm(DrillSettings settings, SignedForm form)
     settings.signedForm = form;
     return settings;
 }
+
+// While it lasts, a change gives up a lock that another holds, or takes over
+// a stale one, within a fraction of a second: for the tests that wait for
+// such a lock, with a result that does not depend on how long they wait.
+class ShortLockWaits
+{
+public:
+    ShortLockWaits()
+        : before(CheckedFile::setLockWaits({ 300, 100 }))
+    {
+    }
+    ShortLockWaits(const ShortLockWaits &) = delete;
+    ShortLockWaits &operator=(const ShortLockWaits &) = delete;
+    ~ShortLockWaits()
+    {
+        CheckedFile::setLockWaits(before);
+    }
+
+private:
+    CheckedFile::LockWaits before;
+};
 
 // The offscreen platform cannot pass a window's size limits on, nor raise a
 // tooltip, and says so each time; that says nothing about the program. Make one in
@@ -77,6 +101,9 @@ public:
         // which QStandardPaths looks up afresh each time.
         qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome()));
         SettingsInForce::instance()->reset();
+        // The folders a test makes by hand are open to no one else, as the
+        // program reads presets from no other, whatever the umask of the run.
+        ::umask(022);
     }
     ConfigRoot(const ConfigRoot &) = delete;
     ConfigRoot &operator=(const ConfigRoot &) = delete;

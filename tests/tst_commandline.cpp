@@ -15,6 +15,8 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace {
 
@@ -66,6 +68,8 @@ private slots:
     void footerRemakesTheSheet_data();
     void footerRemakesTheSheet();
     void unwritableFileLeftAsItWas();
+    void onlyOverAFile_data();
+    void onlyOverAFile();
     void writesWithoutDisplay_data();
     void writesWithoutDisplay();
     void sameSeedAcrossRuns();
@@ -89,6 +93,8 @@ private:
 
 void TestCommandLine::initTestCase()
 {
+    // The home's folders open to no one else, as the program reads presets from no other.
+    ::umask(022);
     const QString missing = PdfTools::missing();
     if (!missing.isEmpty())
         QFAIL(qPrintable(missing));
@@ -187,7 +193,7 @@ void TestCommandLine::errors_data()
     row("file where the folder goes", { worksheet, QStringLiteral("plain/out.pdf") },
         "cannot write plain/out.pdf: Not a directory");
     row("folder where the file goes", { worksheet, QStringLiteral("folder.pdf") },
-        "cannot write folder.pdf: Filename refers to a directory");
+        "cannot write folder.pdf: it is not a regular file");
     // A value quoted in the error keeps it on one line.
     row("line break in the tasks", { worksheet, out, QStringLiteral("--tasks"), QStringLiteral("5\nx") },
         "--tasks takes a whole number from 1 to 200, not \"5\\nx\"");
@@ -255,6 +261,58 @@ void TestCommandLine::errorsInTheSystemLanguage()
     QVERIFY2(
         unwritten.err.startsWith(QStringLiteral("digitrain: nelze zapsat plain/x.pdf: ")), qPrintable(unwritten.err));
     QCOMPARE(unwritten.err.count(QLatin1Char('\n')), 1);
+}
+
+void TestCommandLine::onlyOverAFile_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("a named pipe") << "fifo"
+                                  << "it is not a regular file";
+    QTest::newRow("a device, run as root") << "device"
+                                           << "it is not a regular file";
+    QTest::newRow("a link of another user's") << "others' link"
+                                              << " is a link owned by ";
+}
+
+// Whatever stands at the name and is not a regular file, or is reached only
+// through another user's link, stays as it is: one line, status 2.
+void TestCommandLine::onlyOverAFile()
+{
+    QFETCH(QString, what);
+    QFETCH(QString, cause);
+    const QString name = QStringLiteral("there.pdf");
+    const QByteArray file = QFile::encodeName(path(name));
+    const QByteArray victim = "the teacher's own file\n";
+    struct stat before
+    {
+    };
+    if (what == QLatin1String("fifo")) {
+        QVERIFY(::mkfifo(file.constData(), 0644) == 0);
+    } else if (::geteuid() != 0) {
+        QSKIP("needs root, to make a device or give a link to another user");
+    } else if (what == QLatin1String("device")) {
+        // What /dev/null is, in the test's own folder.
+        QVERIFY(::mknod(file.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0);
+    } else {
+        QVERIFY(writeAll(path(QStringLiteral("victim.pdf")), victim));
+        QVERIFY(::symlink("victim.pdf", file.constData()) == 0);
+        QVERIFY(::lchown(file.constData(), 65534, 65534) == 0);
+    }
+    QVERIFY(::lstat(file.constData(), &before) == 0);
+    const Run result = run({ QStringLiteral("--worksheet"), name });
+    QCOMPARE(result.status, 2);
+    QVERIFY2(result.err.startsWith(QStringLiteral("digitrain: cannot write %1: ").arg(name))
+            && result.err.contains(cause) && result.err.count(QLatin1Char('\n')) == 1,
+        qPrintable(result.err));
+    struct stat after
+    {
+    };
+    QVERIFY(::lstat(file.constData(), &after) == 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_mode, before.st_mode);
+    if (what == QLatin1String("others' link"))
+        QCOMPARE(readAll(path(QStringLiteral("victim.pdf"))), victim);
 }
 
 // A full disk: the sheet there before stays as it was, byte for byte.

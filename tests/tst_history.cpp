@@ -242,6 +242,11 @@ private slots:
     void appendFails_data();
     void appendFails();
     void fullDiskMidLine();
+    void newFilesAreTheUsers_data();
+    void newFilesAreTheUsers();
+    void appendOnlyThroughOwnFolders_data();
+    void appendOnlyThroughOwnFolders();
+    void noAppendBeyondWhatIsRead();
     void appendsFromProcessesAtOnce_data();
     void appendsFromProcessesAtOnce();
 
@@ -742,6 +747,104 @@ void TestHistory::appendFails()
     QCOMPARE(snapshot(root->path()), before);
 }
 
+void TestHistory::newFilesAreTheUsers_data()
+{
+    QTest::addColumn<int>("mask");
+    QTest::newRow("a umask that lets the group write") << 0002;
+    QTest::newRow("a umask that lets everyone write") << 0000;
+    QTest::newRow("the usual umask") << 0022;
+}
+
+// The folders and the file that the first round makes are the user's alone,
+// whatever the umask; an existing file keeps its mode.
+void TestHistory::newFilesAreTheUsers()
+{
+    QFETCH(int, mask);
+    const mode_t previous = ::umask(mode_t(mask));
+    const History::Appended first = History::append(*History::parseLine(fixtureLines[0]));
+    ::umask(previous);
+    QVERIFY(first.written);
+    const auto modeOf = [](const QString &path) {
+        struct stat status
+        {
+        };
+        return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? int(status.st_mode & 07777) : -1;
+    };
+    QCOMPARE(modeOf(root->dataHome()), 0700);
+    QCOMPARE(modeOf(QFileInfo(historyFile()).absolutePath()), 0700);
+    QCOMPARE(modeOf(historyFile()), 0600);
+
+    QVERIFY(::chmod(QFile::encodeName(historyFile()).constData(), 0640) == 0);
+    QVERIFY(History::append(*History::parseLine(fixtureLines[1])).written);
+    QCOMPARE(modeOf(historyFile()), 0640);
+}
+
+void TestHistory::appendOnlyThroughOwnFolders_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("its folder open to the group") << "group folder"
+                                                  << "is a folder that other users may write in";
+    QTest::newRow("its folder another user's") << "others' folder"
+                                               << "is a folder owned by";
+    QTest::newRow("a link of another user's in its place") << "others' link"
+                                                           << "is a link owned by";
+    QTest::newRow("a link of another user's on the way") << "others' link on the way"
+                                                         << "is a link owned by";
+}
+
+// A round goes only where no one else could have put the file or a link:
+// otherwise nothing is written, anywhere, and the cause names the culprit.
+void TestHistory::appendOnlyThroughOwnFolders()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, cause);
+    if (::geteuid() != 0)
+        QSKIP("needs root, to give a folder or a link to another user");
+    const QString folder = QFileInfo(historyFile()).absolutePath();
+    const QString victim = root->path() + QStringLiteral("/bashrc");
+    QVERIFY(writeAll(victim, "echo hello\n"));
+    QVERIFY(QDir().mkpath(folder));
+    QString culprit = folder;
+    if (way == QLatin1String("group folder")) {
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0770) == 0);
+    } else if (way == QLatin1String("others' folder")) {
+        QVERIFY(::chown(QFile::encodeName(folder).constData(), 65534, 65534) == 0);
+    } else {
+        culprit = historyFile();
+        QString link = historyFile();
+        if (way == QLatin1String("others' link on the way")) {
+            // The user's own link, to one of another user's.
+            culprit = root->path() + QStringLiteral("/planted.csv");
+            QVERIFY(QFile::link(culprit, historyFile()));
+            link = culprit;
+        }
+        QVERIFY(QFile::link(victim, link));
+        QVERIFY(::lchown(QFile::encodeName(link).constData(), 65534, 65534) == 0);
+    }
+    const QStringList before = snapshot(root->path());
+    const History::Appended appended = History::append(*History::parseLine(fixtureLines[0]));
+    QVERIFY(!appended.written);
+    QVERIFY2(appended.cause.contains(cause) && appended.cause.contains(QDir::toNativeSeparators(culprit)),
+        qPrintable(appended.cause));
+    QCOMPARE(snapshot(root->path()), before);
+}
+
+// A history larger than is read would swallow every round appended to it:
+// none is, and the cause says what to do.
+void TestHistory::noAppendBeyondWhatIsRead()
+{
+    QVERIFY(writeAll(historyFile(), headerLine + '\n'));
+    // Sparse: it takes no room on the disk.
+    QVERIFY(::truncate(QFile::encodeName(historyFile()).constData(), off_t(History::maxFileSize) + 1) == 0);
+    const History::Appended appended = History::append(*History::parseLine(fixtureLines[0]));
+    QVERIFY(!appended.written);
+    QCOMPARE(appended.error, int(EFBIG));
+    QVERIFY2(appended.cause.contains(QStringLiteral("256 MiB")) && appended.cause.contains(QStringLiteral("move it")),
+        qPrintable(appended.cause));
+    QCOMPARE(QFileInfo(historyFile()).size(), History::maxFileSize + 1);
+}
+
 // A disk that fills up in the middle of a line leaves it torn; the round
 // after it starts a new line, and every round before is kept.
 void TestHistory::fullDiskMidLine()
@@ -1144,6 +1247,8 @@ void TestHistory::exportFails_data()
     QTest::newRow("a link to a device") << "link to device" << notAFile;
     QTest::newRow("a full disk") << "full disk" << QString::fromLocal8Bit(std::strerror(EFBIG));
     QTest::newRow("no such folder") << "no folder" << QString::fromLocal8Bit(std::strerror(ENOENT));
+    // Where the kernel's protection of links in shared folders does not reach.
+    QTest::newRow("a link of another user's") << "others' link" << QStringLiteral("is a link owned by");
 }
 
 // A failed export says so, leaves what was there, and the note no longer
@@ -1173,6 +1278,12 @@ void TestHistory::exportFails()
         QVERIFY(QFile::link(QStringLiteral("/dev/null"), file));
     } else if (obstacle == QLatin1String("full disk")) {
         QVERIFY(writeAll(file, "what was there"));
+    } else if (obstacle == QLatin1String("others' link")) {
+        if (::geteuid() != 0)
+            QSKIP("needs root, to give a link to another user");
+        QVERIFY(writeAll(out.filePath(QStringLiteral("victim.csv")), "what was there"));
+        QVERIFY(QFile::link(out.filePath(QStringLiteral("victim.csv")), file));
+        QVERIFY(::lchown(QFile::encodeName(file).constData(), 65534, 65534) == 0);
     } else {
         file = out.filePath(QStringLiteral("gone/rounds.csv"));
     }
@@ -1227,7 +1338,24 @@ void TestHistory::exportForSpreadsheets_data()
     QTest::newRow("a carriage return") << QStringLiteral("\r=1+1") << QByteArray("' =1+1");
     QTest::newRow("a plain name") << QStringLiteral("Hex") << QByteArray("Hex");
     QTest::newRow("an equals sign inside") << QStringLiteral("a=b") << QByteArray("a=b");
-    QTest::newRow("a blank first") << QStringLiteral(" =1") << QByteArray(" =1");
+    QTest::newRow("a blank first") << QStringLiteral(" =1") << QByteArray("' =1");
+    // Marked as text with an apostrophe, and otherwise as they are.
+    const auto escaped
+        = [](const char *name, const QString &preset) { QTest::newRow(name) << preset << '\'' + preset.toUtf8(); };
+    escaped("blanks first", QStringLiteral("   +1"));
+    escaped("a no-break space first", QStringLiteral("\u00a0=1"));
+    escaped("a zero-width space first", QStringLiteral("\u200b@A1"));
+    escaped("a line separator first", QStringLiteral("\u2028-1"));
+    escaped("a fullwidth equals sign", QChar(0xFF1D) + QStringLiteral("1+1"));
+    escaped("a fullwidth plus", QChar(0xFF0B) + QStringLiteral("1"));
+    escaped("a fullwidth minus", QChar(0xFF0D) + QStringLiteral("1"));
+    escaped("a fullwidth at", QChar(0xFF20) + QStringLiteral("A1"));
+    escaped("a small equals sign", QChar(0xFE66) + QStringLiteral("1"));
+    escaped("a small plus", QChar(0xFE62) + QStringLiteral("1"));
+    escaped("a small minus", QChar(0xFE63) + QStringLiteral("1"));
+    escaped("a small at", QChar(0xFE6B) + QStringLiteral("A1"));
+    QTest::newRow("a blank before a word") << QStringLiteral(" Hex") << QByteArray(" Hex");
+    QTest::newRow("blanks alone") << QStringLiteral("  ") << QByteArray("  ");
 }
 
 // A preset name that a spreadsheet would run as a formula is exported as

@@ -219,6 +219,12 @@ private slots:
     void groupOfOthersGivesWay();
     void hugeFileIsNotRead_data();
     void hugeFileIsNotRead();
+    void newFilesAreTheUsers_data();
+    void newFilesAreTheUsers();
+    void onlyThroughOwnFolders_data();
+    void onlyThroughOwnFolders();
+    void hugeLockIsNotRead_data();
+    void hugeLockIsNotRead();
     void coarseTimestamps();
     void headerAfterNulRun();
     void invalidUtf8NamesStayApart();
@@ -582,6 +588,7 @@ void TestPresetAttacks::failedMoveKeepsPresets()
 {
     QFETCH(QString, cause);
     QFETCH(bool, lasting);
+    const ShortLockWaits shortWaits;
     const QByteArray legacy = presetsFile(3);
     ConfigRoot::writeFile(root->legacyFile(), legacy);
     const QString folder = root->path() + QStringLiteral("/digitrain");
@@ -729,18 +736,21 @@ void TestPresetAttacks::notWrittenByOthers()
             QVERIFY(chown(encoded(file), 65534, 65534) == 0 && chmod(encoded(file), 0444) == 0);
         asUser = true;
     }
-    MainWindow *shown = startWindow();
+    // Started by the user: root would not read presets from a folder of the user's.
     QString said;
+    QStringList entries;
     {
         if (asUser)
             QVERIFY(seteuid(65534) == 0);
+        MainWindow *shown = startWindow();
         ::inPresetDialog(*shown, [&](PresetConfDlg *dialog) { said = saveAs(dialog, QStringLiteral("Fresh")); });
+        entries = presetEntries(shown);
         if (asUser)
             QVERIFY(seteuid(0) == 0);
     }
     QVERIFY2(said.contains(warning) && said.contains(QDir::toNativeSeparators(file)), qPrintable(said));
     QCOMPARE(ConfigRoot::readFile(file), content);
-    QCOMPARE(presetEntries(shown), (QStringList { "Preset 00", "Preset 01" }));
+    QCOMPARE(entries, (QStringList { "Preset 00", "Preset 01" }));
     if (what == QLatin1String("link")) {
         FileStatus info {};
         QVERIFY(stat(encoded(second), &info) == 0);
@@ -773,18 +783,20 @@ void TestPresetAttacks::groupOfOthersGivesWay()
     QVERIFY(chmod(encoded(root->path()), 0755) == 0);
     QVERIFY(chown(encoded(folder), 65534, 65534) == 0);
     QVERIFY(chown(encoded(file), 65534, 0) == 0 && chmod(encoded(file), mode_t(mode)) == 0);
-    MainWindow *shown = startWindow();
     QString said;
+    QStringList entries;
     {
         // A user of no group of root's: no supplementary groups either.
         QList<gid_t> groups(getgroups(0, nullptr));
         QVERIFY(getgroups(int(groups.size()), groups.data()) == groups.size());
         QVERIFY(setgroups(0, nullptr) == 0 && setegid(65534) == 0 && seteuid(65534) == 0);
+        MainWindow *shown = startWindow();
         ::inPresetDialog(*shown, [&](PresetConfDlg *dialog) { said = saveAs(dialog, QStringLiteral("Fresh")); });
+        entries = presetEntries(shown);
         QVERIFY(seteuid(0) == 0 && setegid(0) == 0 && setgroups(size_t(groups.size()), groups.data()) == 0);
     }
     QCOMPARE(said, QString());
-    QCOMPARE(presetEntries(shown), (QStringList { "Fresh", "Preset 00", "Preset 01" }));
+    QCOMPARE(entries, (QStringList { "Fresh", "Preset 00", "Preset 01" }));
     FileStatus after {};
     QVERIFY(stat(encoded(file), &after) == 0);
     QCOMPARE(after.st_uid, uid_t(65534));
@@ -828,6 +840,154 @@ void TestPresetAttacks::hugeFileIsNotRead()
 // On a file system whose timestamps are coarse (FAT keeps two seconds), a
 // new version of the same size can show the time of the one before: loading
 // still finds the new values.
+void TestPresetAttacks::newFilesAreTheUsers_data()
+{
+    QTest::addColumn<int>("mask");
+    QTest::newRow("a umask that lets the group write") << 0002;
+    QTest::newRow("a umask that lets everyone write") << 0000;
+}
+
+// The folder and the file of the first Save As are the user's alone, whatever
+// the umask, so that no one else can put a link or a preset of theirs there.
+void TestPresetAttacks::newFilesAreTheUsers()
+{
+    QFETCH(int, mask);
+    MainWindow *shown = startWindow();
+    const mode_t previous = ::umask(mode_t(mask));
+    QString said;
+    ::inPresetDialog(*shown, [&](PresetConfDlg *dialog) { said = saveAs(dialog, QStringLiteral("Fresh")); });
+    ::umask(previous);
+    QCOMPARE(said, QString());
+    const auto modeOf = [](const QString &path) {
+        FileStatus status {};
+        return ::stat(encoded(path), &status) == 0 ? int(status.st_mode & 07777) : -1;
+    };
+    QCOMPARE(modeOf(QFileInfo(root->presetFile()).absolutePath()), 0700);
+    QCOMPARE(modeOf(root->presetFile()), 0600);
+}
+
+void TestPresetAttacks::onlyThroughOwnFolders_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("its folder open to the group") << "group folder"
+                                                  << "is a folder that other users may write in";
+    QTest::newRow("its folder another user's") << "others' folder"
+                                               << "is a folder owned by";
+    QTest::newRow("a link of another user's in its place") << "others' link"
+                                                           << "is a link owned by";
+    QTest::newRow("a file of another user's") << "others' file"
+                                              << "is owned by";
+}
+
+// Presets are read and written only where no one else could have put the
+// file or a link in its place: a start lists none and says why, and a Save
+// As writes nothing, neither the file nor what a link leads to.
+void TestPresetAttacks::onlyThroughOwnFolders()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, cause);
+    if (geteuid() != 0)
+        QSKIP("needs root, to give a folder, a link or a file to another user");
+    const QString file = root->presetFile();
+    const QString folder = QFileInfo(file).absolutePath();
+    const QString victim = root->path() + QStringLiteral("/profile");
+    const QByteArray content = presetsFile(2);
+    ConfigRoot::writeFile(way == QLatin1String("others' link") ? victim : file, content);
+    QString culprit = folder;
+    bool asUser = false;
+    if (way == QLatin1String("group folder")) {
+        QVERIFY(chmod(encoded(folder), 0770) == 0);
+    } else if (way == QLatin1String("others' folder")) {
+        QVERIFY(chown(encoded(folder), 65534, 65534) == 0);
+    } else if (way == QLatin1String("others' link")) {
+        culprit = file;
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::link(victim, file));
+        QVERIFY(lchown(encoded(file), 65534, 65534) == 0);
+    } else {
+        // The user's folder, with a file of another user's in it.
+        culprit = file;
+        QVERIFY(chmod(encoded(root->path()), 0755) == 0);
+        QVERIFY(chown(encoded(folder), 65534, 65534) == 0);
+        QVERIFY(chown(encoded(file), 4242, 4242) == 0);
+        asUser = true;
+    }
+    QStringList warned;
+    QStringList entries;
+    QString said;
+    {
+        if (asUser)
+            QVERIFY(seteuid(65534) == 0);
+        {
+            const Warnings warnings;
+            MainWindow *shown = startWindow();
+            QTest::qWait(100);
+            warned = warnings.texts;
+            entries = presetEntries(shown);
+        }
+        ::inPresetDialog(
+            *windows.back(), [&](PresetConfDlg *dialog) { said = saveAs(dialog, QStringLiteral("Fresh")); });
+        if (asUser)
+            QVERIFY(seteuid(0) == 0);
+    }
+    const QString named = QDir::toNativeSeparators(culprit) + QLatin1Char(' ') + cause;
+    QCOMPARE(warned.size(), 1);
+    QVERIFY2(
+        warned[0].contains(QLatin1String("could not be read")) && warned[0].contains(named), qPrintable(warned[0]));
+    QCOMPARE(entries, QStringList());
+    QVERIFY2(said.contains(named), qPrintable(said));
+    QCOMPARE(ConfigRoot::readFile(way == QLatin1String("others' link") ? victim : file), content);
+    QVERIFY(way != QLatin1String("others' link") || QFileInfo(file).isSymLink());
+}
+
+void TestPresetAttacks::hugeLockIsNotRead_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::newRow("Save As") << "save";
+    QTest::newRow("Delete") << "delete";
+    QTest::newRow("a start that moves the file of the old location") << "start";
+}
+
+// A lock file of a gigabyte (a sparse one) is none of Qt's, and is taken for
+// a stale one before Qt reads it whole looking for a line: the change is made,
+// and the process never holds the gigabyte.
+void TestPresetAttacks::hugeLockIsNotRead()
+{
+    QFETCH(QString, operation);
+    constexpr qint64 huge = qint64(1) << 30;
+    const QString lock = root->presetFile() + QStringLiteral(".lock");
+    ConfigRoot::writeFile(
+        operation == QLatin1String("start") ? root->legacyFile() : root->presetFile(), presetsFile(2));
+    ConfigRoot::writeFile(lock, QByteArray());
+    QVERIFY(QFile::resize(lock, huge));
+    QStringList warned;
+    MainWindow *shown = nullptr;
+    {
+        const Warnings warnings;
+        shown = startWindow();
+        QTest::qWait(100);
+        if (operation != QLatin1String("start")) {
+            QVERIFY(choose(shown, QStringLiteral("Preset 00")));
+            ::inPresetDialog(*shown, [&](PresetConfDlg *dialog) {
+                warned << (operation == QLatin1String("save") ? saveAs(dialog, QStringLiteral("Fresh"))
+                                                              : deletePreset(dialog));
+            });
+            warned.removeAll(QString());
+        }
+        warned << warnings.texts;
+    }
+    QCOMPARE(warned, QStringList());
+    const QStringList expected = operation == QLatin1String("save") ? QStringList { "Fresh", "Preset 00", "Preset 01" }
+        : operation == QLatin1String("delete")                      ? QStringList { "Preset 01" }
+                                                                    : QStringList { "Preset 00", "Preset 01" };
+    QCOMPARE(presetEntries(shown), expected);
+    QVERIFY(!QFileInfo::exists(root->legacyFile()));
+    rusage usage {};
+    QVERIFY(getrusage(RUSAGE_SELF, &usage) == 0);
+    QVERIFY2(qint64(usage.ru_maxrss) * 1024 < huge, qPrintable(QString::number(usage.ru_maxrss)));
+}
+
 void TestPresetAttacks::coarseTimestamps()
 {
     const QString file = root->presetFile();

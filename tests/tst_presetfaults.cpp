@@ -4,6 +4,7 @@
 // fdatasync, fsync, close, rename (the exchange of places too), unlink and link fails once, in a run of
 // its own, and each write once comes up short with the disk full after it. Every run either makes the change in full or
 // says it did not and leaves the file as it was, byte for byte; no run loses a preset.
+#include "platformfiles.h"
 #include "processhelpers.h"
 #include "testsupport.h"
 
@@ -349,9 +350,11 @@ void TestPresetFaults::everyCallFailingOnce()
         tally.changed, tally.refused, tally.listedFewer);
     // Every change calls each of them at least once, but the move links its
     // new file into a place where nothing stands, and a new version with a
-    // name of its own exchanges places with the file without a link.
+    // name of its own exchanges places with the file without a link, where
+    // the system can exchange names.
+    const bool exchanged = PlatformFiles::canExchange() && (!unnamed || !PlatformFiles::hasUnnamedFiles());
     const bool unused = (function == QLatin1String("rename") && operation == QLatin1String("move"))
-        || (function == QLatin1String("link") && !unnamed && operation != QLatin1String("move"));
+        || (function == QLatin1String("link") && exchanged && operation != QLatin1String("move"));
     if (!unused)
         QVERIFY2(tally.runs > 0, "the function was never called: is the library loaded?");
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));

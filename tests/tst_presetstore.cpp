@@ -1181,6 +1181,7 @@ void TestPresetStore::leftoverLock()
 {
     QFETCH(QString, leftover);
     QFETCH(QString, outcome);
+    const ShortLockWaits shortWaits;
     const bool saved = outcome == QLatin1String("saved");
     const QByteArray file = "[Hex]\nbaseSource=16\n";
     ConfigRoot::writeFile(root->presetFile(), file);

@@ -15,7 +15,11 @@
 
 #include <algorithm>
 #include <memory>
+
 #include <set>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(Worksheet::Paper)
 
@@ -148,6 +152,8 @@ private slots:
     void paperFromEnvironment_data();
     void paperFromEnvironment();
     void saveReplacesOnlyWithWholeFile();
+    void savedOnlyOverAFile_data();
+    void savedOnlyOverAFile();
 };
 
 void TestWorksheet::initTestCase()
@@ -614,6 +620,85 @@ void TestWorksheet::saveReplacesOnlyWithWholeFile()
     QCOMPARE(saved.pages.sheet, 1);
     QVERIFY(in.open(QIODevice::ReadOnly));
     QVERIFY(in.readAll().startsWith("%PDF-"));
+}
+
+void TestWorksheet::savedOnlyOverAFile_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("a new name") << "new" << true;
+    QTest::newRow("a regular file") << "file" << true;
+    QTest::newRow("the user's own link to a file") << "own link" << true;
+    QTest::newRow("a named pipe") << "fifo" << false;
+    QTest::newRow("a folder") << "folder" << false;
+    QTest::newRow("a device, run as root") << "device" << false;
+    QTest::newRow("a link to a named pipe") << "link to fifo" << false;
+    QTest::newRow("a link of another user's") << "others' link" << false;
+}
+
+// As the window's Save PDF... and --worksheet both write: over a new name or
+// a regular file only, and through links the user owns; anything else stays.
+void TestWorksheet::savedOnlyOverAFile()
+{
+    QFETCH(QString, what);
+    QFETCH(bool, written);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("sheet.pdf"));
+    const QString target = dir.filePath(QStringLiteral("target.pdf"));
+    const QByteArray name = QFile::encodeName(file);
+    const QByteArray before = "the teacher's own file\n";
+    const auto writeFile = [&](const QString &at) {
+        QFile out(at);
+        return out.open(QIODevice::WriteOnly) && out.write(before) == before.size();
+    };
+    if (what == QLatin1String("file")) {
+        QVERIFY(writeFile(file));
+    } else if (what == QLatin1String("own link")) {
+        QVERIFY(writeFile(target));
+        QVERIFY(QFile::link(target, file));
+    } else if (what == QLatin1String("fifo")) {
+        QVERIFY(::mkfifo(name.constData(), 0644) == 0);
+    } else if (what == QLatin1String("folder")) {
+        QVERIFY(QDir().mkdir(file));
+    } else if (what == QLatin1String("link to fifo")) {
+        QVERIFY(::mkfifo(QFile::encodeName(target).constData(), 0644) == 0);
+        QVERIFY(QFile::link(target, file));
+    } else if (what != QLatin1String("new") && ::geteuid() != 0) {
+        QSKIP("needs root, to make a device or give a link to another user");
+    } else if (what == QLatin1String("device")) {
+        QVERIFY(::mknod(name.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0);
+    } else if (what == QLatin1String("others' link")) {
+        QVERIFY(writeFile(target));
+        QVERIFY(QFile::link(target, file));
+        QVERIFY(::lchown(name.constData(), 65534, 65534) == 0);
+    }
+    struct stat status
+    {
+    };
+    const bool present = ::lstat(name.constData(), &status) == 0;
+    const WorksheetPdf::Saved saved = WorksheetPdf::save(sheetOf(record(2, 10), 1, 10, Worksheet::Key::None), file);
+    QCOMPARE(saved.written, written);
+    QCOMPARE(saved.reason.isEmpty(), written);
+    QFile in(what.contains(QLatin1String("link")) ? target : file);
+    if (written) {
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        QVERIFY(in.readAll().startsWith("%PDF-"));
+        QCOMPARE(QFileInfo(file).isSymLink(), what == QLatin1String("own link"));
+        return;
+    }
+    struct stat after
+    {
+    };
+    QVERIFY(present && ::lstat(name.constData(), &after) == 0);
+    QCOMPARE(after.st_ino, status.st_ino);
+    QCOMPARE(after.st_mode, status.st_mode);
+    if (what == QLatin1String("others' link")) {
+        QVERIFY2(saved.reason.contains(QStringLiteral(" is a link owned by ")), qPrintable(saved.reason));
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        QCOMPARE(in.readAll(), before);
+    } else {
+        QCOMPARE(saved.reason, QStringLiteral("it is not a regular file"));
+    }
 }
 
 int main(int argc, char **argv)

@@ -2,6 +2,32 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs">
 <context>
+    <name>CheckedFile</name>
+    <message>
+        <source>%1 is a folder owned by %2</source>
+        <translation>%1 je složka, kterou vlastní %2</translation>
+    </message>
+    <message>
+        <source>%1 is a folder that other users may write in</source>
+        <translation>%1 je složka, do které smějí zapisovat i jiní uživatelé</translation>
+    </message>
+    <message>
+        <source>%1 is owned by %2</source>
+        <translation>%1 vlastní %2</translation>
+    </message>
+    <message>
+        <source>%1 is a link owned by %2</source>
+        <translation>%1 je odkaz, který vlastní %2</translation>
+    </message>
+</context>
+<context>
+    <name>History</name>
+    <message>
+        <source>the history is larger than %1 MiB, which is as much as Radixia reads; move it elsewhere, and a new one starts</source>
+        <translation>historie je větší než %1 MiB, což je nejvíc, co Radixia přečte; přesuňte ji jinam a začne nová</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Radixia, a drill for converting whole numbers between bases 2 to 36. Without options it opens its window; with --worksheet it writes a worksheet of tasks and its key as PDF, and needs no display.</source>
@@ -1112,6 +1138,10 @@ Cvičení pokračuje jako obvykle, ale kola se zatím neukládají. Nic z toho, 
     <message>
         <source>the PDF could not be drawn</source>
         <translation>PDF se nepodařilo vykreslit</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>není to obyčejný soubor</translation>
     </message>
 </context>
 <context>

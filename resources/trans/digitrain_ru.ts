@@ -2,6 +2,32 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>CheckedFile</name>
+    <message>
+        <source>%1 is a folder owned by %2</source>
+        <translation>%1 — папка, владелец которой %2</translation>
+    </message>
+    <message>
+        <source>%1 is a folder that other users may write in</source>
+        <translation>%1 — папка, в которую могут писать другие пользователи</translation>
+    </message>
+    <message>
+        <source>%1 is owned by %2</source>
+        <translation>владелец %1 — %2</translation>
+    </message>
+    <message>
+        <source>%1 is a link owned by %2</source>
+        <translation>%1 — ссылка, владелец которой %2</translation>
+    </message>
+</context>
+<context>
+    <name>History</name>
+    <message>
+        <source>the history is larger than %1 MiB, which is as much as Radixia reads; move it elsewhere, and a new one starts</source>
+        <translation>история больше %1 МиБ, а больше Radixia не читает; переместите её в другое место, и начнётся новая</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Radixia, a drill for converting whole numbers between bases 2 to 36. Without options it opens its window; with --worksheet it writes a worksheet of tasks and its key as PDF, and needs no display.</source>
@@ -1112,6 +1138,10 @@ The drill goes on as usual, but rounds are not kept while this lasts. Nothing th
     <message>
         <source>the PDF could not be drawn</source>
         <translation>не удалось построить PDF</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>это не обычный файл</translation>
     </message>
 </context>
 <context>

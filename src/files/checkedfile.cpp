@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "checkedfile.h"
 
+#include "platformfiles.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,10 +30,13 @@ constexpr int readAttempts = 4;
 constexpr qint64 settleTime = 50'000'000;
 // A change holds the lock for well under a second; a lock that is not given
 // up within a few seconds is kept by something else, and the user hears of it.
-constexpr int lockWait = 3000;
+int lockWait = 3000;
 // A lock file without a living owner, or without any owner written in it yet,
 // is taken over once it is this old; a living owner's lock is never taken.
-constexpr int staleLockAge = 1000;
+int staleLockAge = 1000;
+// No lock file of Qt's holds more than a few lines; Qt would read a larger
+// one whole, however large, looking for them.
+constexpr qint64 maxLockSize = 4096;
 // The longest pause between tries for the lock, in milliseconds; pauses
 // differ, so that waiting writers do not keep trying in step.
 constexpr int lockRetry = 10;
@@ -103,22 +109,23 @@ Reading readOnce(const QString &file)
 {
     Reading reading;
     reading.path = file;
-    FileStatus info {};
-    if (file.isEmpty()) {
+    const Opened opened = openRegular(file, maxSize);
+    switch (opened.state) {
+    case Opened::Missing:
+        reading.state = Reading::Missing;
+        break;
+    case Opened::NotAFile:
         reading.state = Reading::NotAFile;
-    } else if (::lstat(encoded(file), &info) != 0) {
-        reading.state = errno == ENOENT || errno == ENOTDIR ? Reading::Missing : Reading::Unreadable;
-    } else if (!S_ISREG(info.st_mode)) {
-        reading.state = Reading::NotAFile;
-    } else if (info.st_size > maxSize) {
+        break;
+    case Opened::TooLarge:
+    case Opened::Failed:
         reading.state = Reading::Unreadable;
-    } else {
-        // Never blocks, not even on something put in the file's place meanwhile.
-        const int fd = ::open(encoded(file), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
-        reading.state = fd < 0 ? Reading::Unreadable : readAll(fd, &reading);
+        break;
+    case Opened::Open:
+        reading.state = readAll(opened.fd, &reading);
         // Nothing was written through it, so closing it can lose nothing.
-        if (fd >= 0)
-            ::close(fd);
+        ::close(opened.fd);
+        break;
     }
     return reading;
 }
@@ -264,21 +271,18 @@ public:
     explicit NewVersion(const QString &file)
         : target(encoded(file))
     {
-        // Linking a file without a name into place takes /proc.
-        if (::access("/proc/self/fd", F_OK) == 0) {
-            fd = ::open(encoded(directoryOf(file)), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-            if (fd >= 0 || (errno != EISDIR && errno != EOPNOTSUPP))
-                return;
-        }
-        QByteArray pattern = target + newVersionMark + "XXXXXX";
-        fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-        if (fd < 0)
+        fd = PlatformFiles::openUnnamed(encoded(directoryOf(file)), 0600);
+        if (fd < 0 && errno != EISDIR && errno != EOPNOTSUPP)
             return;
-        name = pattern;
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        // What a new file gets, not mkostemp's 0600.
-        if (::fchmod(fd, 0666 & ~mask) != 0)
+        if (fd < 0) {
+            QByteArray pattern = target + newVersionMark + "XXXXXX";
+            fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+            if (fd < 0)
+                return;
+            name = pattern;
+        }
+        // The user's alone, whatever the umask, unless it takes the mode of a file it replaces.
+        if (::fchmod(fd, 0600) != 0)
             drop();
     }
     NewVersion(const NewVersion &) = delete;
@@ -297,7 +301,7 @@ public:
     bool putInPlaceOfNothing()
     {
         if (name.isEmpty())
-            return ::linkat(AT_FDCWD, self(), AT_FDCWD, target, AT_SYMLINK_FOLLOW) == 0;
+            return PlatformFiles::linkUnnamed(fd, target) == 0;
         if (::link(name, target) != 0)
             return false;
         ::unlink(name);
@@ -314,40 +318,103 @@ public:
     {
         if (name.isEmpty() && !linkBeside())
             return Exchange::Failed;
-        if (::renameat2(AT_FDCWD, name, AT_FDCWD, target, RENAME_EXCHANGE) != 0)
+        if (PlatformFiles::exchange(name, target) != 0)
             return errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP ? Exchange::Unsupported : Exchange::Failed;
         if (const int displaced = openIfAsRead(name, replaced); displaced >= 0) {
             ::unlink(name);
             name.clear();
-            FileStatus after {};
-            const bool written = ::fstat(displaced, &after) != 0 || !sameState(after, replaced.info);
-            if (written)
-                *missed = settledContent(displaced, deadline);
-            ::close(displaced);
-            return written ? Exchange::WrittenLate : Exchange::Done;
+            return writtenSince(displaced, replaced, deadline, missed) ? Exchange::WrittenLate : Exchange::Done;
         }
-        if (::renameat2(AT_FDCWD, name, AT_FDCWD, target, RENAME_EXCHANGE) == 0 || ::rename(name, target) == 0)
+        if (PlatformFiles::exchange(name, target) == 0 || ::rename(name, target) == 0)
             return Exchange::FileChanged;
         // The other program's version must not go with this one's name.
         name.clear();
         return Exchange::Failed;
     }
 
-    // Over whatever stands there, where the file system cannot exchange.
-    bool putInPlace()
+    // Where the names cannot be exchanged: the file that was read is moved
+    // aside, and the new version linked into the free name, which fails
+    // rather than replace a version that another program put there
+    // meanwhile; that version is then the one to change. The file moved
+    // aside is kept open, so that what a program that had it open writes into
+    // it after is seen as above. For that moment, no file stands at the name.
+    Exchange replace(const Reading &replaced, const QDeadlineTimer &deadline, QByteArray *missed)
     {
         if (name.isEmpty() && !linkBeside())
-            return false;
-        if (::rename(name, target) != 0)
-            return false;
-        name.clear();
-        return true;
+            return Exchange::Failed;
+        const int displaced = openIfAsRead(target, replaced);
+        if (displaced < 0)
+            return Exchange::FileChanged;
+        const Exchange moved = moveAsideAndLink(displaced, replaced);
+        if (moved != Exchange::Done) {
+            const int error = errno;
+            ::close(displaced);
+            errno = error;
+            return moved;
+        }
+        return writtenSince(displaced, replaced, deadline, missed) ? Exchange::WrittenLate : Exchange::Done;
     }
 
 private:
-    QByteArray self() const
+    // A name beside the file that is this process's own, for the file it moves aside.
+    QByteArray placeholder() const
     {
-        return "/proc/self/fd/" + QByteArray::number(fd);
+        QByteArray pattern = target + newVersionMark + "XXXXXX";
+        const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+        if (fd < 0)
+            return QByteArray();
+        ::close(fd);
+        return pattern;
+    }
+
+    Exchange moveAsideAndLink(int displaced, const Reading &replaced)
+    {
+        const QByteArray aside = placeholder();
+        if (aside.isEmpty())
+            return Exchange::Failed;
+        if (::rename(target, aside) != 0) {
+            const int error = errno;
+            ::unlink(aside);
+            errno = error;
+            return Exchange::Failed;
+        }
+        // Another program's version that came between the check and the move,
+        // or a write into the file read, goes back in place, to be changed anew.
+        FileStatus read {};
+        FileStatus movedAside {};
+        if (::fstat(displaced, &read) != 0 || ::lstat(aside, &movedAside) != 0 || read.st_dev != movedAside.st_dev
+            || read.st_ino != movedAside.st_ino || !sameState(read, replaced.info)) {
+            if (::link(aside, target) == 0)
+                ::unlink(aside);
+            return Exchange::FileChanged;
+        }
+        if (::link(name, target) != 0) {
+            const int error = errno;
+            if (error == EEXIST) {
+                ::unlink(aside);
+                return Exchange::FileChanged;
+            }
+            if (::link(aside, target) == 0)
+                ::unlink(aside);
+            errno = error;
+            return Exchange::Failed;
+        }
+        ::unlink(name);
+        name.clear();
+        ::unlink(aside);
+        return Exchange::Done;
+    }
+
+    // Whether the file that was taken out of place was written into since it
+    // was read; what it holds once settled is then in missed. Closes it.
+    static bool writtenSince(int displaced, const Reading &replaced, const QDeadlineTimer &deadline, QByteArray *missed)
+    {
+        FileStatus after {};
+        const bool written = ::fstat(displaced, &after) != 0 || !sameState(after, replaced.info);
+        if (written)
+            *missed = settledContent(displaced, deadline);
+        ::close(displaced);
+        return written;
     }
 
     bool linkBeside()
@@ -357,7 +424,7 @@ private:
             QByteArray candidate = target + newVersionMark;
             for (int i = 0; i < 6; ++i)
                 candidate += letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
-            if (::linkat(AT_FDCWD, self(), AT_FDCWD, candidate, AT_SYMLINK_FOLLOW) == 0) {
+            if (PlatformFiles::linkUnnamed(fd, candidate) == 0) {
                 name = candidate;
                 return true;
             }
@@ -387,11 +454,16 @@ private:
 
 // Something other than a file in the lock's place, or in QLockFile's own
 // place for removing a stale one, could block or never end when read.
+// A regular file too large for a lock is none of Qt's, and goes.
 bool lockPlaceIsClear(const QString &lock)
 {
     for (const QString &name : { lock, lock + QStringLiteral(".rmlock") }) {
         FileStatus info {};
-        if (::lstat(encoded(name), &info) == 0 && !S_ISREG(info.st_mode))
+        if (::lstat(encoded(name), &info) != 0)
+            continue;
+        if (!S_ISREG(info.st_mode))
+            return false;
+        if (info.st_size > maxLockSize && ::unlink(encoded(name)) != 0 && errno != ENOENT)
             return false;
     }
     return true;
@@ -474,6 +546,94 @@ int syncDirectory(const QString &directory)
     return error;
 }
 
+Opened openRegular(const QString &file, qint64 cap)
+{
+    Opened opened;
+    if (file.isEmpty()) {
+        opened.state = Opened::NotAFile;
+        return opened;
+    }
+    const QByteArray name = encoded(file);
+    if (::lstat(name, &opened.info) != 0) {
+        opened.error = errno;
+        opened.state = errno == ENOENT || errno == ENOTDIR ? Opened::Missing : Opened::Failed;
+        return opened;
+    }
+    if (!S_ISREG(opened.info.st_mode)) {
+        opened.state = Opened::NotAFile;
+        return opened;
+    }
+    if (opened.info.st_size > cap) {
+        opened.state = Opened::TooLarge;
+        return opened;
+    }
+    // Never blocks, not even on something put in the file's place meanwhile.
+    opened.fd = ::open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
+    if (opened.fd < 0) {
+        opened.error = errno;
+        opened.state = errno == ELOOP ? Opened::NotAFile : Opened::Failed;
+        return opened;
+    }
+    if (::fstat(opened.fd, &opened.info) != 0)
+        opened.error = errno;
+    else if (!S_ISREG(opened.info.st_mode))
+        opened.state = Opened::NotAFile;
+    else if (opened.info.st_size > cap)
+        opened.state = Opened::TooLarge;
+    else
+        opened.state = Opened::Open;
+    if (opened.state != Opened::Open) {
+        if (opened.error != 0)
+            opened.state = Opened::Failed;
+        ::close(opened.fd);
+        opened.fd = -1;
+    }
+    return opened;
+}
+
+Trust trustedTarget(const QString &file, bool ownFolders)
+{
+    const auto trusted = [](uid_t owner) { return owner == geteuid() || owner == 0; };
+    const auto text = [](const char *problem, const QString &where, uid_t owner) {
+        return QCoreApplication::translate("CheckedFile", problem)
+            .arg(QDir::toNativeSeparators(where), ownerName(owner));
+    };
+    Trust trust;
+    QString at = file;
+    for (int depth = 0; depth <= linkDepth && !at.isEmpty(); ++depth) {
+        FileStatus info {};
+        if (ownFolders) {
+            const QString folder = directoryOf(at);
+            if (::stat(encoded(folder), &info) == 0) {
+                if (!trusted(info.st_uid)) {
+                    trust.problem
+                        = text(QT_TRANSLATE_NOOP("CheckedFile", "%1 is a folder owned by %2"), folder, info.st_uid);
+                    return trust;
+                }
+                if (info.st_mode & (S_IWGRP | S_IWOTH)) {
+                    trust.problem
+                        = text(QT_TRANSLATE_NOOP("CheckedFile", "%1 is a folder that other users may write in"), folder,
+                            info.st_uid);
+                    return trust;
+                }
+            }
+        }
+        const bool present = ::lstat(encoded(at), &info) == 0;
+        if (!present || !S_ISLNK(info.st_mode)) {
+            trust.target = at;
+            if (ownFolders && present && !trusted(info.st_uid) && geteuid() != 0)
+                trust.problem = text(QT_TRANSLATE_NOOP("CheckedFile", "%1 is owned by %2"), at, info.st_uid);
+            return trust;
+        }
+        if (!trusted(info.st_uid)) {
+            trust.problem = text(QT_TRANSLATE_NOOP("CheckedFile", "%1 is a link owned by %2"), at, info.st_uid);
+            return trust;
+        }
+        at = QFileInfo(at).symLinkTarget();
+    }
+    return trust;
+}
+
 int makePath(const QString &directory)
 {
     const QString clean = QDir::cleanPath(QFileInfo(directory).absoluteFilePath());
@@ -487,8 +647,12 @@ int makePath(const QString &directory)
         return ENOENT;
     if (const int error = makePath(parent))
         return error;
-    if (::mkdir(encoded(clean), 0777) != 0 && errno != EEXIST)
+    if (::mkdir(encoded(clean), 0700) == 0) {
+        // A umask can take bits from the user too.
+        ::chmod(encoded(clean), 0700);
+    } else if (errno != EEXIST) {
         return errno;
+    }
     if (::stat(encoded(clean), &info) != 0 || !S_ISDIR(info.st_mode))
         return ENOTDIR;
     return syncDirectory(parent);
@@ -548,10 +712,16 @@ Result write(const QByteArray &bytes, const Reading &replaced, const Reading *li
         case NewVersion::Exchange::WrittenLate:
             return { Outcome::InUse, QString() };
         case NewVersion::Exchange::Unsupported:
-            if (!isAsRead(replaced))
-                return { Outcome::InUse, QString() };
-            if (!file.putInPlace())
+            switch (file.replace(replaced, deadline, missed)) {
+            case NewVersion::Exchange::Done:
+                break;
+            case NewVersion::Exchange::Failed:
+            case NewVersion::Exchange::Unsupported:
                 return failure(errno);
+            case NewVersion::Exchange::FileChanged:
+            case NewVersion::Exchange::WrittenLate:
+                return { Outcome::InUse, QString() };
+            }
             break;
         case NewVersion::Exchange::Failed:
             return failure(errno);
@@ -588,7 +758,17 @@ std::unique_ptr<QLockFile> lock(const QString &file, Result *problem)
     }
     if (!lock->isLocked())
         *problem = { Outcome::InUse, QString() };
+    else
+        ::chmod(encoded(name), 0600);
     return lock;
+}
+
+LockWaits setLockWaits(const LockWaits &waits)
+{
+    const LockWaits before { lockWait, staleLockAge };
+    lockWait = waits.wait;
+    staleLockAge = waits.staleAge;
+    return before;
 }
 
 void removeLeftovers(const QString &file, const QString &target)

@@ -39,11 +39,14 @@ enum class Outcome {
     HardLinked,
     // The file could not be read, so nothing could be merged with it.
     Unreadable,
+    // Another user could have put the file or a link in its place; detail says which.
+    Untrusted,
 };
 struct Result
 {
     Outcome outcome = Outcome::Unchanged;
-    // The owner's name for OwnedByOther, the number of names for HardLinked.
+    // The owner's name for OwnedByOther, the number of names for HardLinked,
+    // the cause in words for Untrusted.
     QString detail;
 };
 inline bool succeeded(const Result &result)
@@ -70,7 +73,37 @@ struct Reading
     QString path;
     QByteArray bytes;
     FileStatus info {};
+    // For a file not read because another user could have put it there.
+    QString untrusted;
 };
+
+// A regular file of at most cap bytes opened for reading, or why not: no
+// link in its place is followed, and nothing there can make the open block.
+struct Opened
+{
+    enum State { Missing, NotAFile, TooLarge, Failed, Open };
+    State state = Missing;
+    int fd = -1;
+    // An errno value, for Failed.
+    int error = 0;
+    FileStatus info {};
+};
+Opened openRegular(const QString &file, qint64 cap);
+
+// Whether a file may be gone through to: a link is followed only where the
+// user owns it, or root does, as the kernel's fs.protected_symlinks has it in
+// shared folders. ownFolders holds the program's own files to more: every
+// folder on the way is the user's (or root's) and no one else may write in
+// it, and the file is the user's (or root's, or any for root), so that no
+// one else can have put it there.
+struct Trust
+{
+    // The file at the end of the links; empty for a loop or a chain too long.
+    QString target;
+    // Why not, in words, naming the link, folder or file at fault.
+    QString problem;
+};
+Trust trustedTarget(const QString &file, bool ownFolders);
 
 // Links in the file's place followed, as a writer follows them, to the name
 // of the file they end in; empty for a loop or a chain too long.
@@ -82,6 +115,7 @@ bool somethingAt(const QString &file);
 int syncDirectory(const QString &directory);
 // Makes the directory and any missing above it, each one synced into its
 // parent, so that a file written there later is found after a crash too.
+// The folders it makes are the user's alone, whatever the umask.
 // An error number, or 0.
 int makePath(const QString &directory);
 
@@ -122,6 +156,16 @@ std::unique_ptr<QLockFile> lock(const QString &file, Result *problem);
 // taking a stale lock of the file away. Every writer holds the lock, so only
 // the holder may take them away.
 void removeLeftovers(const QString &file, const QString &target);
+
+// How long a change waits for the lock, and when a lock without a living
+// owner counts as stale, in milliseconds; tests set them, which wait for no
+// one. Returns the waits in force before.
+struct LockWaits
+{
+    int wait = 0;
+    int staleAge = 0;
+};
+LockWaits setLockWaits(const LockWaits &waits);
 
 } // namespace CheckedFile
 

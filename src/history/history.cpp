@@ -2,9 +2,11 @@
 #include "history.h"
 
 #include "checkedfile.h"
+#include "platformfiles.h"
+#include "savedfile.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
@@ -13,8 +15,6 @@
 #include <QThread>
 
 #include <cerrno>
-#include <csignal>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -34,33 +34,6 @@ constexpr off_t headerSearch = 16 * 1024 * 1024;
 // Longer than any header of ours.
 constexpr qsizetype longestHeader = 4096;
 
-// Like QDir::mkpath, but never steps over what stands in the way, and says
-// what stopped it.
-int makeFolder(const QString &folder)
-{
-    const QStringList parts = QDir::cleanPath(folder).split(QLatin1Char('/'));
-    QString made;
-    for (const QString &part : parts) {
-        made += part + QLatin1Char('/');
-        if (part.isEmpty())
-            continue;
-        const QByteArray name = QFile::encodeName(made);
-        if (::mkdir(name.constData(), 0777) == 0 || errno != EEXIST)
-            continue;
-        struct stat status
-        {
-        };
-        if (::stat(name.constData(), &status) != 0)
-            return errno;
-        if (!S_ISDIR(status.st_mode))
-            return ENOTDIR;
-    }
-    struct stat status
-    {
-    };
-    return ::stat(QFile::encodeName(folder).constData(), &status) == 0 ? 0 : errno;
-}
-
 // The error number for something other than a file in the history's place.
 int notAFile(const struct stat &status)
 {
@@ -68,18 +41,24 @@ int notAFile(const struct stat &status)
 }
 
 // Opens the file at the end of any links for appending and for reading its
-// last bytes, and creates it where there is none. Nothing that stands in its
-// place can make it wait, and only a regular file is kept open.
-int openForAppend(const QString &file, int *error)
+// last bytes, and creates it, the user's alone, where there is none. Nothing
+// that stands in its place can make it wait, and only a regular file is kept
+// open, reached through folders and links that no one else could have changed.
+int openForAppend(const QString &file, int *error, QString *cause)
 {
-    const QString target = CheckedFile::linkTarget(file);
-    if (target.isEmpty()) {
+    const CheckedFile::Trust trust = CheckedFile::trustedTarget(file, true);
+    if (!trust.problem.isEmpty()) {
+        *error = EPERM;
+        *cause = trust.problem;
+        return -1;
+    }
+    if (trust.target.isEmpty()) {
         *error = ELOOP;
         return -1;
     }
-    if ((*error = makeFolder(QFileInfo(target).absolutePath())))
+    if ((*error = CheckedFile::makePath(QFileInfo(trust.target).absolutePath())))
         return -1;
-    const QByteArray name = QFile::encodeName(target);
+    const QByteArray name = QFile::encodeName(trust.target);
     struct stat status
     {
     };
@@ -87,8 +66,16 @@ int openForAppend(const QString &file, int *error)
         *error = notAFile(status);
         return -1;
     }
-    const int descriptor
-        = ::open(name.constData(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    constexpr int flags = O_RDWR | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    int descriptor = ::open(name.constData(), flags);
+    if (descriptor < 0 && errno == ENOENT) {
+        descriptor = ::open(name.constData(), flags | O_CREAT | O_EXCL, 0600);
+        // A umask can take bits from the user too.
+        if (descriptor >= 0)
+            ::fchmod(descriptor, 0600);
+        else if (errno == EEXIST)
+            descriptor = ::open(name.constData(), flags);
+    }
     if (descriptor < 0) {
         *error = errno;
         return -1;
@@ -148,8 +135,7 @@ off_t lastHeaderStart(int descriptor, off_t from, off_t to)
             return isHeader(line);
         };
         const auto lineBreakBefore = [&bytes](qsizetype end) {
-            const void *found = ::memrchr(bytes.constData(), '\n', size_t(end));
-            return found ? static_cast<const char *>(found) - bytes.constData() : qsizetype(-1);
+            return qsizetype(PlatformFiles::lastIndexOf(bytes.constData(), '\n', size_t(end)));
         };
         for (qsizetype at = lineBreakBefore(bytes.size()); at >= 0; at = lineBreakBefore(at)) {
             const off_t line = readFrom + at + 1;
@@ -273,38 +259,29 @@ Loaded loadOnce(const QString &file, Extent *extent = nullptr)
     if (file.isEmpty())
         return Loaded();
     const QString target = CheckedFile::linkTarget(file);
-    if (target.isEmpty())
+    const CheckedFile::Opened opened = CheckedFile::openRegular(target, maxFileSize);
+    switch (opened.state) {
+    case CheckedFile::Opened::Missing:
+        return Loaded();
+    case CheckedFile::Opened::NotAFile:
         return failed(Problem::NotAFile);
-    const QByteArray name = QFile::encodeName(target);
-    struct stat status
-    {
-    };
-    if (::lstat(name.constData(), &status) != 0)
-        return errno == ENOENT || errno == ENOTDIR ? Loaded() : failed(Problem::Unreadable, errno);
-    if (!S_ISREG(status.st_mode))
-        return failed(Problem::NotAFile);
-    if (status.st_size > maxFileSize)
+    case CheckedFile::Opened::TooLarge:
         return failed(Problem::TooLarge);
-    // Nothing put in its place meanwhile can make the open or the reads wait.
-    const int descriptor = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    if (descriptor < 0)
-        return failed(errno == ELOOP ? Problem::NotAFile : Problem::Unreadable, errno);
-    Loaded loaded;
-    if (::fstat(descriptor, &status) != 0)
-        loaded = failed(Problem::Unreadable, errno);
-    else if (!S_ISREG(status.st_mode))
-        loaded = failed(Problem::NotAFile);
-    else if (status.st_size > maxFileSize)
-        loaded = failed(Problem::TooLarge);
-    else if (!extent)
-        loaded = readRegular(descriptor, status.st_size);
-    else {
-        const off_t from = appendedFrom(descriptor, status, *extent);
-        loaded = readRegular(descriptor, status.st_size, from);
-        if (loaded.problem == Problem::None)
-            moveExtent(extent, status, from, loaded.content);
+    case CheckedFile::Opened::Failed:
+        return failed(Problem::Unreadable, opened.error);
+    case CheckedFile::Opened::Open:
+        break;
     }
-    ::close(descriptor);
+    Loaded loaded;
+    if (!extent) {
+        loaded = readRegular(opened.fd, opened.info.st_size);
+    } else {
+        const off_t from = appendedFrom(opened.fd, opened.info, *extent);
+        loaded = readRegular(opened.fd, opened.info.st_size, from);
+        if (loaded.problem == Problem::None)
+            moveExtent(extent, opened.info, from, loaded.content);
+    }
+    ::close(opened.fd);
     return loaded;
 }
 
@@ -358,11 +335,12 @@ Reading read(const QString &file)
 Appended append(const Round &round, const QString &file)
 {
     if (file.isEmpty())
-        return { false, ENOENT };
+        return { false, ENOENT, QString() };
     int error = 0;
-    const int descriptor = openForAppend(file, &error);
+    QString cause;
+    const int descriptor = openForAppend(file, &error, &cause);
     if (descriptor < 0)
-        return { false, error };
+        return { false, error, cause };
 
     // The file is looked at in turn with the other processes, and closing it ends the turn.
     takeTurn(descriptor);
@@ -372,8 +350,18 @@ Appended append(const Round &round, const QString &file)
     };
     char last = 0;
     if (::fstat(descriptor, &status) != 0) {
+        error = errno;
         ::close(descriptor);
-        return { false, errno };
+        return { false, error, QString() };
+    }
+    // Rounds past the size that is read would never be seen again.
+    if (status.st_size > maxFileSize) {
+        ::close(descriptor);
+        return { false, EFBIG,
+            QCoreApplication::translate("History",
+                "the history is larger than %1 MiB, which is as much as Radixia reads; move it elsewhere, and a new "
+                "one starts")
+                .arg(maxFileSize / (1024 * 1024)) };
     }
     if (status.st_size == 0 || !lastHeaderIsCurrent(descriptor, status))
         data.prepend(header() + '\n');
@@ -383,7 +371,7 @@ Appended append(const Round &round, const QString &file)
 
     ssize_t written = 0;
     {
-        const SizeLimitSignalIgnored ignored;
+        const SavedFile::SizeLimitSignalIgnored ignored;
         do {
             written = ::write(descriptor, data.constData(), size_t(data.size()));
         } while (written < 0 && errno == EINTR);
@@ -393,17 +381,7 @@ Appended append(const Round &round, const QString &file)
     remember(status, error == 0 ? ::lseek(descriptor, 0, SEEK_CUR) : -1);
     if (::close(descriptor) != 0 && error == 0)
         error = errno;
-    return { error == 0, error };
-}
-
-SizeLimitSignalIgnored::SizeLimitSignalIgnored()
-    : previous(std::signal(SIGXFSZ, SIG_IGN))
-{
-}
-
-SizeLimitSignalIgnored::~SizeLimitSignalIgnored()
-{
-    std::signal(SIGXFSZ, previous);
+    return { error == 0, error, QString() };
 }
 
 } // namespace History

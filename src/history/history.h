@@ -74,26 +74,16 @@ struct Appended
     bool written = false;
     // What stopped the write, as an errno value.
     int error = 0;
+    // The same in words, where the error number alone would not say it.
+    QString cause;
 };
 // Adds one round with a single write at the end of the file, after a line
 // break of its own when the file ends in a torn line, and after the header
 // when the file's last header is another: a new file starts with it, and a
 // file of an older version gets it once, before the first round of this one.
+// Nothing is written to a history larger than is read, nor through a folder
+// or link that another user could have changed.
 Appended append(const Round &round, const QString &file = path());
-
-// Writing past a file size limit raises SIGXFSZ, which would end the program;
-// while one of these lives, the write fails instead, to be reported.
-class SizeLimitSignalIgnored
-{
-public:
-    SizeLimitSignalIgnored();
-    SizeLimitSignalIgnored(const SizeLimitSignalIgnored &) = delete;
-    SizeLimitSignalIgnored &operator=(const SizeLimitSignalIgnored &) = delete;
-    ~SizeLimitSignalIgnored();
-
-private:
-    void (*previous)(int);
-};
 
 } // namespace History
 

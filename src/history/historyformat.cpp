@@ -441,10 +441,42 @@ template<class Take> int scan(const QByteArray &content, Take take, const Wanted
     return skipped;
 }
 
+// Whether a spreadsheet could take the text for a formula: one starts with
+// = + - or @, also after blanks and invisible marks, which spreadsheets pass
+// over, and also in the fullwidth and small forms that some of them fold
+// into these; a tab or a carriage return first may start one, too.
+bool likeFormula(const QString &text)
+{
+    if (text.startsWith(QLatin1Char('\t')) || text.startsWith(QLatin1Char('\r')))
+        return true;
+    for (const QChar c : text) {
+        if (c.isSpace() || c.category() == QChar::Other_Format)
+            continue;
+        switch (c.unicode()) {
+        case u'=':
+        case u'+':
+        case u'-':
+        case u'@':
+        case 0xFF1D:
+        case 0xFF0B:
+        case 0xFF0D:
+        case 0xFF20:
+        case 0xFE66:
+        case 0xFE62:
+        case 0xFE63:
+        case 0xFE6B:
+            return true;
+        default:
+            return false;
+        }
+    }
+    return false;
+}
+
 QByteArray quoted(const QString &text, Fields fields)
 {
     QByteArray field = text.toUtf8();
-    if (fields == Fields::ForSpreadsheet && !field.isEmpty() && QByteArrayView("=+-@\t\r").contains(field.front()))
+    if (fields == Fields::ForSpreadsheet && likeFormula(text))
         field.prepend('\'');
     // Each round stays one line, so that a torn line cannot run into the next
     // round. The Save As prompt takes one line of text; only a hand edit of

@@ -24,6 +24,20 @@ QString directoryOf(const QString &file)
     return QFileInfo(file).absolutePath();
 }
 
+// The presets of a file that another user could have put in place are not
+// taken: one of them could deal or write anything.
+Reading readTrusted(const QString &file)
+{
+    const CheckedFile::Trust trust = CheckedFile::trustedTarget(file, true);
+    if (trust.problem.isEmpty())
+        return CheckedFile::read(trust.target);
+    Reading refused;
+    refused.path = trust.target;
+    refused.state = Reading::Unreadable;
+    refused.untrusted = trust.problem;
+    return refused;
+}
+
 // A settings format that no file has: QSettings names where a file of its own
 // would be without opening anything there.
 QString placeOf(const QString &organization, const QString &application)
@@ -99,9 +113,9 @@ const Document &PresetStore::parsed(const QByteArray &bytes)
 
 CheckedFile::Reading PresetStore::presetsOnDisk() const
 {
-    Reading reading = CheckedFile::read(CheckedFile::linkTarget(path()));
+    Reading reading = readTrusted(path());
     if (reading.state == Reading::Missing && legacyPending)
-        reading = CheckedFile::read(CheckedFile::linkTarget(legacyPath()));
+        reading = readTrusted(legacyPath());
     return reading;
 }
 
@@ -110,6 +124,7 @@ PresetStore::Listing PresetStore::list()
     const Reading reading = presetsOnDisk();
     Listing listing;
     listing.unreadable = reading.state == Reading::Unreadable || reading.state == Reading::Changing;
+    listing.cause = reading.untrusted;
     if (reading.state == Reading::Read)
         listing.names = parsed(reading.bytes).presetNames();
     return listing;
@@ -165,7 +180,7 @@ PresetStore::Base PresetStore::readBase(const QString &target, const QDeadlineTi
 {
     Base base { CheckedFile::readSettled(target, deadline, ours, byAge), Reading() };
     if (base.file.state == Reading::Missing && legacyPending)
-        base.legacy = CheckedFile::read(CheckedFile::linkTarget(legacyPath()));
+        base.legacy = readTrusted(legacyPath());
     legacyPending = legacyPending && base.legacy.state != Reading::Missing;
     return base;
 }
@@ -192,9 +207,12 @@ Result PresetStore::withPresetsChanged(const Result &result, const QStringList &
 Result PresetStore::change(const QString &name, const PresetIni::Entries *entries)
 {
     const QString file = path();
-    const QString target = CheckedFile::linkTarget(file);
     if (name.isEmpty())
         return { Outcome::NotWritten, QString() };
+    const CheckedFile::Trust trust = CheckedFile::trustedTarget(file, true);
+    if (!trust.problem.isEmpty())
+        return { Outcome::Untrusted, trust.problem };
+    const QString &target = trust.target;
     // A loop of links, or no directory for the file: there is no file, and
     // nothing to take out of one.
     const bool noFile = target.isEmpty() || !QFileInfo(directoryOf(target)).isDir();
@@ -265,6 +283,8 @@ Result PresetStore::moveLegacy()
     legacyPending = !CheckedFile::somethingAt(file) && (legacy.isEmpty() || CheckedFile::somethingAt(legacy));
     if (!legacyPending)
         return { Outcome::Unchanged, QString() };
+    if (const CheckedFile::Trust trust = CheckedFile::trustedTarget(file, true); !trust.problem.isEmpty())
+        return { Outcome::Untrusted, trust.problem };
     if (const int error = CheckedFile::makePath(directoryOf(file)); error != 0)
         return CheckedFile::failure(error);
     Result problem;
@@ -276,7 +296,7 @@ Result PresetStore::moveLegacy()
     if (!legacyPending)
         return { Outcome::Unchanged, QString() };
     CheckedFile::removeLeftovers(file, file);
-    const Reading copied = CheckedFile::read(legacy);
+    const Reading copied = readTrusted(legacyPath());
     if (copied.state != Reading::Read)
         return { copied.state == Reading::Changing ? Outcome::InUse : Outcome::Unreadable, QString() };
     Reading nothing;

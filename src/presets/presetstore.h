@@ -42,6 +42,8 @@ public:
         QStringList names;
         // A file stands there that could not be read, so none of its presets is listed.
         bool unreadable = false;
+        // Why, in words, where another user could have put the file there.
+        QString cause;
         // At a start: how a move from the old location went.
         Result moved;
     };

@@ -277,6 +277,7 @@ bool HistoryWindow::exportTo(const QString &file)
             tr("The rounds were not exported to %1: it is not a regular file. Nothing has been changed there.")
                 .arg(name));
         break;
+    case HistoryExport::Outcome::LinkOfOther:
     case HistoryExport::Outcome::NotWritten:
         MessageBox::warning(this, tr("Export CSV"),
             tr("The rounds could not be written to %1: %2. Nothing has been changed there.").arg(name, reason));

@@ -262,7 +262,8 @@ void MainWindow::keepRound(const History::Round &round)
         return;
     // Once is enough: the drill goes on, and the user knows from then on.
     historyTroubleShown = true;
-    const QString reason = QString::fromLocal8Bit(std::strerror(appended.error));
+    const QString reason
+        = appended.cause.isEmpty() ? QString::fromLocal8Bit(std::strerror(appended.error)) : appended.cause;
     // After the Check has finished, so that the window shows its marks and its focus first.
     QTimer::singleShot(0, this, [this, reason] {
         MessageBox::warning(this, tr("History"),

@@ -69,6 +69,8 @@ QString causeText(const PresetStore::Result &result)
             "It has %n names (hard links), which a new version would part.", nullptr, result.detail.toInt());
     case PresetStore::Outcome::Unreadable:
         return PresetConfDlg::tr("It could not be read, and a new version would lose the presets in it.");
+    case PresetStore::Outcome::Untrusted:
+        return result.detail + QLatin1Char('.');
     }
     return QString();
 }

@@ -33,6 +33,9 @@ QString moveWarning(const PresetStore::Result &moved)
     case PresetStore::Outcome::Unreadable:
         cause = WindowTexts::tr("The old file could not be read.");
         break;
+    case PresetStore::Outcome::Untrusted:
+        cause = moved.detail + QLatin1Char('.');
+        break;
     default:
         break;
     }
@@ -83,11 +86,13 @@ void PresetMenu::show(const PresetStore::Listing &listing)
             MessageBox::warning(window, WindowTexts::tr("Preset file"), moveWarning(moved));
         });
     } else if (listing.unreadable) {
-        QTimer::singleShot(0, this, [this] {
-            MessageBox::warning(window, WindowTexts::tr("Preset file"),
-                WindowTexts::tr("The preset file %1 could not be read, so the Preset menu lists none of its presets. "
-                                "Radixia leaves the file as it is and does not write over it.")
-                    .arg(QDir::toNativeSeparators(PresetStore::path())));
+        QTimer::singleShot(0, this, [this, cause = listing.cause] {
+            QString text = WindowTexts::tr("The preset file %1 could not be read, so the Preset menu lists none of its "
+                                           "presets. Radixia leaves the file as it is and does not write over it.")
+                               .arg(QDir::toNativeSeparators(PresetStore::path()));
+            if (!cause.isEmpty())
+                text += QLatin1Char(' ') + cause + QLatin1Char('.');
+            MessageBox::warning(window, WindowTexts::tr("Preset file"), text);
         });
     }
 }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "worksheetpdf.h"
 
-#include "history.h"
 #include "radixiaversion.h"
+#include "savedfile.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -12,9 +12,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPen>
-#include <QSaveFile>
 
-#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -622,15 +620,20 @@ WorksheetPdf::Saved WorksheetPdf::write(const QByteArray &pdf, const QString &fi
         saved.reason = tr("the PDF could not be drawn");
         return saved;
     }
-    // Also while the file is let go of: a failed flush leaves its bytes to be tried again then.
-    const History::SizeLimitSignalIgnored ignored;
-    QSaveFile out(file);
-    errno = 0;
-    // Qt 6.4 commits a file whose buffered bytes could not all be written on
-    // the way, so the flush is checked before.
-    saved.written = out.open(QIODevice::WriteOnly) && out.write(pdf) == pdf.size() && out.flush() && out.commit();
-    // Qt does not always say why a buffered write failed; the system does.
-    if (!saved.written)
-        saved.reason = errno ? QString::fromLocal8Bit(std::strerror(errno)) : out.errorString();
+    const SavedFile::Result result = SavedFile::write(file, pdf);
+    // A PDF in place whose folder could not be synced is there to print all the same.
+    saved.written = result.outcome == SavedFile::Outcome::Written || result.outcome == SavedFile::Outcome::NotSynced;
+    switch (result.outcome) {
+    case SavedFile::Outcome::Written:
+    case SavedFile::Outcome::NotSynced:
+        break;
+    case SavedFile::Outcome::NotAFile:
+        saved.reason = tr("it is not a regular file");
+        break;
+    case SavedFile::Outcome::LinkOfOther:
+    case SavedFile::Outcome::NotWritten:
+        saved.reason = result.error ? QString::fromLocal8Bit(std::strerror(result.error)) : result.reason;
+        break;
+    }
     return saved;
 }
