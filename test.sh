@@ -18,7 +18,7 @@ cmake --build build --parallel "$(tools/buildjobs.sh)"
 # without a name, a plain loop for memrchr), built here as another system gets
 # them, under the suites of the preset file, which lean on them most.
 cmake -S . -B build-portable -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRADIXIA_WERROR=ON -DRADIXIA_PORTABLE_FILES=ON
-cmake --build build-portable --parallel "$(nproc)"
+cmake --build build-portable --parallel "$(tools/buildjobs.sh)"
 (cd build-portable && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" \
     -R '^(tst_preset.*|tst_concurrentsave|tst_simultaneousstart|tst_history)$')
 

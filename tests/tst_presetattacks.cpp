@@ -923,7 +923,7 @@ void TestPresetAttacks::onlyThroughOwnFolders()
             const Warnings warnings;
             MainWindow *shown = startWindow();
             QTest::qWait(100);
-            warned = warnings.texts;
+            warned = warnings.texts();
             entries = presetEntries(shown);
         }
         ::inPresetDialog(
@@ -975,7 +975,7 @@ void TestPresetAttacks::hugeLockIsNotRead()
             });
             warned.removeAll(QString());
         }
-        warned << warnings.texts;
+        warned << warnings.texts();
     }
     QCOMPARE(warned, QStringList());
     const QStringList expected = operation == QLatin1String("save") ? QStringList { "Fresh", "Preset 00", "Preset 01" }

@@ -5,7 +5,7 @@
 #include "catalogs.h"
 #include "checkedfile.h"
 #include "drill.h"
-#include "history.h"
+#include "savedfile.h"
 #include "presetstore.h"
 #include "radixiaversion.h"
 #include "settingsinforce.h"
@@ -407,7 +407,7 @@ QString writeToStandardOutput(const QByteArray &pdf)
 {
     if (isatty(STDOUT_FILENO))
         return CommandLine::tr("a PDF is not written to a terminal: send standard output to a file or a program");
-    const History::SizeLimitSignalIgnored ignored;
+    const SavedFile::SizeLimitSignalIgnored ignored;
     qsizetype done = 0;
     while (done < pdf.size()) {
         const ssize_t written = ::write(STDOUT_FILENO, pdf.constData() + done, size_t(pdf.size() - done));
