@@ -1151,4 +1151,183 @@ Cvičení pokračuje jako obvykle, ale kola se zatím neukládají. Nic z toho, 
         <translation>přímý kód</translation>
     </message>
 </context>
+<context>
+    <name>PointCorrection</name>
+    <message>
+        <source>%1 (base 16) = %2</source>
+        <translation>%1 (základ 16) = %2</translation>
+    </message>
+    <message>
+        <source>%1 = %2 (base 16)</source>
+        <translation>%1 = %2 (základ 16)</translation>
+    </message>
+    <message>
+        <source>Your answer reads the fraction as a whole number.</source>
+        <translation>Vaše odpověď čte zlomkovou část jako celé číslo.</translation>
+    </message>
+    <message>
+        <source>Your answer leaves out the bias of the exponent.</source>
+        <translation>Vaše odpověď vynechává posun exponentu.</translation>
+    </message>
+    <message>
+        <source>Your answer forgets the hidden 1 before the fraction.</source>
+        <translation>Vaše odpověď zapomíná skrytou 1 před zlomkovou částí.</translation>
+    </message>
+    <message>
+        <source>Your answer has the wrong sign.</source>
+        <translation>Vaše odpověď má opačné znaménko.</translation>
+    </message>
+    <message>
+        <source>%1 as a whole number in two&apos;s complement: %2</source>
+        <translation>%1 jako celé číslo v doplňkovém kódu: %2</translation>
+    </message>
+    <message>
+        <source>%1 as a whole number in one&apos;s complement: %2</source>
+        <translation>%1 jako celé číslo v inverzním kódu: %2</translation>
+    </message>
+    <message>
+        <source>%1 as a whole number in sign and magnitude: %2</source>
+        <translation>%1 jako celé číslo v přímém kódu: %2</translation>
+    </message>
+    <message>
+        <source>%1 as a whole number: %2</source>
+        <translation>%1 jako celé číslo: %2</translation>
+    </message>
+    <message>
+        <source>Check, place by place: %1 = %2</source>
+        <translation>Zkouška po řádech: %1 = %2</translation>
+    </message>
+    <message>
+        <source>Check, place by place: %1 = %2 = %3</source>
+        <translation>Zkouška po řádech: %1 = %2 = %3</translation>
+    </message>
+    <message>
+        <source>%1 ÷ %2 = %1 ÷ %3 = %4</source>
+        <translation>%1 ÷ %2 = %1 ÷ %3 = %4</translation>
+    </message>
+    <message>
+        <source>Sign bit 1: negative</source>
+        <translation>Znaménkový bit 1: záporné</translation>
+    </message>
+    <message>
+        <source>Sign bit 0: positive</source>
+        <translation>Znaménkový bit 0: kladné</translation>
+    </message>
+    <message>
+        <source>Exponent %1, all ones, and fraction %2: an infinity, %3</source>
+        <translation>Exponent %1, samé jedničky, a zlomková část %2: nekonečno, %3</translation>
+    </message>
+    <message>
+        <source>Exponent %1, all ones, and a fraction %2 other than 0: not a number, NaN</source>
+        <translation>Exponent %1, samé jedničky, a zlomková část %2 různá od 0: není číslo, NaN</translation>
+    </message>
+    <message>
+        <source>Exponent %1 and fraction %2: zero, %3</source>
+        <translation>Exponent %1 a zlomková část %2: nula, %3</translation>
+    </message>
+    <message>
+        <source>Exponent %1: a subnormal number, with the exponent 1 %2 %3 = %4 and no hidden 1</source>
+        <translation>Exponent %1: subnormální číslo s exponentem 1 %2 %3 = %4 a bez skryté 1</translation>
+    </message>
+    <message>
+        <source>Fraction %1: 0.%1 (base 2) = %2</source>
+        <translation>Zlomková část %1: 0.%1 (základ 2) = %2</translation>
+    </message>
+    <message>
+        <source>Exponent %1 = %2, less the bias %3: %2 %4 %3 = %5</source>
+        <translation>Exponent %1 = %2, bez posunu %3: %2 %4 %3 = %5</translation>
+    </message>
+    <message>
+        <source>Fraction %1 with its hidden 1: 1.%1 (base 2) = %2</source>
+        <translation>Zlomková část %1 se skrytou 1: 1.%1 (základ 2) = %2</translation>
+    </message>
+    <message>
+        <source>%1 in %2-bit two&apos;s complement: %3 = %4, the bits inverted %5, plus 1: %6</source>
+        <translation>%1 v %2bitovém doplňkovém kódu: %3 = %4, po inverzi bitů %5, plus 1: %6</translation>
+    </message>
+    <message>
+        <source>%1 in %2-bit one&apos;s complement: %3 = %4, the bits inverted: %5</source>
+        <translation>%1 v %2bitovém inverzním kódu: %3 = %4, po inverzi bitů: %5</translation>
+    </message>
+    <message>
+        <source>%1 in %2-bit sign and magnitude: %3 = %4, with the sign bit set: %5</source>
+        <translation>%1 v %2bitovém přímém kódu: %3 = %4, s nastaveným znaménkovým bitem: %5</translation>
+    </message>
+    <message>
+        <source>%1 in %2 bits: %3</source>
+        <translation>%1 v %2 bitech: %3</translation>
+    </message>
+    <message>
+        <source>%1 × %2 = %1 × %3 = %4</source>
+        <translation>%1 × %2 = %1 × %3 = %4</translation>
+    </message>
+    <message>
+        <source>With the point before the last %1 bits: %2</source>
+        <translation>S řádovou čárkou před posledními %1 bity: %2</translation>
+    </message>
+    <message>
+        <source>The fraction to %1 bits: %2, exactly</source>
+        <translation>Zlomková část na %1 bitů: %2, přesně</translation>
+    </message>
+    <message>
+        <source>The fraction to %1 bits: %2, then %3: less than half, so it stays %2</source>
+        <translation>Zlomková část na %1 bitů: %2, dále %3: méně než polovina, takže zůstává %2</translation>
+    </message>
+    <message>
+        <source>The fraction to %1 bits: %2, then %3: more than half, so it is rounded up to %4</source>
+        <translation>Zlomková část na %1 bitů: %2, dále %3: více než polovina, takže se zaokrouhlí nahoru na %4</translation>
+    </message>
+    <message>
+        <source>The fraction to %1 bits: %2, then %3: exactly half, so to the even one: %4</source>
+        <translation>Zlomková část na %1 bitů: %2, dále %3: přesně polovina, takže k sudé: %4</translation>
+    </message>
+    <message>
+        <source>Together: %1 %2 %3 = %4</source>
+        <translation>Dohromady: %1 %2 %3 = %4</translation>
+    </message>
+    <message>
+        <source>%1: sign bit %2, exponent %3, all ones, and fraction %4</source>
+        <translation>%1: znaménkový bit %2, exponent %3, samé jedničky, a zlomková část %4</translation>
+    </message>
+    <message>
+        <source>NaN: exponent %1, all ones, and any fraction other than 0, such as %2</source>
+        <translation>NaN: exponent %1, samé jedničky, a libovolná zlomková část různá od 0, například %2</translation>
+    </message>
+    <message>
+        <source>%1: sign bit %2, exponent %3 and fraction %4</source>
+        <translation>%1: znaménkový bit %2, exponent %3 a zlomková část %4</translation>
+    </message>
+    <message>
+        <source>%1 is negative: sign bit 1, and on with %2</source>
+        <translation>%1 je záporné: znaménkový bit 1, dále s %2</translation>
+    </message>
+    <message>
+        <source>%1 is positive: sign bit 0</source>
+        <translation>%1 je kladné: znaménkový bit 0</translation>
+    </message>
+    <message>
+        <source>%1 in base 2: %2</source>
+        <translation>%1 ve dvojkové soustavě: %2</translation>
+    </message>
+    <message>
+        <source>Below %1, the smallest normal power, so subnormal: %2 × %1</source>
+        <translation>Pod %1, nejmenší normální mocninou, tedy subnormální: %2 × %1</translation>
+    </message>
+    <message>
+        <source>Normalised: %1 × %2</source>
+        <translation>Normalizováno: %1 × %2</translation>
+    </message>
+    <message>
+        <source>The carry makes it %1 × %2</source>
+        <translation>Přenosem vznikne %1 × %2</translation>
+    </message>
+    <message>
+        <source>Subnormal: exponent field %1</source>
+        <translation>Subnormální: pole exponentu %1</translation>
+    </message>
+    <message>
+        <source>Biased exponent: %1 + %2 = %3 = %4</source>
+        <translation>Posunutý exponent: %1 + %2 = %3 = %4</translation>
+    </message>
+</context>
 </TS>

@@ -1151,4 +1151,183 @@ The drill goes on as usual, but rounds are not kept while this lasts. Nothing th
         <translation>прямой код</translation>
     </message>
 </context>
+<context>
+    <name>PointCorrection</name>
+    <message>
+        <source>%1 (base 16) = %2</source>
+        <translation>%1 (основание 16) = %2</translation>
+    </message>
+    <message>
+        <source>%1 = %2 (base 16)</source>
+        <translation>%1 = %2 (основание 16)</translation>
+    </message>
+    <message>
+        <source>Your answer reads the fraction as a whole number.</source>
+        <translation>В вашем ответе дробная часть прочитана как целое число.</translation>
+    </message>
+    <message>
+        <source>Your answer leaves out the bias of the exponent.</source>
+        <translation>В вашем ответе не учтено смещение порядка.</translation>
+    </message>
+    <message>
+        <source>Your answer forgets the hidden 1 before the fraction.</source>
+        <translation>В вашем ответе забыта скрытая 1 перед дробной частью.</translation>
+    </message>
+    <message>
+        <source>Your answer has the wrong sign.</source>
+        <translation>У вашего ответа неверный знак.</translation>
+    </message>
+    <message>
+        <source>%1 as a whole number in two&apos;s complement: %2</source>
+        <translation>%1 как целое число в дополнительном коде: %2</translation>
+    </message>
+    <message>
+        <source>%1 as a whole number in one&apos;s complement: %2</source>
+        <translation>%1 как целое число в обратном коде: %2</translation>
+    </message>
+    <message>
+        <source>%1 as a whole number in sign and magnitude: %2</source>
+        <translation>%1 как целое число в прямом коде: %2</translation>
+    </message>
+    <message>
+        <source>%1 as a whole number: %2</source>
+        <translation>%1 как целое число: %2</translation>
+    </message>
+    <message>
+        <source>Check, place by place: %1 = %2</source>
+        <translation>Проверка по разрядам: %1 = %2</translation>
+    </message>
+    <message>
+        <source>Check, place by place: %1 = %2 = %3</source>
+        <translation>Проверка по разрядам: %1 = %2 = %3</translation>
+    </message>
+    <message>
+        <source>%1 ÷ %2 = %1 ÷ %3 = %4</source>
+        <translation>%1 ÷ %2 = %1 ÷ %3 = %4</translation>
+    </message>
+    <message>
+        <source>Sign bit 1: negative</source>
+        <translation>Знаковый бит 1: отрицательное</translation>
+    </message>
+    <message>
+        <source>Sign bit 0: positive</source>
+        <translation>Знаковый бит 0: положительное</translation>
+    </message>
+    <message>
+        <source>Exponent %1, all ones, and fraction %2: an infinity, %3</source>
+        <translation>Порядок %1, все единицы, и дробная часть %2: бесконечность, %3</translation>
+    </message>
+    <message>
+        <source>Exponent %1, all ones, and a fraction %2 other than 0: not a number, NaN</source>
+        <translation>Порядок %1, все единицы, и дробная часть %2, не равная 0: не число, NaN</translation>
+    </message>
+    <message>
+        <source>Exponent %1 and fraction %2: zero, %3</source>
+        <translation>Порядок %1 и дробная часть %2: ноль, %3</translation>
+    </message>
+    <message>
+        <source>Exponent %1: a subnormal number, with the exponent 1 %2 %3 = %4 and no hidden 1</source>
+        <translation>Порядок %1: субнормальное число с порядком 1 %2 %3 = %4 и без скрытой 1</translation>
+    </message>
+    <message>
+        <source>Fraction %1: 0.%1 (base 2) = %2</source>
+        <translation>Дробная часть %1: 0.%1 (основание 2) = %2</translation>
+    </message>
+    <message>
+        <source>Exponent %1 = %2, less the bias %3: %2 %4 %3 = %5</source>
+        <translation>Порядок %1 = %2, минус смещение %3: %2 %4 %3 = %5</translation>
+    </message>
+    <message>
+        <source>Fraction %1 with its hidden 1: 1.%1 (base 2) = %2</source>
+        <translation>Дробная часть %1 со скрытой 1: 1.%1 (основание 2) = %2</translation>
+    </message>
+    <message>
+        <source>%1 in %2-bit two&apos;s complement: %3 = %4, the bits inverted %5, plus 1: %6</source>
+        <translation>%1 в %2-битном дополнительном коде: %3 = %4, биты инвертированы %5, плюс 1: %6</translation>
+    </message>
+    <message>
+        <source>%1 in %2-bit one&apos;s complement: %3 = %4, the bits inverted: %5</source>
+        <translation>%1 в %2-битном обратном коде: %3 = %4, биты инвертированы: %5</translation>
+    </message>
+    <message>
+        <source>%1 in %2-bit sign and magnitude: %3 = %4, with the sign bit set: %5</source>
+        <translation>%1 в %2-битном прямом коде: %3 = %4, со знаковым битом 1: %5</translation>
+    </message>
+    <message>
+        <source>%1 in %2 bits: %3</source>
+        <translation>%1 в %2 битах: %3</translation>
+    </message>
+    <message>
+        <source>%1 × %2 = %1 × %3 = %4</source>
+        <translation>%1 × %2 = %1 × %3 = %4</translation>
+    </message>
+    <message>
+        <source>With the point before the last %1 bits: %2</source>
+        <translation>С точкой перед последними %1 битами: %2</translation>
+    </message>
+    <message>
+        <source>The fraction to %1 bits: %2, exactly</source>
+        <translation>Дробная часть до %1 бит: %2, точно</translation>
+    </message>
+    <message>
+        <source>The fraction to %1 bits: %2, then %3: less than half, so it stays %2</source>
+        <translation>Дробная часть до %1 бит: %2, далее %3: меньше половины, поэтому остаётся %2</translation>
+    </message>
+    <message>
+        <source>The fraction to %1 bits: %2, then %3: more than half, so it is rounded up to %4</source>
+        <translation>Дробная часть до %1 бит: %2, далее %3: больше половины, поэтому округляется вверх до %4</translation>
+    </message>
+    <message>
+        <source>The fraction to %1 bits: %2, then %3: exactly half, so to the even one: %4</source>
+        <translation>Дробная часть до %1 бит: %2, далее %3: ровно половина, поэтому к чётной: %4</translation>
+    </message>
+    <message>
+        <source>Together: %1 %2 %3 = %4</source>
+        <translation>Вместе: %1 %2 %3 = %4</translation>
+    </message>
+    <message>
+        <source>%1: sign bit %2, exponent %3, all ones, and fraction %4</source>
+        <translation>%1: знаковый бит %2, порядок %3, все единицы, и дробная часть %4</translation>
+    </message>
+    <message>
+        <source>NaN: exponent %1, all ones, and any fraction other than 0, such as %2</source>
+        <translation>NaN: порядок %1, все единицы, и любая дробная часть, не равная 0, например %2</translation>
+    </message>
+    <message>
+        <source>%1: sign bit %2, exponent %3 and fraction %4</source>
+        <translation>%1: знаковый бит %2, порядок %3 и дробная часть %4</translation>
+    </message>
+    <message>
+        <source>%1 is negative: sign bit 1, and on with %2</source>
+        <translation>%1 отрицательно: знаковый бит 1, дальше с %2</translation>
+    </message>
+    <message>
+        <source>%1 is positive: sign bit 0</source>
+        <translation>%1 положительно: знаковый бит 0</translation>
+    </message>
+    <message>
+        <source>%1 in base 2: %2</source>
+        <translation>%1 в двоичной системе: %2</translation>
+    </message>
+    <message>
+        <source>Below %1, the smallest normal power, so subnormal: %2 × %1</source>
+        <translation>Меньше %1, наименьшей нормальной степени, значит, субнормальное: %2 × %1</translation>
+    </message>
+    <message>
+        <source>Normalised: %1 × %2</source>
+        <translation>Нормализовано: %1 × %2</translation>
+    </message>
+    <message>
+        <source>The carry makes it %1 × %2</source>
+        <translation>Перенос даёт %1 × %2</translation>
+    </message>
+    <message>
+        <source>Subnormal: exponent field %1</source>
+        <translation>Субнормальное: поле порядка %1</translation>
+    </message>
+    <message>
+        <source>Biased exponent: %1 + %2 = %3 = %4</source>
+        <translation>Смещённый порядок: %1 + %2 = %3 = %4</translation>
+    </message>
+</context>
 </TS>
