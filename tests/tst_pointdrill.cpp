@@ -17,10 +17,12 @@ const Reading q44OnesComplement { Form::FixedPoint, 8, 4, SignedForm::OnesComple
 const Reading half { Form::FloatingPoint, 16, 4, SignedForm::Unsigned };
 const Reading minifloat { Form::FloatingPoint, 8, 4, SignedForm::Unsigned };
 
-QString plain(const QString &digits)
+QString same(const QString &text)
 {
-    return digits;
+    return text;
 }
+
+const PointCorrection::Style plain { same, same };
 
 } // namespace
 
