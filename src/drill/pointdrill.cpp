@@ -53,6 +53,13 @@ PointValue::Decimal withSign(PointValue::Decimal number, bool negative)
 
 } // namespace
 
+Reading readingOf(const DrillSettings &settings)
+{
+    const int bits = Drill::patternBits(settings);
+    return { Drill::pointForm(settings), bits, boundedFractionBits(settings.fractionBits, bits),
+        Drill::signedForm(settings) };
+}
+
 int boundedFractionBits(int fractionBits, int bits)
 {
     return qBound(1, fractionBits, bits - 1);
