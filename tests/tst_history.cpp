@@ -47,7 +47,10 @@ Q_DECLARE_METATYPE(TimeAxis::Step)
 namespace {
 
 const QByteArray headerLine = "time,preset,baseSource,baseDestination,rangeMin,rangeMax,binInverse,endianBig,right,"
-                              "seconds,missed,kind,asked,signedForm";
+                              "seconds,missed,kind,asked,signedForm,pointForm,fractionBits";
+// What the versions with signed numbers but before numbers with a point wrote.
+const QByteArray signedHeaderLine = "time,preset,baseSource,baseDestination,rangeMin,rangeMax,binInverse,endianBig,"
+                                    "right,seconds,missed,kind,asked,signedForm";
 // What the versions with kind and asked but before signed numbers wrote.
 const QByteArray askedHeaderLine = "time,preset,baseSource,baseDestination,rangeMin,rangeMax,binInverse,endianBig,"
                                    "right,seconds,missed,kind,asked";
@@ -309,13 +312,14 @@ void TestHistory::roundsAsLines_data()
 }
 
 // Each round is written in the newest shape, and read back as it was. The
-// signed form comes last, after the columns of each row.
+// signed form and the reading with a point come last, after the columns of each row.
 void TestHistory::roundsAsLines()
 {
     QFETCH(History::Round, round);
     QFETCH(QByteArray, line);
     QVERIFY(round.time.isValid());
-    line += ',' + QByteArray::number(int(round.settings.signedForm));
+    line += ',' + QByteArray::number(int(round.settings.signedForm)) + ','
+        + QByteArray::number(int(round.settings.pointForm)) + ',' + QByteArray::number(round.settings.fractionBits);
     QCOMPARE(History::csvLine(round), line);
     const std::optional<History::Round> read = History::parseLine(line);
     QVERIFY(read);

@@ -37,14 +37,17 @@ enum Field : qint8 {
     KindField,
     Asked,
     SignedFormField,
+    PointFormField,
+    FractionBitsField,
     FieldCount,
     Unknown = -1,
 };
 
-constexpr const char *fieldNames[FieldCount] = { "time", "preset", "baseSource", "baseDestination", "rangeMin",
-    "rangeMax", "binInverse", "endianBig", "right", "seconds", "missed", "kind", "asked", "signedForm" };
+constexpr const char *fieldNames[FieldCount]
+    = { "time", "preset", "baseSource", "baseDestination", "rangeMin", "rangeMax", "binInverse", "endianBig", "right",
+          "seconds", "missed", "kind", "asked", "signedForm", "pointForm", "fractionBits" };
 // The columns of the first files, and of those that added kind and asked;
-// the signed form came last.
+// the signed form came next, then the reading with a point.
 constexpr int firstFieldCount = Missed + 1;
 constexpr int askedFieldCount = Asked + 1;
 
@@ -161,7 +164,8 @@ Columns columnsOf(QByteArrayView header)
             ++seen[size_t(field)];
     }
     columns.complete = std::all_of(seen.cbegin(), seen.cbegin() + firstFieldCount, [](int n) { return n == 1; })
-        && seen[KindField] <= 1 && seen[Asked] <= 1 && seen[KindField] == seen[Asked] && seen[SignedFormField] <= 1;
+        && seen[KindField] <= 1 && seen[Asked] <= 1 && seen[KindField] == seen[Asked] && seen[SignedFormField] <= 1
+        && seen[PointFormField] <= 1 && seen[PointFormField] == seen[FractionBitsField];
     return columns;
 }
 
@@ -361,6 +365,15 @@ bool readFields(const Cells &cells, const Columns &columns, Line *line, const Wa
         if (!form)
             return false;
         facts.settings.signedForm = SignedForm(*form);
+    }
+    // Rounds of the versions before numbers with a point had none.
+    if (at[PointFormField]) {
+        const std::optional<int> form = number(text(PointFormField));
+        const std::optional<int> fractionBits = number(text(FractionBitsField));
+        if (!form || !fractionBits)
+            return false;
+        facts.settings.pointForm = PointForm(*form);
+        facts.settings.fractionBits = *fractionBits;
     }
     facts.right = *right;
     facts.seconds = *seconds;
@@ -583,6 +596,7 @@ QByteArray csvLine(const Round &round, Fields fields)
     else
         line += ",,";
     line += ',' + QByteArray::number(int(s.signedForm));
+    line += ',' + QByteArray::number(int(s.pointForm)) + ',' + QByteArray::number(s.fractionBits);
     return line;
 }
 
