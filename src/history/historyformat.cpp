@@ -50,6 +50,7 @@ constexpr const char *fieldNames[FieldCount]
 // the signed form came next, then the reading with a point.
 constexpr int firstFieldCount = Missed + 1;
 constexpr int askedFieldCount = Asked + 1;
+constexpr int signedFieldCount = SignedFormField + 1;
 
 constexpr const char *kindNames[] = { "", "start", "retry", "review" };
 
@@ -186,6 +187,12 @@ const Columns &firstColumns()
 const Columns &askedColumns()
 {
     static const Columns columns = columnsOf(headerOf(askedFieldCount));
+    return columns;
+}
+
+const Columns &signedColumns()
+{
+    static const Columns columns = columnsOf(headerOf(signedFieldCount));
     return columns;
 }
 
@@ -418,7 +425,7 @@ bool readLine(QByteArrayView text, const Columns &columns, Line *line, const Wan
         return false;
     if (columns.complete && count == columns.count)
         return readFields(cells, columns, line, wanted);
-    for (const Columns *shape : { &firstColumns(), &askedColumns(), &currentColumns() }) {
+    for (const Columns *shape : { &firstColumns(), &askedColumns(), &signedColumns(), &currentColumns() }) {
         if (count == shape->count)
             return readFields(cells, *shape, line, wanted);
     }
