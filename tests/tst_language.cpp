@@ -147,6 +147,8 @@ private slots:
     void nothingCutOff();
     void qtTexts_data();
     void qtTexts();
+    void decimalSeparator_data();
+    void decimalSeparator();
 
 private:
     QAction *entry(const QString &code) const;
@@ -529,6 +531,46 @@ void TestLanguage::rowZeroWidths()
     retranslate();
     reference.fit(settings, inLanguage(code, "not checking"));
     QCOMPARE(rowZero(), reference.minimumWidths());
+}
+
+void TestLanguage::decimalSeparator_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("other");
+    QTest::newRow("English") << "en" << "1.5" << "1,5";
+    QTest::newRow("Czech") << "cs" << "1,5" << "1.5";
+    QTest::newRow("Russian") << "ru" << "1,5" << "1.5";
+}
+
+// Numbers with a point are written with the separator of the window's
+// language, in the tasks and in the corrections, and either is taken in an
+// answer. Every task of the range is 1.5 in Q4.4.
+void TestLanguage::decimalSeparator()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, shown);
+    QFETCH(QString, other);
+    DrillSettings toBinary = record(10, 2, 0x18, 0x18);
+    toBinary.pointForm = PointForm::FixedPoint;
+    DrillSettings toDecimal = toBinary;
+    std::swap(toDecimal.baseSource, toDecimal.baseDestination);
+
+    choose(QStringLiteral("en"));
+    choose(code);
+    useSettings(*root, toBinary);
+    clickStart();
+    QCOMPARE(taskLabel(0)->text(), shown);
+    clickStop();
+
+    useSettings(*root, toDecimal);
+    clickStart();
+    answerEdit(0)->setText(other);
+    answerEdit(1)->setText(QStringLiteral("24"));
+    check();
+    QCOMPARE(resultLabel(0)->text(), inLanguage(code, "Ok"));
+    const QString correction = resultLabel(1)->toolTip();
+    QVERIFY2(correction.contains(shown) && !correction.contains(other), qPrintable(correction));
 }
 
 // The first entry of an answer field's context menu, without its shortcut.

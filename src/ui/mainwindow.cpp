@@ -297,6 +297,15 @@ QLocale MainWindow::localeInForce() const
     return QLocale(code);
 }
 
+// A point in English, a comma in Czech and Russian: the language's own,
+// whatever the system's country writes.
+QChar MainWindow::decimalSeparatorInForce() const
+{
+    const QAction *checked = languageGroup->checkedAction();
+    const QString point = QLocale(checked ? checked->data().toString() : QStringLiteral("en")).decimalPoint();
+    return point.size() == 1 ? point.front() : QChar(u'.');
+}
+
 void MainWindow::onHistory()
 {
     HistoryWindow history(localeInForce(), this);
@@ -392,6 +401,7 @@ void MainWindow::retranslateUi()
     historyAction->setText(tr("History..."));
     worksheetAction->setText(tr("Worksheet..."));
     testGroup->retranslate();
+    settingsInForce->setDecimalSeparator(decimalSeparatorInForce());
     const DrillSettings settings = settingsInForce->settings();
     settingsGroup->showSettings();
     setWindowTitle(tr("Radixia"));

@@ -2,6 +2,7 @@
 #ifndef MAINWINDOW_H
 #define MAINWINDOW_H
 
+#include <QChar>
 #include <QLocale>
 #include <QMainWindow>
 #include <QRect>
@@ -58,6 +59,7 @@ private:
     void showDueCards(bool count);
     void showDueCount();
     QLocale localeInForce() const;
+    QChar decimalSeparatorInForce() const;
     void fillLanguageMenu(const QString &systemCode);
     void retranslateUi();
     std::optional<QRect> placement() const;
