@@ -2,6 +2,7 @@
 #include "commandline.h"
 
 #include "basedirectories.h"
+#include "pointdrill.h"
 #include "presetstore.h"
 #include "radixiaversion.h"
 #include "settingsinforce.h"
@@ -113,6 +114,7 @@ QString writeSheet(CommandLine::Request request, Language &language)
         request.sheet.settings = loaded.settings();
         request.sheet.presetName = loaded.presetName();
     }
+    request.sheet.settings.decimalSeparator = PointDrill::decimalSeparatorOf(request.language);
     // The sheet in its language, what is said about it in the system's.
     const QString said = language.code();
     language.use(request.language);

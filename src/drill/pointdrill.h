@@ -33,6 +33,10 @@ struct Reading
 // The reading of drill settings, where one with a point applies.
 Reading readingOf(const DrillSettings &settings);
 
+// The decimal separator of a language, by its code ("en", "cs"): a point in
+// English, a comma in Czech and Russian, whatever a country writes.
+QChar decimalSeparatorOf(const QString &languageCode);
+
 // The bits after the point that the width allows, the value given brought
 // into 1 to bits - 1.
 int boundedFractionBits(int fractionBits, int bits);

@@ -8,6 +8,7 @@
 #include "history.h"
 #include "historywindow.h"
 #include "messagebox.h"
+#include "pointdrill.h"
 #include "presetconfdlg.h"
 #include "presetmenu.h"
 #include "presetstore.h"
@@ -297,13 +298,10 @@ QLocale MainWindow::localeInForce() const
     return QLocale(code);
 }
 
-// A point in English, a comma in Czech and Russian: the language's own,
-// whatever the system's country writes.
 QChar MainWindow::decimalSeparatorInForce() const
 {
     const QAction *checked = languageGroup->checkedAction();
-    const QString point = QLocale(checked ? checked->data().toString() : QStringLiteral("en")).decimalPoint();
-    return point.size() == 1 ? point.front() : QChar(u'.');
+    return PointDrill::decimalSeparatorOf(checked ? checked->data().toString() : QStringLiteral("en"));
 }
 
 void MainWindow::onHistory()
