@@ -141,6 +141,7 @@ private slots:
 
     void savedSection();
     void signedFormSavedAndLoaded();
+    void pointFormSavedAndLoaded();
     void menuOrder();
     void saveOverExisting();
     void saveAsWritesNothing_data();
@@ -372,6 +373,31 @@ void TestPresetStore::signedFormSavedAndLoaded()
     QCOMPARE(PresetConfDlg::getSignedForm(), SignedForm::SignAndMagnitude);
     choosePreset(QStringLiteral("Signed"));
     QCOMPARE(PresetConfDlg::getSignedForm(), SignedForm::OnesComplement);
+}
+
+// A preset keeps its reading with a point and the bits after the point.
+void TestPresetStore::pointFormSavedAndLoaded()
+{
+    startWindow();
+    inDialog([this](PresetConfDlg *shown) {
+        shown->findChild<QComboBox *>(QStringLiteral("pointFormCombo"))->setCurrentIndex(int(PointForm::FixedPoint));
+        shown->findChild<QSpinBox *>(QStringLiteral("fractionBitsSpin"))->setValue(6);
+        QCOMPARE(saveAs(shown, QStringLiteral("Fixed")), QString());
+        QVERIFY(!shown->isWindowModified());
+    });
+    const auto disk = DiskCopy(root->presetFile());
+    QCOMPARE(disk->value(QStringLiteral("Fixed/pointForm")).toInt(), int(PointForm::FixedPoint));
+    QCOMPARE(disk->value(QStringLiteral("Fixed/fractionBits")).toInt(), 6);
+
+    inDialog([](PresetConfDlg *shown) {
+        shown->findChild<QComboBox *>(QStringLiteral("pointFormCombo"))
+            ->setCurrentIndex(int(PointForm::FloatingPoint));
+        shown->findChild<QSpinBox *>(QStringLiteral("fractionBitsSpin"))->setValue(2);
+    });
+    QCOMPARE(PresetConfDlg::getPointForm(), PointForm::FloatingPoint);
+    choosePreset(QStringLiteral("Fixed"));
+    QCOMPARE(PresetConfDlg::getPointForm(), PointForm::FixedPoint);
+    QCOMPARE(PresetConfDlg::getFractionBits(), 6);
 }
 
 void TestPresetStore::menuOrder()

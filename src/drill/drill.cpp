@@ -220,23 +220,31 @@ int patternBits(const DrillSettings &settings)
     return isWideRange(settings.rangeMax) ? 16 : 8;
 }
 
+bool pointFormBearsOn(const DrillSettings &settings)
+{
+    const int source = settings.baseSource;
+    const int destination = settings.baseDestination;
+    return (source == 10 && (destination == 2 || destination == 16))
+        || (destination == 10 && (source == 2 || source == 16));
+}
+
+bool signedFormBearsOn(const DrillSettings &settings)
+{
+    return (settings.baseSource == 10 || settings.baseDestination == 10)
+        && pointForm(settings) != PointForm::FloatingPoint;
+}
+
 SignedForm signedForm(const DrillSettings &settings)
 {
-    const bool decimal = settings.baseSource == 10 || settings.baseDestination == 10;
-    if (!decimal || int(settings.signedForm) <= int(SignedForm::Unsigned)
-        || int(settings.signedForm) > int(SignedForm::SignAndMagnitude)
-        || pointForm(settings) == PointForm::FloatingPoint)
+    if (!signedFormBearsOn(settings) || int(settings.signedForm) <= int(SignedForm::Unsigned)
+        || int(settings.signedForm) > int(SignedForm::SignAndMagnitude))
         return SignedForm::Unsigned;
     return settings.signedForm;
 }
 
 PointForm pointForm(const DrillSettings &settings)
 {
-    const int source = settings.baseSource;
-    const int destination = settings.baseDestination;
-    const bool patternSide = (source == 10 && (destination == 2 || destination == 16))
-        || (destination == 10 && (source == 2 || source == 16));
-    if (!patternSide || int(settings.pointForm) <= int(PointForm::None)
+    if (!pointFormBearsOn(settings) || int(settings.pointForm) <= int(PointForm::None)
         || int(settings.pointForm) > int(PointForm::FloatingPoint))
         return PointForm::None;
     return settings.pointForm;

@@ -72,12 +72,17 @@ std::optional<int> readNumber(QStringView text, int base);
 
 // The width of a pattern: 8 bits in a narrow range, 16 in a wide one.
 int patternBits(const DrillSettings &settings);
-// The form that the decimal side reads patterns in: the setting, where one of
-// the bases is 10, and otherwise unsigned; floating point has a sign bit of
-// its own, so under it too.
+// Whether a reading with a point, set or not, bears on the settings: where
+// one base is 10 and the other 2 or 16, the pattern's side.
+bool pointFormBearsOn(const DrillSettings &settings);
+// Whether a signed form, set or not, bears on them: where one of the bases is
+// 10, unless floating point, which has a sign bit of its own, is in force.
+bool signedFormBearsOn(const DrillSettings &settings);
+// The form that the decimal side reads patterns in: the setting where it
+// bears on the settings, and otherwise unsigned.
 SignedForm signedForm(const DrillSettings &settings);
-// The reading with a point of the decimal side: the setting, where one base
-// is 10 and the other 2 or 16, the pattern's side; otherwise none.
+// The reading with a point of the decimal side: the setting where it bears
+// on the settings; otherwise none.
 PointForm pointForm(const DrillSettings &settings);
 // A number as a person writes it, its sign apart from its magnitude: one's
 // complement and sign and magnitude have a zero of either sign.

@@ -40,6 +40,8 @@ public:
     static bool getBinInverse();
     static bool getEndianBig();
     static SignedForm getSignedForm();
+    static PointForm getPointForm();
+    static int getFractionBits();
     static int getMaxRangeValue();
 
     // Puts a preset of the file in force; false, with nothing changed, when the
@@ -62,6 +64,8 @@ private slots:
     void onBinInverseChanged(bool value);
     void onEndianBigChanged();
     void onSignedFormChanged(int index);
+    void onPointFormChanged(int index);
+    void onFractionBitsChanged(int value);
     void onDelete();
 
 private:
@@ -69,6 +73,7 @@ private:
     QGroupBox *createBinaryGroup();
     QGroupBox *createMultibyteGroup();
     QGroupBox *createSignedGroup();
+    QGroupBox *createPointGroup();
     QHBoxLayout *createButtons();
     QSpinBox *createSpin(const char *objectName, const QString &accessibleName);
 
@@ -79,6 +84,7 @@ private:
     void offOnBinary();
     void offOnMultibyte();
     void offOnSigned();
+    void offOnPoint();
     void keepBasesApart(QSpinBox *edited, QSpinBox *other);
 
     SettingsInForce *const settingsInForce;
@@ -87,11 +93,13 @@ private:
     QGroupBox *binaryGroup;
     QGroupBox *multibyteGroup;
     QGroupBox *signedGroup;
+    QGroupBox *pointGroup;
     QVBoxLayout *dialogLayout;
     QGridLayout *generalLayout;
     QGridLayout *binaryLayout;
     QGridLayout *multibyteLayout;
     QGridLayout *signedLayout;
+    QGridLayout *pointLayout;
     QLabel *basesCaption;
     QLabel *rangeCaption;
     QSpinBox *baseSourceSpin;
@@ -103,6 +111,10 @@ private:
     QRadioButton *littleEndianRadio;
     QLabel *signedFormCaption;
     QComboBox *signedFormCombo;
+    QLabel *pointFormCaption;
+    QComboBox *pointFormCombo;
+    QLabel *fractionBitsCaption;
+    QSpinBox *fractionBitsSpin;
     QHBoxLayout *buttonLayout;
     QPushButton *saveAsButton;
     QPushButton *deleteButton;
