@@ -96,6 +96,8 @@ private slots:
     void retryDeals();
     void signedSummary_data();
     void signedSummary();
+    void pointSummary_data();
+    void pointSummary();
     void signedRound_data();
     void signedRound();
     void shortcutsFromAnAnswer();
@@ -403,6 +405,64 @@ void TestPractice::signedSummary()
     choosePreset(QStringLiteral("Plain"));
     QVERIFY(!widget<QLabel>("signedLabel")->isVisible());
     QCOMPARE(widget<QGroupBox>("settingsGroup")->sizeHint(), unsignedSize);
+}
+
+void TestPractice::pointSummary_data()
+{
+    QTest::addColumn<DrillSettings>("settings");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("line");
+    const DrillSettings twos = withForm(record(2, 10), SignedForm::TwosComplement);
+    QTest::newRow("none") << record(2, 10) << ""
+                          << "";
+    QTest::newRow("Q4.4, two's complement")
+        << withPoint(twos, PointForm::FixedPoint) << "" << "Fixed point Q4.4, two's complement";
+    QTest::newRow("Q12.4, unsigned") << withPoint(record(16, 10, 0, 65535), PointForm::FixedPoint) << ""
+                                     << "Fixed point Q12.4, unsigned";
+    QTest::newRow("Q1.7, sign and magnitude")
+        << withPoint(withForm(record(10, 2), SignedForm::SignAndMagnitude), PointForm::FixedPoint, 7) << ""
+        << "Fixed point Q1.7, sign and magnitude";
+    QTest::newRow("half precision") << withPoint(record(10, 16, 0, 65535), PointForm::FloatingPoint) << ""
+                                    << "Floating point, IEEE 754 half precision";
+    // Its own sign bit leaves the signed form unsaid.
+    QTest::newRow("minifloat, a signed form idle")
+        << withPoint(twos, PointForm::FloatingPoint) << "" << "Floating point, 8-bit minifloat";
+    QTest::newRow("in Czech") << withPoint(twos, PointForm::FixedPoint) << "cs"
+                              << "Pevná řádová čárka Q4.4, dvojkový doplněk";
+    QTest::newRow("in Russian") << withPoint(record(16, 10, 0, 65535), PointForm::FloatingPoint) << "ru"
+                                << "Плавающая запятая, половинная точность IEEE 754";
+    // A hand-made preset: a reading without the pattern's side means nothing.
+    QTest::newRow("base 8") << withPoint(record(8, 10), PointForm::FixedPoint) << ""
+                            << "";
+}
+
+// The summary names the reading in a line of its own, in place of the signed
+// form's, and an answer field's description says it after its task.
+void TestPractice::pointSummary()
+{
+    QFETCH(DrillSettings, settings);
+    QFETCH(QString, language);
+    QFETCH(QString, line);
+    const QSize plainSize = widget<QGroupBox>("settingsGroup")->sizeHint();
+    useSettings(*root, settings, QStringLiteral("Point"));
+    newWindow();
+    if (!language.isEmpty())
+        chooseLanguage(language);
+    choosePreset(QStringLiteral("Point"));
+
+    auto *summary = widget<QLabel>("pointLabel");
+    QCOMPARE(summary->text(), line);
+    QCOMPARE(summary->isVisible(), !line.isEmpty());
+    QCOMPARE(summary->parentWidget(), widget<QGroupBox>("settingsGroup"));
+    if (!line.isEmpty())
+        QVERIFY(!widget<QLabel>("signedLabel")->isVisible());
+    if (line.isEmpty() && settings.signedForm == SignedForm::Unsigned)
+        QCOMPARE(widget<QGroupBox>("settingsGroup")->sizeHint(), plainSize);
+
+    button("startButton")->click();
+    const QStringList described = answerEdit(0)->accessibleDescription().split(QLatin1Char('\n'));
+    QCOMPARE(described.size(), line.isEmpty() ? 1 : 2);
+    QCOMPARE(described.last() == line, !line.isEmpty());
 }
 
 void TestPractice::signedRound_data()

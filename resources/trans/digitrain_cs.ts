@@ -601,6 +601,34 @@ Cvičení pokračuje jako obvykle, ale kola se zatím neukládají. Nic z toho, 
         <source>Sign and magnitude, %1 bits</source>
         <translation>Přímý kód, %1 bitů</translation>
     </message>
+    <message>
+        <source>unsigned</source>
+        <translation>bez znaménka</translation>
+    </message>
+    <message>
+        <source>two&apos;s complement</source>
+        <translation>dvojkový doplněk</translation>
+    </message>
+    <message>
+        <source>one&apos;s complement</source>
+        <translation>jedničkový doplněk</translation>
+    </message>
+    <message>
+        <source>sign and magnitude</source>
+        <translation>přímý kód</translation>
+    </message>
+    <message>
+        <source>Fixed point Q%1.%2, %3</source>
+        <translation>Pevná řádová čárka Q%1.%2, %3</translation>
+    </message>
+    <message>
+        <source>Floating point, IEEE 754 half precision</source>
+        <translation>Plovoucí řádová čárka, IEEE 754 s poloviční přesností</translation>
+    </message>
+    <message>
+        <source>Floating point, 8-bit minifloat</source>
+        <translation>Plovoucí řádová čárka, 8bitový minifloat</translation>
+    </message>
 </context>
 <context>
     <name>MissedModel</name>

@@ -601,6 +601,34 @@ The drill goes on as usual, but rounds are not kept while this lasts. Nothing th
         <source>Sign and magnitude, %1 bits</source>
         <translation>Прямой код, %1 бит</translation>
     </message>
+    <message>
+        <source>unsigned</source>
+        <translation>без знака</translation>
+    </message>
+    <message>
+        <source>two&apos;s complement</source>
+        <translation>дополнительный код</translation>
+    </message>
+    <message>
+        <source>one&apos;s complement</source>
+        <translation>обратный код</translation>
+    </message>
+    <message>
+        <source>sign and magnitude</source>
+        <translation>прямой код</translation>
+    </message>
+    <message>
+        <source>Fixed point Q%1.%2, %3</source>
+        <translation>Фиксированная запятая Q%1.%2, %3</translation>
+    </message>
+    <message>
+        <source>Floating point, IEEE 754 half precision</source>
+        <translation>Плавающая запятая, половинная точность IEEE 754</translation>
+    </message>
+    <message>
+        <source>Floating point, 8-bit minifloat</source>
+        <translation>Плавающая запятая, 8-битный минифлоат</translation>
+    </message>
 </context>
 <context>
     <name>MissedModel</name>

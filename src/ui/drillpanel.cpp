@@ -4,6 +4,7 @@
 #include "correction.h"
 #include "markcolours.h"
 #include "returnkeyfilter.h"
+#include "settingssummary.h"
 #include "windowtexts.h"
 
 #include <QAccessible>
@@ -298,11 +299,14 @@ void DrillPanel::showChecked(const QList<DrillSession::CheckedRow> &rows, const 
     beginReview(rows);
 }
 
+// With the reading of a pattern with a point, in a line of its own.
 QString DrillPanel::taskDescription(const QString &task, const DrillSettings &settings) const
 {
-    return WindowTexts::tr("Task %1 in base %2, answer in base %3")
-        .arg(
-            Drill::spokenDigits(task), QString::number(settings.baseSource), QString::number(settings.baseDestination));
+    const QString described = WindowTexts::tr("Task %1 in base %2, answer in base %3")
+                                  .arg(Drill::spokenDigits(task), QString::number(settings.baseSource),
+                                      QString::number(settings.baseDestination));
+    const QString reading = SettingsSummary::readingText(settings);
+    return reading.isEmpty() ? described : described + QLatin1Char('\n') + reading;
 }
 
 // The mark of a checked row in its colour. A wrong row offers its correction,
