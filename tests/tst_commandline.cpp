@@ -294,9 +294,18 @@ void TestCommandLine::decimalSeparatorOfTheSheet_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("other");
-    QTest::newRow("English under a Czech locale") << "en" << "cs_CZ.UTF-8" << "1.5" << "1,5";
-    QTest::newRow("Czech") << "cs" << "C" << "1,5" << "1.5";
-    QTest::newRow("Russian") << "ru" << "en_US.UTF-8" << "1,5" << "1.5";
+    QTest::newRow("English under a Czech locale") << "en"
+                                                  << "cs_CZ.UTF-8"
+                                                  << "1.5"
+                                                  << "1,5";
+    QTest::newRow("Czech") << "cs"
+                           << "C"
+                           << "1,5"
+                           << "1.5";
+    QTest::newRow("Russian") << "ru"
+                             << "en_US.UTF-8"
+                             << "1,5"
+                             << "1.5";
 }
 
 // A sheet writes numbers with a point as its language does. Every task of

@@ -262,6 +262,7 @@ private slots:
 
     void progressOfEachSkill();
     void progressInTheLanguage();
+    void progressNamesTheReading();
     void progressLevels_data();
     void progressLevels();
     void progressKeyboard();
@@ -1450,6 +1451,38 @@ void TestHistory::progressInTheLanguage()
     const QAbstractItemModel *missed = window->findChild<QTableView *>(QStringLiteral("missedTable"))->model();
     QCOMPARE(missed->index(0, 2).data().toString(),
         czech.toString(History::parseLine(fixtureLines[4])->time.toLocalTime(), QLocale::ShortFormat));
+}
+
+// Each reading with a point is a skill of its own, named among the twists;
+// its missed tasks are written with the decimal separator of the language.
+void TestHistory::progressNamesTheReading()
+{
+    const QByteArray rest = ",start,24 1 2 3 4 5 6 7 8 9,";
+    QVERIFY(writeAll(historyFile(),
+        headerLine + '\n' + "2026-03-05T09:00:00+01:00,Q,2,10,0,255,false,false,9,30,24" + rest + "1,1,4\n"
+            + "2026-03-05T09:01:00+01:00,Q,10,2,0,255,false,false,9,30,24" + rest + "0,1,4\n"
+            + "2026-03-05T09:02:00+01:00,Q,10,2,0,255,false,false,9,30,24" + rest + "0,1,3\n"
+            + "2026-03-05T09:03:00+01:00,H,10,16,0,65535,false,false,9,30,24" + rest + "1,2,4\n"
+            + "2026-03-05T09:04:00+01:00,M,2,10,0,255,false,false,9,30,24" + rest + "0,2,4\n"));
+    const Review::FixedClock clock(QDateTime::fromString(QStringLiteral("2026-03-07T12:00:00+01:00"), Qt::ISODate));
+    const auto window = openWindow(QLocale(QStringLiteral("cs_CZ")));
+    window->findChild<QTabWidget *>(QStringLiteral("historyTabs"))->setCurrentIndex(1);
+    auto *skillsTable = window->findChild<QTableView *>(QStringLiteral("skillsTable"));
+    const QAbstractItemModel *skills = skillsTable->model();
+    QMap<QString, int> rowOf;
+    for (int row = 0; row < skills->rowCount(); ++row)
+        rowOf.insert(skillCell(window.get(), row, 0) + QLatin1Char(' ') + skillCell(window.get(), row, 1), row);
+    QCOMPARE(rowOf.keys(),
+        QStringList({ "10 → 16 floating point, half precision", "10 → 2 fixed point Q4.4", "10 → 2 fixed point Q5.3",
+            "2 → 10 floating point, 8-bit minifloat", "2 → 10 two's complement, fixed point Q4.4" }));
+
+    const QMap<QString, QString> missedTask { { "10 → 2 fixed point Q4.4", "1,5" }, { "10 → 2 fixed point Q5.3", "3" },
+        { "2 → 10 two's complement, fixed point Q4.4", "0001.1000" },
+        { "10 → 16 floating point, half precision", "0,00000143" } };
+    for (auto it = missedTask.cbegin(); it != missedTask.cend(); ++it) {
+        skillsTable->setCurrentIndex(skills->index(rowOf.value(it.key()), 0));
+        QCOMPARE(missedTasks(window.get()), QStringList { it.value() });
+    }
 }
 
 void TestHistory::progressLevels_data()

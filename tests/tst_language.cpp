@@ -538,9 +538,15 @@ void TestLanguage::decimalSeparator_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("other");
-    QTest::newRow("English") << "en" << "1.5" << "1,5";
-    QTest::newRow("Czech") << "cs" << "1,5" << "1.5";
-    QTest::newRow("Russian") << "ru" << "1,5" << "1.5";
+    QTest::newRow("English") << "en"
+                             << "1.5"
+                             << "1,5";
+    QTest::newRow("Czech") << "cs"
+                           << "1,5"
+                           << "1.5";
+    QTest::newRow("Russian") << "ru"
+                             << "1,5"
+                             << "1.5";
 }
 
 // Numbers with a point are written with the separator of the window's

@@ -415,8 +415,8 @@ void TestPractice::pointSummary_data()
     const DrillSettings twos = withForm(record(2, 10), SignedForm::TwosComplement);
     QTest::newRow("none") << record(2, 10) << ""
                           << "";
-    QTest::newRow("Q4.4, two's complement")
-        << withPoint(twos, PointForm::FixedPoint) << "" << "Fixed point Q4.4, two's complement";
+    QTest::newRow("Q4.4, two's complement") << withPoint(twos, PointForm::FixedPoint) << ""
+                                            << "Fixed point Q4.4, two's complement";
     QTest::newRow("Q12.4, unsigned") << withPoint(record(16, 10, 0, 65535), PointForm::FixedPoint) << ""
                                      << "Fixed point Q12.4, unsigned";
     QTest::newRow("Q1.7, sign and magnitude")
@@ -425,8 +425,8 @@ void TestPractice::pointSummary_data()
     QTest::newRow("half precision") << withPoint(record(10, 16, 0, 65535), PointForm::FloatingPoint) << ""
                                     << "Floating point, IEEE 754 half precision";
     // Its own sign bit leaves the signed form unsaid.
-    QTest::newRow("minifloat, a signed form idle")
-        << withPoint(twos, PointForm::FloatingPoint) << "" << "Floating point, 8-bit minifloat";
+    QTest::newRow("minifloat, a signed form idle") << withPoint(twos, PointForm::FloatingPoint) << ""
+                                                   << "Floating point, 8-bit minifloat";
     QTest::newRow("in Czech") << withPoint(twos, PointForm::FixedPoint) << "cs"
                               << "Pevná řádová čárka Q4.4, dvojkový doplněk";
     QTest::newRow("in Russian") << withPoint(record(16, 10, 0, 65535), PointForm::FloatingPoint) << "ru"

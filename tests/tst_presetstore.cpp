@@ -390,8 +390,7 @@ void TestPresetStore::pointFormSavedAndLoaded()
     QCOMPARE(disk->value(QStringLiteral("Fixed/fractionBits")).toInt(), 6);
 
     inDialog([](PresetConfDlg *shown) {
-        shown->findChild<QComboBox *>(QStringLiteral("pointFormCombo"))
-            ->setCurrentIndex(int(PointForm::FloatingPoint));
+        shown->findChild<QComboBox *>(QStringLiteral("pointFormCombo"))->setCurrentIndex(int(PointForm::FloatingPoint));
         shown->findChild<QSpinBox *>(QStringLiteral("fractionBitsSpin"))->setValue(2);
     });
     QCOMPARE(PresetConfDlg::getPointForm(), PointForm::FloatingPoint);
@@ -575,14 +574,13 @@ void TestPresetStore::loadedValuesBounded_data()
     const DrillSettings fixed = withPoint(defaults, PointForm::FixedPoint, 3);
     QTest::newRow("pointForm 2") << QByteArray("pointForm=2") << defaults
                                  << withPoint(defaults, PointForm::FloatingPoint);
-    QTest::newRow("pointForm 3") << QByteArray("pointForm=3") << fixed
-                                 << withPoint(defaults, PointForm::FloatingPoint);
+    QTest::newRow("pointForm 3") << QByteArray("pointForm=3") << fixed << withPoint(defaults, PointForm::FloatingPoint);
     QTest::newRow("pointForm -1") << QByteArray("pointForm=-1") << fixed << defaults;
     QTest::newRow("pointForm abc") << QByteArray("pointForm=abc") << fixed << defaults;
     QTest::newRow("fractionBits 0") << QByteArray("pointForm=1\nfractionBits=0") << defaults
                                     << withPoint(defaults, PointForm::FixedPoint, 1);
-    QTest::newRow("fractionBits 8 of 8 bits") << QByteArray("pointForm=1\nfractionBits=8") << defaults
-                                              << withPoint(defaults, PointForm::FixedPoint, 7);
+    QTest::newRow("fractionBits 8 of 8 bits")
+        << QByteArray("pointForm=1\nfractionBits=8") << defaults << withPoint(defaults, PointForm::FixedPoint, 7);
     QTest::newRow("fractionBits 12 of 16 bits")
         << QByteArray("pointForm=1\nfractionBits=12\nrangeMax=65535") << defaults
         << withPoint(record(2, 10, 0, 65535), PointForm::FixedPoint, 12);
@@ -1076,7 +1074,8 @@ void TestPresetStore::unreadableFile()
         QCOMPARE(shown->windowTitle(), QStringLiteral("Preset \"%1\"[*]").arg(title));
         QCOMPARE(shown->isWindowModified(), !nothingToDelete);
         QCOMPARE(presetEntries(), nothingToDelete ? entriesAfter : (QStringList { "Hex", "Other" }));
-        QCOMPARE(describe(SettingsInForce::instance()->settings()), describe(nothingToDelete ? DrillSettings() : record(8, 10)));
+        QCOMPARE(describe(SettingsInForce::instance()->settings()),
+            describe(nothingToDelete ? DrillSettings() : record(8, 10)));
 
         {
             std::unique_ptr<CannotRead> cannotRead

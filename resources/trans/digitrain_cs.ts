@@ -1230,6 +1230,18 @@ Cvičení pokračuje jako obvykle, ale kola se zatím neukládají. Nic z toho, 
         <source>sign and magnitude</source>
         <translation>přímý kód</translation>
     </message>
+    <message>
+        <source>fixed point Q%1.%2</source>
+        <translation>pevná řádová čárka Q%1.%2</translation>
+    </message>
+    <message>
+        <source>floating point, half precision</source>
+        <translation>plovoucí řádová čárka, poloviční přesnost</translation>
+    </message>
+    <message>
+        <source>floating point, 8-bit minifloat</source>
+        <translation>plovoucí řádová čárka, 8bitový minifloat</translation>
+    </message>
 </context>
 <context>
     <name>PointCorrection</name>

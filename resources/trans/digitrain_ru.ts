@@ -1230,6 +1230,18 @@ The drill goes on as usual, but rounds are not kept while this lasts. Nothing th
         <source>sign and magnitude</source>
         <translation>прямой код</translation>
     </message>
+    <message>
+        <source>fixed point Q%1.%2</source>
+        <translation>фиксированная запятая Q%1.%2</translation>
+    </message>
+    <message>
+        <source>floating point, half precision</source>
+        <translation>плавающая запятая, половинная точность</translation>
+    </message>
+    <message>
+        <source>floating point, 8-bit minifloat</source>
+        <translation>плавающая запятая, 8-битный минифлоат</translation>
+    </message>
 </context>
 <context>
     <name>PointCorrection</name>
