@@ -919,6 +919,30 @@ Cvičení pokračuje jako obvykle, ale kola se zatím neukládají. Nic z toho, 
         <translation>Čísla o základu %1 se píší s prohozenými dvěma bajty své 16bitové hodnoty.</translation>
     </message>
     <message>
+        <source>Each number in base 10 stands for a pattern of %1 bits in fixed point Q%2.%3, unsigned.</source>
+        <translation>Každé číslo v desítkové soustavě znamená vzor %1 bitů v pevné řádové čárce Q%2.%3, bez znaménka.</translation>
+    </message>
+    <message>
+        <source>Each number in base 10 stands for a pattern of %1 bits in fixed point Q%2.%3, two&apos;s complement.</source>
+        <translation>Každé číslo v desítkové soustavě znamená vzor %1 bitů v pevné řádové čárce Q%2.%3, dvojkový doplněk.</translation>
+    </message>
+    <message>
+        <source>Each number in base 10 stands for a pattern of %1 bits in fixed point Q%2.%3, one&apos;s complement.</source>
+        <translation>Každé číslo v desítkové soustavě znamená vzor %1 bitů v pevné řádové čárce Q%2.%3, jedničkový doplněk.</translation>
+    </message>
+    <message>
+        <source>Each number in base 10 stands for a pattern of %1 bits in fixed point Q%2.%3, sign and magnitude.</source>
+        <translation>Každé číslo v desítkové soustavě znamená vzor %1 bitů v pevné řádové čárce Q%2.%3, přímý kód.</translation>
+    </message>
+    <message>
+        <source>Each number in base 10 stands for a pattern of 16 bits in IEEE 754 half precision: a sign bit, 5 exponent bits of bias 15 and 10 fraction bits.</source>
+        <translation>Každé číslo v desítkové soustavě znamená vzor 16 bitů v IEEE 754 s poloviční přesností: znaménkový bit, 5 bitů exponentu s posunem 15 a 10 bitů zlomkové části.</translation>
+    </message>
+    <message>
+        <source>Each number in base 10 stands for an 8-bit minifloat: a sign bit, 4 exponent bits of bias 7 and 3 fraction bits.</source>
+        <translation>Každé číslo v desítkové soustavě znamená 8bitový minifloat: znaménkový bit, 4 bity exponentu s posunem 7 a 3 bity zlomkové části.</translation>
+    </message>
+    <message>
         <source>base %1 to base %2</source>
         <translation>ze základu %1 do základu %2</translation>
     </message>
@@ -953,6 +977,18 @@ Cvičení pokračuje jako obvykle, ale kola se zatím neukládají. Nic z toho, 
     <message>
         <source>sign and magnitude, %1 bits</source>
         <translation>přímý kód, %1 bitů</translation>
+    </message>
+    <message>
+        <source>fixed point Q%1.%2</source>
+        <translation>pevná řádová čárka Q%1.%2</translation>
+    </message>
+    <message>
+        <source>floating point, IEEE 754 half precision</source>
+        <translation>plovoucí řádová čárka, IEEE 754 s poloviční přesností</translation>
+    </message>
+    <message>
+        <source>floating point, 8-bit minifloat</source>
+        <translation>plovoucí řádová čárka, 8bitový minifloat</translation>
     </message>
 </context>
 <context>

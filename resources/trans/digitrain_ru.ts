@@ -919,6 +919,30 @@ The drill goes on as usual, but rounds are not kept while this lasts. Nothing th
         <translation>Числа с основанием %1 записываются с переставленными байтами своего 16-битного значения.</translation>
     </message>
     <message>
+        <source>Each number in base 10 stands for a pattern of %1 bits in fixed point Q%2.%3, unsigned.</source>
+        <translation>Каждое число в десятичной системе означает шаблон из %1 битов в фиксированной запятой Q%2.%3, без знака.</translation>
+    </message>
+    <message>
+        <source>Each number in base 10 stands for a pattern of %1 bits in fixed point Q%2.%3, two&apos;s complement.</source>
+        <translation>Каждое число в десятичной системе означает шаблон из %1 битов в фиксированной запятой Q%2.%3, дополнительный код.</translation>
+    </message>
+    <message>
+        <source>Each number in base 10 stands for a pattern of %1 bits in fixed point Q%2.%3, one&apos;s complement.</source>
+        <translation>Каждое число в десятичной системе означает шаблон из %1 битов в фиксированной запятой Q%2.%3, обратный код.</translation>
+    </message>
+    <message>
+        <source>Each number in base 10 stands for a pattern of %1 bits in fixed point Q%2.%3, sign and magnitude.</source>
+        <translation>Каждое число в десятичной системе означает шаблон из %1 битов в фиксированной запятой Q%2.%3, прямой код.</translation>
+    </message>
+    <message>
+        <source>Each number in base 10 stands for a pattern of 16 bits in IEEE 754 half precision: a sign bit, 5 exponent bits of bias 15 and 10 fraction bits.</source>
+        <translation>Каждое число в десятичной системе означает шаблон из 16 битов в половинной точности IEEE 754: бит знака, 5 битов порядка со смещением 15 и 10 битов дробной части.</translation>
+    </message>
+    <message>
+        <source>Each number in base 10 stands for an 8-bit minifloat: a sign bit, 4 exponent bits of bias 7 and 3 fraction bits.</source>
+        <translation>Каждое число в десятичной системе означает 8-битный минифлоат: бит знака, 4 бита порядка со смещением 7 и 3 бита дробной части.</translation>
+    </message>
+    <message>
         <source>base %1 to base %2</source>
         <translation>с основания %1 на основание %2</translation>
     </message>
@@ -953,6 +977,18 @@ The drill goes on as usual, but rounds are not kept while this lasts. Nothing th
     <message>
         <source>sign and magnitude, %1 bits</source>
         <translation>прямой код, %1 бит</translation>
+    </message>
+    <message>
+        <source>fixed point Q%1.%2</source>
+        <translation>фиксированная запятая Q%1.%2</translation>
+    </message>
+    <message>
+        <source>floating point, IEEE 754 half precision</source>
+        <translation>плавающая запятая, половинная точность IEEE 754</translation>
+    </message>
+    <message>
+        <source>floating point, 8-bit minifloat</source>
+        <translation>плавающая запятая, 8-битный минифлоат</translation>
     </message>
 </context>
 <context>
