@@ -393,9 +393,18 @@ void TestLanguage::marksKeepTheirLanguage()
 void TestLanguage::runAndCheck(const DrillSettings &settings)
 {
     clickStart();
-    const auto valueOfTask = [&](int row) { return Answers::taskValue(taskLabel(row)->text(), settings); };
-    answerEdit(0)->setText(Answers::rightAnswer(valueOfTask(0), settings));
-    answerEdit(1)->setText(Answers::rightAnswer(valueOfTask(1) + 1, settings));
+    if (Drill::pointForm(settings) != PointForm::None) {
+        // The drill's own answers, which the oracle of whole numbers does not
+        // give; the pattern of +0 answers every other task wrongly.
+        const auto valueOfTask
+            = [&](int row) { return Drill::taskValue(taskLabel(row)->text(), settings).value_or(0); };
+        answerEdit(0)->setText(Drill::rightAnswer(valueOfTask(0), settings));
+        answerEdit(1)->setText(Drill::rightAnswer(valueOfTask(1) == 0 ? 1 : 0, settings));
+    } else {
+        const auto valueOfTask = [&](int row) { return Answers::taskValue(taskLabel(row)->text(), settings); };
+        answerEdit(0)->setText(Answers::rightAnswer(valueOfTask(0), settings));
+        answerEdit(1)->setText(Answers::rightAnswer(valueOfTask(1) + 1, settings));
+    }
     answerEdit(2)->setText(QStringLiteral("x!"));
     check();
 }
@@ -448,10 +457,14 @@ void TestLanguage::nothingCutOff_data()
     const DrillSettings initial;
     const DrillSettings hexWide { 16, 10, 0, 65535, false, true };
     const DrillSettings reversed { 2, 10, 0, 255, true, false };
+    DrillSettings fixedWide { 2, 10, 0, 65535, false, false, SignedForm::TwosComplement, PointForm::FixedPoint, 15 };
+    DrillSettings toHalf { 10, 16, 0, 65535, false, false, SignedForm::Unsigned, PointForm::FloatingPoint };
     for (const char *code : { "en", "cs", "ru" }) {
         QTest::addRow("%s, initial settings", code) << QString::fromLatin1(code) << initial;
         QTest::addRow("%s, hexadecimal, wide range", code) << QString::fromLatin1(code) << hexWide;
         QTest::addRow("%s, reversed binary", code) << QString::fromLatin1(code) << reversed;
+        QTest::addRow("%s, Q1.15", code) << QString::fromLatin1(code) << fixedWide;
+        QTest::addRow("%s, to half precision", code) << QString::fromLatin1(code) << toHalf;
     }
 }
 
