@@ -3,8 +3,9 @@
 # Takes the README's pictures of the window in English, Czech and Russian, each
 # after a checked drill, and of the History window's two views over six weeks
 # of made-up rounds, and one each of a checked round of two's complement and of
-# Q4.4 fixed point with a correction shown, under a virtual X server and with a throw-away home; and of
-# a worksheet and its key, rendered from the PDF with pdftoppm.
+# Q4.4 fixed point with a correction shown, under a virtual X server and with a
+# throw-away home; and of a worksheet and its key, rendered from the PDF with
+# pdftoppm.
 # Usage: tools/screenshots.sh [build directory]   (default: build)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
