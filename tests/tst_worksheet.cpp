@@ -149,6 +149,8 @@ private slots:
     void titleAndFooter();
     void readingNamed_data();
     void readingNamed();
+    void pointKeyInTheSheetsLanguage_data();
+    void pointKeyInTheSheetsLanguage();
     void dealtValues_data();
     void dealtValues();
     void paperOfLocale_data();
@@ -426,6 +428,47 @@ void TestWorksheet::readingNamed()
     QVERIFY2(sheet.footer().contains(footer), qPrintable(sheet.footer()));
     const QString text = collapsed(readBack(sheet).sheetText);
     QVERIFY2(text.contains(collapsed(instruction)), qPrintable(text));
+}
+
+void TestWorksheet::pointKeyInTheSheetsLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<DrillSettings>("settings");
+    DrillSettings q44 = withPoint(withForm(record(2, 10), SignedForm::TwosComplement), PointForm::FixedPoint);
+    q44.decimalSeparator = u',';
+    DrillSettings half = withPoint(record(10, 16, 0, 65535), PointForm::FloatingPoint);
+    half.decimalSeparator = u',';
+    QTest::newRow("Q4.4 in Czech") << "cs" << q44;
+    QTest::newRow("half precision in Russian") << "ru" << half;
+}
+
+// A key with steps in Czech or Russian writes its decimals with a comma, in
+// the tasks, the answers and the working, and every answer is marked "Ok".
+void TestWorksheet::pointKeyInTheSheetsLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(DrillSettings, settings);
+    const LoadedCatalog catalog(language);
+    const Worksheet sheet = sheetOf(settings, 2027, 30, Worksheet::Key::Steps);
+    const ReadBack read = readBack(sheet);
+    QCOMPARE(read.key.size(), size_t(30));
+    const QString key = collapsed(read.keyText);
+    const QString rightAnswer = catalog.translate("MainWindow", "Right answer: %1").section(QLatin1Char('%'), 0, 0);
+    QCOMPARE(key.count(rightAnswer.trimmed()), 30);
+    const QRegularExpression pointInDecimal(QStringLiteral("\\d\\.\\d"));
+    for (const auto &[number, entry] : read.key) {
+        const QString decimal = settings.baseSource == 10 ? entry.task : entry.answer;
+        QVERIFY2(!decimal.contains(u'.'), qPrintable(decimal));
+        QCOMPARE(Drill::markAnswer(entry.task, entry.answer, sheet.boundedSettings()), Drill::Mark::Ok);
+        const QStringList lines = Worksheet::stepLines(sheet.tasks().at(number - 1).value, sheet.boundedSettings());
+        for (const QString &line : lines) {
+            // In fixed point the pattern's binary point stays a point.
+            QString withoutPatterns = line;
+            withoutPatterns.remove(QRegularExpression(QStringLiteral("[01]+\\.[01]+")));
+            QVERIFY2(!withoutPatterns.contains(pointInDecimal), qPrintable(line));
+            QVERIFY2(key.contains(collapsed(line)), qPrintable(line));
+        }
+    }
 }
 
 void TestWorksheet::dealtValues_data()
