@@ -50,6 +50,12 @@ inline char *toString(Slip slip)
         return qstrdup("ReadAsOnesComplement");
     case Slip::ReadAsSignAndMagnitude:
         return qstrdup("ReadAsSignAndMagnitude");
+    case Slip::FractionAsInteger:
+        return qstrdup("FractionAsInteger");
+    case Slip::BiasLeftOut:
+        return qstrdup("BiasLeftOut");
+    case Slip::HiddenBitForgotten:
+        return qstrdup("HiddenBitForgotten");
     }
     return qstrdup("?");
 }

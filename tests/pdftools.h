@@ -127,7 +127,7 @@ inline QList<Font> fonts(const QString &file)
 
 // "12. 0a1f" and the text after it in a cell: the number, the task and, in
 // a key, the answer, as they stand in the text of a page; a signed decimal
-// number with its minus.
+// number with its minus, a number with a point.
 struct Entry
 {
     QString task;
@@ -136,8 +136,11 @@ struct Entry
 inline std::map<int, Entry> entries(const QString &text)
 {
     std::map<int, Entry> found;
-    static const QRegularExpression cell(
-        QStringLiteral("(?:^|\\s)(\\d+)\\.\\s+(-?[0-9a-z]+)(?=\\s|$)(?:[ \\t]+(?:→[ \\t]+)?(-?[0-9a-z]+)(?=\\s|$))?"));
+    // A number is digits, with a sign, and with a point or a comma between
+    // digits where it has one; or an infinity, or NaN.
+    static const QString number = QStringLiteral("(NaN|[-\u2212]?\u221e|[-\u2212]?[0-9a-z]+(?:[.,][0-9a-z]+)?)");
+    static const QRegularExpression cell(QStringLiteral("(?:^|\\s)(\\d+)\\.\\s+") + number
+        + QStringLiteral("(?=\\s|$)(?:[ \\t]+(?:→[ \\t]+)?") + number + QStringLiteral("(?=\\s|$))?"));
     for (const QString &line : text.split(QLatin1Char('\n'))) {
         auto matches = cell.globalMatch(line);
         while (matches.hasNext()) {

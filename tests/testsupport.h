@@ -52,6 +52,13 @@ private:
     CheckedFile::LockWaits before;
 };
 
+inline DrillSettings withPoint(DrillSettings settings, PointForm form, int fractionBits = 4)
+{
+    settings.pointForm = form;
+    settings.fractionBits = fractionBits;
+    return settings;
+}
+
 // The offscreen platform cannot pass a window's size limits on, nor raise a
 // tooltip, and says so each time; that says nothing about the program. Make one in
 // initTestCase(), when the test logger's own handler is in place to be wrapped,

@@ -43,7 +43,8 @@ bool writeAll(const QString &file, const QByteArray &content)
 }
 
 const QByteArray presetFile = "[Hex]\nbaseSource=16\nbaseDestination=10\nrangeMin=0\nrangeMax=255\n"
-                              "binInverse=false\nendianBig=false\n";
+                              "binInverse=false\nendianBig=false\n"
+                              "[Halves]\nbaseSource=10\nbaseDestination=2\nrangeMin=24\nrangeMax=24\npointForm=1\n";
 
 } // namespace
 
@@ -73,6 +74,8 @@ private slots:
     void writesWithoutDisplay_data();
     void writesWithoutDisplay();
     void sameSeedAcrossRuns();
+    void decimalSeparatorOfTheSheet_data();
+    void decimalSeparatorOfTheSheet();
     void helpAndVersion();
     void windowWithoutOptionsStillNeedsDisplay();
 
@@ -615,6 +618,44 @@ void TestCommandLine::footerRemakesTheSheet()
     QCOMPARE(run(again + common).status, 0);
     QCOMPARE(
         PdfTools::layoutBytes(path(QStringLiteral("b.pdf"))), PdfTools::layoutBytes(path(QStringLiteral("a.pdf"))));
+}
+
+void TestCommandLine::decimalSeparatorOfTheSheet_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("other");
+    QTest::newRow("English under a Czech locale") << "en"
+                                                  << "cs_CZ.UTF-8"
+                                                  << "1.5"
+                                                  << "1,5";
+    QTest::newRow("Czech") << "cs"
+                           << "C"
+                           << "1,5"
+                           << "1.5";
+    QTest::newRow("Russian") << "ru"
+                             << "en_US.UTF-8"
+                             << "1,5"
+                             << "1.5";
+}
+
+// A sheet writes numbers with a point as its language does. Every task of
+// the preset is 1.5 in Q4.4.
+void TestCommandLine::decimalSeparatorOfTheSheet()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, locale);
+    QFETCH(QString, shown);
+    QFETCH(QString, other);
+    const Run result = run({ QStringLiteral("--worksheet"), QStringLiteral("sheet.pdf"), QStringLiteral("--preset"),
+                               QStringLiteral("Halves"), QStringLiteral("--tasks"), QStringLiteral("3"),
+                               QStringLiteral("--language"), language },
+        locale);
+    QCOMPARE(result.err, QString());
+    QCOMPARE(result.status, 0);
+    const QString text = PdfTools::layoutText(path(QStringLiteral("sheet.pdf")));
+    QVERIFY2(text.contains(shown) && !text.contains(other), qPrintable(text));
 }
 
 void TestCommandLine::helpAndVersion()

@@ -87,6 +87,7 @@ private:
     // The session's own settings in force, the preset's name among them.
     void putInForce(const DrillSettings &settings);
     void changeBaseSource(int base);
+    void changePointForm(PointForm form);
 
     World world;
     std::unique_ptr<SettingsInForce> inForce;
@@ -119,6 +120,13 @@ void TestDrillSession::changeBaseSource(int base)
 {
     DrillSettings settings = inForce->settings();
     settings.baseSource = base;
+    inForce->setSettings(settings);
+}
+
+void TestDrillSession::changePointForm(PointForm form)
+{
+    DrillSettings settings = inForce->settings();
+    settings.pointForm = form;
     inForce->setSettings(settings);
 }
 
@@ -315,6 +323,9 @@ void TestDrillSession::retryOffer_data()
     QTest::newRow("other settings at a Stop") << "start change stop" << false;
     QTest::newRow("other settings at a Stop, then back") << "start change stop back" << false;
     QTest::newRow("back at the next Stop") << "start change stop back start stop" << true;
+    QTest::newRow("a reading with a point") << "fixed hold" << false;
+    QTest::newRow("a reading with a point, then none") << "fixed none hold" << true;
+    QTest::newRow("the decimal separator of another language") << "comma hold" << true;
 }
 
 void TestDrillSession::retryOffer()
@@ -342,6 +353,12 @@ void TestDrillSession::retryOffer()
             changeBaseSource(16);
         else if (step == QLatin1String("back"))
             changeBaseSource(2);
+        else if (step == QLatin1String("fixed"))
+            changePointForm(PointForm::FixedPoint);
+        else if (step == QLatin1String("none"))
+            changePointForm(PointForm::None);
+        else if (step == QLatin1String("comma"))
+            inForce->setDecimalSeparator(u',');
         else if (step == QLatin1String("hold"))
             session->keepMistakesWhileSettingsHold();
     }

@@ -51,7 +51,10 @@ Q_DECLARE_METATYPE(TimeAxis::Step)
 namespace {
 
 const QByteArray headerLine = "time,preset,baseSource,baseDestination,rangeMin,rangeMax,binInverse,endianBig,right,"
-                              "seconds,missed,kind,asked,signedForm";
+                              "seconds,missed,kind,asked,signedForm,pointForm,fractionBits";
+// What the versions with signed numbers but before numbers with a point wrote.
+const QByteArray signedHeaderLine = "time,preset,baseSource,baseDestination,rangeMin,rangeMax,binInverse,endianBig,"
+                                    "right,seconds,missed,kind,asked,signedForm";
 // What the versions with kind and asked but before signed numbers wrote.
 const QByteArray askedHeaderLine = "time,preset,baseSource,baseDestination,rangeMin,rangeMax,binInverse,endianBig,"
                                    "right,seconds,missed,kind,asked";
@@ -77,11 +80,11 @@ History::Round makeRound(const char *time, const QString &preset, const DrillSet
 // A history of rounds as a user would find it: a few rounds in several bases,
 // not in the order of their times, and two lines that are no rounds.
 const QList<QByteArray> fixtureLines = {
-    "2026-03-02T10:00:00+01:00,Hex,16,10,0,1000,false,false,8,30,17 999,start,1 17 2 3 999 4 5 6 7 8,0",
-    "2026-03-01T09:00:00+01:00,Noname,2,10,0,255,false,false,10,25,,start,1 2 3 4 5 6 7 8 9 10,0",
-    "2026-03-04T08:15:00+01:00,Noname,2,10,0,255,false,false,6,61,5 6 7 255,retry,5 6 1 7 2 255 3 4 8 9,0",
-    "2026-03-03T20:45:30-05:00,\"Hex, wide\",16,2,0,65535,false,true,9,44,65535,start,65535 1 2 3 4 5 6 7 8 9,0",
-    "2026-03-05T07:00:00+02:00,Hex,16,10,0,1000,false,false,7,38,1 2 3,review,1 2 3 10 20 30 40 50 60 70,0",
+    "2026-03-02T10:00:00+01:00,Hex,16,10,0,1000,false,false,8,30,17 999,start,1 17 2 3 999 4 5 6 7 8,0,0,4",
+    "2026-03-01T09:00:00+01:00,Noname,2,10,0,255,false,false,10,25,,start,1 2 3 4 5 6 7 8 9 10,0,0,4",
+    "2026-03-04T08:15:00+01:00,Noname,2,10,0,255,false,false,6,61,5 6 7 255,retry,5 6 1 7 2 255 3 4 8 9,0,0,4",
+    "2026-03-03T20:45:30-05:00,\"Hex, wide\",16,2,0,65535,false,true,9,44,65535,start,65535 1 2 3 4 5 6 7 8 9,0,0,4",
+    "2026-03-05T07:00:00+02:00,Hex,16,10,0,1000,false,false,7,38,1 2 3,review,1 2 3 10 20 30 40 50 60 70,0,0,4",
 };
 
 QByteArray fixtureFile()
@@ -106,7 +109,19 @@ QByteArray withoutLastColumns(const QByteArray &line, int count)
 // A line of the fixture as the versions before kind and asked wrote it.
 QByteArray oldShape(const QByteArray &line)
 {
+    return withoutLastColumns(line, 5);
+}
+
+// A line of the fixture as the versions before signed numbers wrote it.
+QByteArray askedShape(const QByteArray &line)
+{
     return withoutLastColumns(line, 3);
+}
+
+// A line of the fixture as the versions before numbers with a point wrote it.
+QByteArray signedShape(const QByteArray &line)
+{
+    return withoutLastColumns(line, 2);
 }
 
 // The same history as those versions wrote it.
@@ -282,6 +297,7 @@ private slots:
 
     void progressOfEachSkill();
     void progressInTheLanguage();
+    void progressNamesTheReading();
     void progressLevels_data();
     void progressLevels();
     void progressExplainsLevels_data();
@@ -354,13 +370,14 @@ void TestHistory::roundsAsLines_data()
 }
 
 // Each round is written in the newest shape, and read back as it was. The
-// signed form comes last, after the columns of each row.
+// signed form and the reading with a point come last, after the columns of each row.
 void TestHistory::roundsAsLines()
 {
     QFETCH(History::Round, round);
     QFETCH(QByteArray, line);
     QVERIFY(round.time.isValid());
-    line += ',' + QByteArray::number(int(round.settings.signedForm));
+    line += ',' + QByteArray::number(int(round.settings.signedForm)) + ','
+        + QByteArray::number(int(round.settings.pointForm)) + ',' + QByteArray::number(round.settings.fractionBits);
     QCOMPARE(History::csvLine(round), line);
     const std::optional<History::Round> read = History::parseLine(line);
     QVERIFY(read);
@@ -389,7 +406,7 @@ void TestHistory::unknownAsked()
     const History::Round round
         = makeRound("2026-03-01T09:30:05+01:00", "Noname", DrillSettings(), 9, 4, { 5 }, kind, asked);
     const QByteArray line = History::csvLine(round);
-    QCOMPARE(line, QByteArray("2026-03-01T09:30:05+01:00,Noname,2,10,0,255,false,false,9,4,5,,,0"));
+    QCOMPARE(line, QByteArray("2026-03-01T09:30:05+01:00,Noname,2,10,0,255,false,false,9,4,5,,,0,0,4"));
     const std::optional<History::Round> read = History::parseLine(line);
     QVERIFY(read);
     QCOMPARE(read->kind, History::Kind::Unknown);
@@ -413,8 +430,9 @@ void TestHistory::lines_data()
     QTest::addColumn<bool>("isRound");
 
     const QByteArray good
-        = "2026-03-01T09:30:05+01:00,Noname,2,10,0,255,false,false,7,42,5 17 200,start,1 5 2 3 17 4 200 6 7 8,0";
-    const QByteArray beforeSigned = withoutLastColumns(good, 1);
+        = "2026-03-01T09:30:05+01:00,Noname,2,10,0,255,false,false,7,42,5 17 200,start,1 5 2 3 17 4 200 6 7 8,0,0,4";
+    const QByteArray beforeSigned = askedShape(good);
+    const QByteArray beforePoint = signedShape(good);
     const auto with = [&good](int field, const QByteArray &text) {
         QList<QByteArray> fields = good.split(',');
         fields[field] = text;
@@ -428,9 +446,14 @@ void TestHistory::lines_data()
         "2026-03-01T09:30:05+01:00,x,2,10,5,5,false,false,9,1,5,retry,5 5 5 5 5 5 5 5 5 5")
                                         << true;
     QTest::newRow("in the old shape") << oldShape(good) << true;
-    QTest::newRow("neither kind nor asked") << oldShape(good) + ",,,0" << true;
+    QTest::newRow("neither kind nor asked") << oldShape(good) + ",,,0,0,4" << true;
     QTest::newRow("in the shape before signed numbers") << beforeSigned << true;
     QTest::newRow("neither kind nor asked, before signed numbers") << oldShape(good) + ",," << true;
+    QTest::newRow("in the shape before numbers with a point") << beforePoint << true;
+    QTest::newRow("neither kind nor asked, before numbers with a point") << oldShape(good) + ",,,0" << true;
+    QTest::newRow("fixed point") << with(14, "1") << true;
+    QTest::newRow("floating point") << with(14, "2") << true;
+    QTest::newRow("seven bits after the point") << with(15, "7") << true;
     QTest::newRow("one's complement") << with(13, "2") << true;
     QTest::newRow("an action of a later version") << with(11, "worksheet") << true;
 
@@ -443,10 +466,15 @@ void TestHistory::lines_data()
     QTest::newRow("torn before the missed values") << oldShape(good).left(oldShape(good).size() - 9) << false;
     QTest::newRow("torn in the action") << good.left(good.indexOf(",start") + 3) << false;
     QTest::newRow("torn after the action") << good.left(good.indexOf(",start") + 7) << false;
-    QTest::newRow("torn in the values asked") << beforeSigned.left(beforeSigned.size() - 2) + ",0" << false;
+    QTest::newRow("torn in the values asked") << beforeSigned.left(beforeSigned.size() - 2) + ",0,0,4" << false;
     QTest::newRow("a signed form of a later version") << with(13, "4") << false;
     QTest::newRow("no signed form") << with(13, "") << false;
     QTest::newRow("a signed form with a sign") << with(13, "+1") << false;
+    QTest::newRow("a reading with a point of a later version") << with(14, "3") << false;
+    QTest::newRow("no reading with a point") << with(14, "") << false;
+    QTest::newRow("no bits after the point") << with(15, "") << false;
+    QTest::newRow("no bit after the point") << with(15, "0") << false;
+    QTest::newRow("as many bits after the point as the pattern has") << with(15, "8") << false;
     QTest::newRow("time without offset") << with(0, "2026-03-01T09:30:05") << false;
     QTest::newRow("time with milliseconds") << with(0, "2026-03-01T09:30:05.123+01:00") << false;
     QTest::newRow("no such day") << with(0, "2026-02-30T09:30:05+01:00") << false;
@@ -474,7 +502,8 @@ void TestHistory::lines_data()
     QTest::newRow("a missed value not asked") << with(12, "1 5 2 3 18 4 200 6 7 8") << false;
     QTest::newRow("missed values out of row order") << with(12, "1 17 2 3 5 4 200 6 7 8") << false;
     QTest::newRow("a field more") << good + ",x" << false;
-    QTest::newRow("two fields less") << withoutLastColumns(good, 2) << false;
+    QTest::newRow("a field less") << withoutLastColumns(good, 1) << false;
+    QTest::newRow("four fields less") << withoutLastColumns(good, 4) << false;
     QTest::newRow("quote never closed") << with(1, "\"Noname") << false;
     QTest::newRow("quote inside a plain field") << with(1, "No\"name") << false;
     QTest::newRow("text after the closing quote") << with(1, "\"No\"name") << false;
@@ -513,13 +542,13 @@ void TestHistory::headersByName_data()
     QTest::addColumn<QList<QByteArray>>("rounds");
     const auto lines = [](const QList<QByteArray> &list) { return list.join('\n') + '\n'; };
     const QByteArray older = oldShape(fixtureLines[0]);
-    // Read in the newest shape: neither kind nor values asked, unsigned.
-    const QByteArray olderRead = older + ",,,0";
+    // Read in the newest shape: neither kind nor values asked, unsigned, no point.
+    const QByteArray olderRead = older + ",,,0,0,4";
     const QByteArray newer = fixtureLines[1];
 
     QList<QByteArray> firstVersions;
     for (const QByteArray &line : fixtureLines)
-        firstVersions.append(oldShape(line) + ",,,0");
+        firstVersions.append(oldShape(line) + ",,,0,0,4");
     QTest::newRow("a file of the first versions") << oldFixtureFile() << firstVersions;
     QTest::newRow("old lines, then new ones")
         << lines({ oldHeaderLine, older, headerLine, newer }) << QList<QByteArray> { olderRead, newer };
@@ -541,8 +570,13 @@ void TestHistory::headersByName_data()
     QTest::newRow("a header that names no column of a round")
         << lines({ "time,note", older }) << QList<QByteArray> { olderRead };
     QTest::newRow("lines before signed numbers, then new ones")
-        << lines({ askedHeaderLine, withoutLastColumns(newer, 1), headerLine, fixtureLines[2] })
+        << lines({ askedHeaderLine, askedShape(newer), headerLine, fixtureLines[2] })
         << QList<QByteArray> { newer, fixtureLines[2] };
+    QTest::newRow("lines before numbers with a point, then new ones")
+        << lines({ signedHeaderLine, signedShape(newer), headerLine, fixtureLines[2] })
+        << QList<QByteArray> { newer, fixtureLines[2] };
+    QTest::newRow("a line before numbers with a point after a new header, by an older version")
+        << lines({ headerLine, fixtureLines[2], signedShape(newer) }) << QList<QByteArray> { fixtureLines[2], newer };
 }
 
 // A header names the columns of the lines after it: every version's lines
@@ -621,9 +655,13 @@ void TestHistory::appendToAnOlderShape_data()
     QTest::newRow("this version's header, written on Windows")
         << QByteArray(fixtureFile()).replace('\n', "\r\n") << false;
     QByteArray beforeSigned = askedHeaderLine + '\n';
-    for (const QByteArray &line : fixtureLines)
-        beforeSigned += withoutLastColumns(line, 1) + '\n';
+    QByteArray beforePoint = signedHeaderLine + '\n';
+    for (const QByteArray &line : fixtureLines) {
+        beforeSigned += askedShape(line) + '\n';
+        beforePoint += signedShape(line) + '\n';
+    }
     QTest::newRow("a file of the version before signed numbers") << beforeSigned << true;
+    QTest::newRow("a file of the version before numbers with a point") << beforePoint << true;
 }
 
 // Rounds are appended in the newest shape: after the header of that shape,
@@ -1365,7 +1403,7 @@ void TestHistory::exportForSpreadsheets()
     QFETCH(QString, preset);
     QFETCH(QByteArray, field);
     const History::Round round = makeRound("2026-03-01T09:30:05+01:00", preset, DrillSettings(), 10, 12, {});
-    const QByteArray rest = ",2,10,0,255,false,false,10,12,,,,0";
+    const QByteArray rest = ",2,10,0,255,false,false,10,12,,,,0,0,4";
     QCOMPARE(History::csvLine(round, History::Fields::ForSpreadsheet), "2026-03-01T09:30:05+01:00," + field + rest);
     if (preset.contains(QLatin1Char('\r')))
         return;
@@ -1618,6 +1656,38 @@ void TestHistory::progressInTheLanguage()
     const QAbstractItemModel *missed = window->findChild<QTableView *>(QStringLiteral("missedTable"))->model();
     QCOMPARE(missed->index(0, 2).data().toString(),
         czech.toString(History::parseLine(fixtureLines[4])->time.toLocalTime(), QLocale::ShortFormat));
+}
+
+// Each reading with a point is a skill of its own, named among the twists;
+// its missed tasks are written with the decimal separator of the language.
+void TestHistory::progressNamesTheReading()
+{
+    const QByteArray rest = ",start,24 1 2 3 4 5 6 7 8 9,";
+    QVERIFY(writeAll(historyFile(),
+        headerLine + '\n' + "2026-03-05T09:00:00+01:00,Q,2,10,0,255,false,false,9,30,24" + rest + "1,1,4\n"
+            + "2026-03-05T09:01:00+01:00,Q,10,2,0,255,false,false,9,30,24" + rest + "0,1,4\n"
+            + "2026-03-05T09:02:00+01:00,Q,10,2,0,255,false,false,9,30,24" + rest + "0,1,3\n"
+            + "2026-03-05T09:03:00+01:00,H,10,16,0,65535,false,false,9,30,24" + rest + "1,2,4\n"
+            + "2026-03-05T09:04:00+01:00,M,2,10,0,255,false,false,9,30,24" + rest + "0,2,4\n"));
+    const auto window = openWindow(QLocale(QStringLiteral("cs_CZ")),
+        Clock::standingAt(QDateTime::fromString(QStringLiteral("2026-03-07T12:00:00+01:00"), Qt::ISODate)));
+    window->findChild<QTabWidget *>(QStringLiteral("historyTabs"))->setCurrentIndex(1);
+    auto *skillsTable = window->findChild<QTableView *>(QStringLiteral("skillsTable"));
+    const QAbstractItemModel *skills = skillsTable->model();
+    QMap<QString, int> rowOf;
+    for (int row = 0; row < skills->rowCount(); ++row)
+        rowOf.insert(skillCell(window.get(), row, 0) + QLatin1Char(' ') + skillCell(window.get(), row, 1), row);
+    QCOMPARE(rowOf.keys(),
+        QStringList({ "10 → 16 floating point, half precision", "10 → 2 fixed point Q4.4", "10 → 2 fixed point Q5.3",
+            "2 → 10 floating point, 8-bit minifloat", "2 → 10 two's complement, fixed point Q4.4" }));
+
+    const QMap<QString, QString> missedTask { { "10 → 2 fixed point Q4.4", "1,5" }, { "10 → 2 fixed point Q5.3", "3" },
+        { "2 → 10 two's complement, fixed point Q4.4", "0001.1000" },
+        { "10 → 16 floating point, half precision", "0,00000143" } };
+    for (auto it = missedTask.cbegin(); it != missedTask.cend(); ++it) {
+        skillsTable->setCurrentIndex(skills->index(rowOf.value(it.key()), 0));
+        QCOMPARE(missedTasks(window.get()), QStringList { it.value() });
+    }
 }
 
 void TestHistory::progressLevels_data()

@@ -148,6 +148,8 @@ private slots:
     void nothingCutOff();
     void qtTexts_data();
     void qtTexts();
+    void decimalSeparator_data();
+    void decimalSeparator();
 
 private:
     QAction *entry(const QString &code) const;
@@ -392,9 +394,18 @@ void TestLanguage::marksKeepTheirLanguage()
 void TestLanguage::runAndCheck(const DrillSettings &settings)
 {
     clickStart();
-    const auto valueOfTask = [&](int row) { return Answers::taskValue(taskLabel(row)->text(), settings); };
-    answerEdit(0)->setText(Answers::rightAnswer(valueOfTask(0), settings));
-    answerEdit(1)->setText(Answers::rightAnswer(valueOfTask(1) + 1, settings));
+    if (Drill::pointForm(settings) != PointForm::None) {
+        // The drill's own answers, which the oracle of whole numbers does not
+        // give; the pattern of +0 answers every other task wrongly.
+        const auto valueOfTask
+            = [&](int row) { return Drill::taskValue(taskLabel(row)->text(), settings).value_or(0); };
+        answerEdit(0)->setText(Drill::rightAnswer(valueOfTask(0), settings));
+        answerEdit(1)->setText(Drill::rightAnswer(valueOfTask(1) == 0 ? 1 : 0, settings));
+    } else {
+        const auto valueOfTask = [&](int row) { return Answers::taskValue(taskLabel(row)->text(), settings); };
+        answerEdit(0)->setText(Answers::rightAnswer(valueOfTask(0), settings));
+        answerEdit(1)->setText(Answers::rightAnswer(valueOfTask(1) + 1, settings));
+    }
     answerEdit(2)->setText(QStringLiteral("x!"));
     check();
 }
@@ -443,10 +454,14 @@ void TestLanguage::nothingCutOff_data()
     const DrillSettings initial;
     const DrillSettings hexWide { 16, 10, 0, 65535, false, true };
     const DrillSettings reversed { 2, 10, 0, 255, true, false };
+    DrillSettings fixedWide { 2, 10, 0, 65535, false, false, SignedForm::TwosComplement, PointForm::FixedPoint, 15 };
+    DrillSettings toHalf { 10, 16, 0, 65535, false, false, SignedForm::Unsigned, PointForm::FloatingPoint };
     for (const char *code : { "en", "cs", "ru" }) {
         QTest::addRow("%s, initial settings", code) << QString::fromLatin1(code) << initial;
         QTest::addRow("%s, hexadecimal, wide range", code) << QString::fromLatin1(code) << hexWide;
         QTest::addRow("%s, reversed binary", code) << QString::fromLatin1(code) << reversed;
+        QTest::addRow("%s, Q1.15", code) << QString::fromLatin1(code) << fixedWide;
+        QTest::addRow("%s, to half precision", code) << QString::fromLatin1(code) << toHalf;
     }
 }
 
@@ -526,6 +541,52 @@ void TestLanguage::rowZeroWidths()
     retranslate();
     reference.fit(settings, inLanguage(code, "not checking"));
     QCOMPARE(rowZero(), reference.minimumWidths());
+}
+
+void TestLanguage::decimalSeparator_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("other");
+    QTest::newRow("English") << "en"
+                             << "1.5"
+                             << "1,5";
+    QTest::newRow("Czech") << "cs"
+                           << "1,5"
+                           << "1.5";
+    QTest::newRow("Russian") << "ru"
+                             << "1,5"
+                             << "1.5";
+}
+
+// Numbers with a point are written with the separator of the window's
+// language, in the tasks and in the corrections, and either is taken in an
+// answer. Every task of the range is 1.5 in Q4.4.
+void TestLanguage::decimalSeparator()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, shown);
+    QFETCH(QString, other);
+    DrillSettings toBinary = record(10, 2, 0x18, 0x18);
+    toBinary.pointForm = PointForm::FixedPoint;
+    DrillSettings toDecimal = toBinary;
+    std::swap(toDecimal.baseSource, toDecimal.baseDestination);
+
+    choose(QStringLiteral("en"));
+    choose(code);
+    useSettings(*root, toBinary);
+    clickStart();
+    QCOMPARE(taskLabel(0)->text(), shown);
+    clickStop();
+
+    useSettings(*root, toDecimal);
+    clickStart();
+    answerEdit(0)->setText(other);
+    answerEdit(1)->setText(QStringLiteral("24"));
+    check();
+    QCOMPARE(resultLabel(0)->text(), inLanguage(code, "Ok"));
+    const QString correction = resultLabel(1)->toolTip();
+    QVERIFY2(correction.contains(shown) && !correction.contains(other), qPrintable(correction));
 }
 
 // The first entry of an answer field's context menu, without its shortcut.

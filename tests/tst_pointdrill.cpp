@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "correction.h"
+#include "drill.h"
 #include "pointcorrection.h"
 #include "pointdrill.h"
 
@@ -17,16 +19,20 @@ const Reading q44OnesComplement { Form::FixedPoint, 8, 4, SignedForm::OnesComple
 const Reading half { Form::FloatingPoint, 16, 4, SignedForm::Unsigned };
 const Reading minifloat { Form::FloatingPoint, 8, 4, SignedForm::Unsigned };
 
-QString plain(const QString &digits)
+QString same(const QString &text)
 {
-    return digits;
+    return text;
 }
+
+const PointCorrection::Style plain { same, same };
 
 } // namespace
 
 Q_DECLARE_METATYPE(Reading)
 Q_DECLARE_METATYPE(Drill::Mark)
 Q_DECLARE_METATYPE(PointDrill::Slip)
+Q_DECLARE_METATYPE(DrillSettings)
+Q_DECLARE_METATYPE(PointForm)
 
 class TestPointDrill : public QObject
 {
@@ -45,6 +51,10 @@ private slots:
     void workedSteps();
     void stepsReachTheAnswer_data();
     void stepsReachTheAnswer();
+    void bounded_data();
+    void bounded();
+    void drillRounds_data();
+    void drillRounds();
 };
 
 void TestPointDrill::written_data()
@@ -356,6 +366,109 @@ void TestPointDrill::stepsReachTheAnswer()
                 QVERIFY2(shown < value && value < shown + std::ldexp(1.0, -int(fraction.size())), qPrintable(line));
         }
     }
+}
+
+void TestPointDrill::bounded_data()
+{
+    QTest::addColumn<int>("rangeMax");
+    QTest::addColumn<int>("pointForm");
+    QTest::addColumn<int>("fractionBits");
+    QTest::addColumn<PointForm>("boundedForm");
+    QTest::addColumn<int>("boundedBits");
+
+    QTest::newRow("in range") << 255 << 1 << 4 << PointForm::FixedPoint << 4;
+    QTest::newRow("form too large") << 255 << 7 << 4 << PointForm::FloatingPoint << 4;
+    QTest::newRow("form negative") << 255 << -1 << 4 << PointForm::None << 4;
+    QTest::newRow("no fraction bits") << 255 << 1 << 0 << PointForm::FixedPoint << 1;
+    QTest::newRow("all the bits, narrow") << 255 << 1 << 8 << PointForm::FixedPoint << 7;
+    QTest::newRow("fifteen bits, wide") << 65535 << 1 << 15 << PointForm::FixedPoint << 15;
+    QTest::newRow("too many, wide") << 65535 << 1 << 99 << PointForm::FixedPoint << 15;
+}
+
+void TestPointDrill::bounded()
+{
+    QFETCH(int, rangeMax);
+    QFETCH(int, pointForm);
+    QFETCH(int, fractionBits);
+    QFETCH(PointForm, boundedForm);
+    QFETCH(int, boundedBits);
+
+    DrillSettings settings;
+    settings.rangeMax = rangeMax;
+    settings.pointForm = PointForm(pointForm);
+    settings.fractionBits = fractionBits;
+    const DrillSettings result = Drill::bounded(settings);
+    QCOMPARE(result.pointForm, boundedForm);
+    QCOMPARE(result.fractionBits, boundedBits);
+}
+
+void TestPointDrill::drillRounds_data()
+{
+    QTest::addColumn<DrillSettings>("settings");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("task");
+    QTest::addColumn<QStringList>("right");
+    QTest::addColumn<QStringList>("wrong");
+
+    DrillSettings q44;
+    q44.pointForm = PointForm::FixedPoint;
+    q44.signedForm = SignedForm::TwosComplement;
+    QTest::newRow("Q4.4 to base 10") << q44 << 0xd4 << QStringLiteral("1101.0100")
+                                     << QStringList { QStringLiteral("-2.75"), QStringLiteral("\u22122,75") }
+                                     << QStringList { QStringLiteral("212"), QStringLiteral("2.75") };
+    DrillSettings reversed = q44;
+    reversed.binInverse = true;
+    reversed.baseSource = 10;
+    reversed.baseDestination = 2;
+    reversed.decimalSeparator = u',';
+    QTest::newRow("Q4.4 reversed, from base 10")
+        << reversed << 0xd4 << QStringLiteral("\u22122,75")
+        << QStringList { QStringLiteral("0010.1011"), QStringLiteral("00101011") }
+        << QStringList { QStringLiteral("11010100"), QStringLiteral("-0010.1011") };
+    DrillSettings swapped;
+    swapped.baseSource = 16;
+    swapped.rangeMax = 65535;
+    swapped.endianBig = true;
+    swapped.pointForm = PointForm::FloatingPoint;
+    swapped.signedForm = SignedForm::TwosComplement;
+    QTest::newRow("half, bytes exchanged")
+        << swapped << 0x3c00 << QStringLiteral("003c") << QStringList { QStringLiteral("1"), QStringLiteral("1.0004") }
+        << QStringList { QStringLiteral("15360"), QStringLiteral("1.0005") };
+    DrillSettings nan = swapped;
+    nan.baseSource = 10;
+    nan.baseDestination = 16;
+    nan.endianBig = false;
+    QTest::newRow("NaN, to base 16") << nan << 0x7c01 << QStringLiteral("NaN")
+                                     << QStringList { QStringLiteral("7c01"), QStringLiteral("7e00"),
+                                            QStringLiteral("fe00") }
+                                     << QStringList { QStringLiteral("7c00"), QStringLiteral("-7e00") };
+    DrillSettings octal = q44;
+    octal.baseSource = 8;
+    QTest::newRow("no point where neither side is 2 or 16")
+        << octal << 0xd4 << QStringLiteral("324") << QStringList { QStringLiteral("-44") }
+        << QStringList { QStringLiteral("-2.75") };
+}
+
+// Whole rounds of the drill's own rules: the task as written, the answers it
+// marks "Ok" and those it does not, and the working ending in the answer.
+void TestPointDrill::drillRounds()
+{
+    QFETCH(DrillSettings, settings);
+    QFETCH(int, value);
+    QFETCH(QString, task);
+    QFETCH(QStringList, right);
+    QFETCH(QStringList, wrong);
+
+    QCOMPARE(Drill::taskText(value, settings), task);
+    for (const QString &answer : right)
+        QVERIFY2(Drill::markAnswer(task, answer, settings) == Drill::Mark::Ok, qPrintable(answer));
+    for (const QString &answer : wrong)
+        QVERIFY2(Drill::markAnswer(task, answer, settings) != Drill::Mark::Ok, qPrintable(answer));
+    const QString rightAnswer = Drill::rightAnswer(value, settings);
+    QCOMPARE(Drill::markAnswer(task, rightAnswer, settings), Drill::Mark::Ok);
+    const QStringList lines = Correction::spokenText(Drill::workedSteps(value, settings)).split(u'\n');
+    QVERIFY(lines.size() > 1);
+    QVERIFY2(lines.last().endsWith(Drill::spokenDigits(rightAnswer)), qPrintable(lines.last()));
 }
 
 QTEST_APPLESS_MAIN(TestPointDrill)

@@ -26,6 +26,7 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <cmath>
 #include <memory>
 #include <set>
 
@@ -102,6 +103,11 @@ private slots:
     void signedSummary();
     void summarySpansTheWindow_data();
     void summarySpansTheWindow();
+    void pointSummary_data();
+    void pointSummary();
+    void pointRound_data();
+    void pointRound();
+    void pointReviewDue();
     void signedRound_data();
     void signedRound();
     void shortcutsFromAnAnswer();
@@ -434,6 +440,64 @@ void TestPractice::summarySpansTheWindow()
     QVERIFY(spans());
 }
 
+void TestPractice::pointSummary_data()
+{
+    QTest::addColumn<DrillSettings>("settings");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("line");
+    const DrillSettings twos = withForm(record(2, 10), SignedForm::TwosComplement);
+    QTest::newRow("none") << record(2, 10) << ""
+                          << "";
+    QTest::newRow("Q4.4, two's complement") << withPoint(twos, PointForm::FixedPoint) << ""
+                                            << "Fixed point Q4.4, two's complement";
+    QTest::newRow("Q12.4, unsigned") << withPoint(record(16, 10, 0, 65535), PointForm::FixedPoint) << ""
+                                     << "Fixed point Q12.4, unsigned";
+    QTest::newRow("Q1.7, sign and magnitude")
+        << withPoint(withForm(record(10, 2), SignedForm::SignAndMagnitude), PointForm::FixedPoint, 7) << ""
+        << "Fixed point Q1.7, sign and magnitude";
+    QTest::newRow("half precision") << withPoint(record(10, 16, 0, 65535), PointForm::FloatingPoint) << ""
+                                    << "Floating point, IEEE 754 half precision";
+    // Its own sign bit leaves the signed form unsaid.
+    QTest::newRow("minifloat, a signed form idle") << withPoint(twos, PointForm::FloatingPoint) << ""
+                                                   << "Floating point, 8-bit minifloat";
+    QTest::newRow("in Czech") << withPoint(twos, PointForm::FixedPoint) << "cs"
+                              << "Pevná řádová čárka Q4.4, dvojkový doplněk";
+    QTest::newRow("in Russian") << withPoint(record(16, 10, 0, 65535), PointForm::FloatingPoint) << "ru"
+                                << "Плавающая запятая, половинная точность IEEE 754";
+    // A hand-made preset: a reading without the pattern's side means nothing.
+    QTest::newRow("base 8") << withPoint(record(8, 10), PointForm::FixedPoint) << ""
+                            << "";
+}
+
+// The summary names the reading in a line of its own, in place of the signed
+// form's, and an answer field's description says it after its task.
+void TestPractice::pointSummary()
+{
+    QFETCH(DrillSettings, settings);
+    QFETCH(QString, language);
+    QFETCH(QString, line);
+    const QSize plainSize = widget<QGroupBox>("settingsGroup")->sizeHint();
+    useSettings(*root, settings, QStringLiteral("Point"));
+    newWindow();
+    if (!language.isEmpty())
+        chooseLanguage(language);
+    choosePreset(QStringLiteral("Point"));
+
+    auto *summary = widget<QLabel>("pointLabel");
+    QCOMPARE(summary->text(), line);
+    QCOMPARE(summary->isVisible(), !line.isEmpty());
+    QCOMPARE(summary->parentWidget(), widget<QGroupBox>("settingsGroup"));
+    if (!line.isEmpty())
+        QVERIFY(!widget<QLabel>("signedLabel")->isVisible());
+    if (line.isEmpty() && settings.signedForm == SignedForm::Unsigned)
+        QCOMPARE(widget<QGroupBox>("settingsGroup")->sizeHint(), plainSize);
+
+    button("startButton")->click();
+    const QStringList described = answerEdit(0)->accessibleDescription().split(QLatin1Char('\n'));
+    QCOMPARE(described.size(), line.isEmpty() ? 1 : 2);
+    QCOMPARE(described.last() == line, !line.isEmpty());
+}
+
 void TestPractice::signedRound_data()
 {
     QTest::addColumn<bool>("toPattern");
@@ -503,6 +567,119 @@ void TestPractice::signedRound()
                                          : QString::number(patterns[row], 2).rightJustified(8, u'0');
         QVERIFY2(again.contains(missed), qPrintable(missed));
     }
+}
+
+namespace {
+
+// Half precision from its definition: sign, 5 exponent bits of bias 15, 10
+// fraction bits after a hidden 1, or after a 0 where the exponent is 0.
+double halfValue(int pattern)
+{
+    const double sign = pattern & 0x8000 ? -1 : 1;
+    const int exponent = (pattern >> 10) & 0x1f;
+    const int fraction = pattern & 0x3ff;
+    if (exponent == 0x1f)
+        return fraction ? std::nan("") : sign * HUGE_VAL;
+    if (exponent == 0)
+        return sign * std::ldexp(fraction, -24);
+    return sign * std::ldexp(1024 + fraction, exponent - 25);
+}
+
+// The pattern of a decimal task: the finite one nearest to its value, the
+// even one where two are as near (a shortest decimal can be the tie itself).
+int halfPatternOf(const QString &task)
+{
+    if (task == QLatin1String("NaN"))
+        return 0x7e00;
+    if (task == QStringLiteral("∞"))
+        return 0x7c00;
+    if (task == QStringLiteral("−∞"))
+        return 0xfc00;
+    QString number = task;
+    number.replace(u',', u'.').replace(QChar(0x2212), u'-');
+    const double value = number.toDouble();
+    int nearest = 0;
+    for (int pattern = 1; pattern < 0x7c00; ++pattern) {
+        const double distance = std::abs(halfValue(pattern) - std::abs(value));
+        const double nearestDistance = std::abs(halfValue(nearest) - std::abs(value));
+        if (distance < nearestDistance || (distance == nearestDistance && pattern % 2 == 0))
+            nearest = pattern;
+    }
+    return number.startsWith(u'-') ? nearest | 0x8000 : nearest;
+}
+
+// Q4.4 in two's complement from its definition, as a decimal with a point.
+QString q44Text(int pattern)
+{
+    const double value = (pattern & 0x80 ? pattern - 256 : pattern) / 16.0;
+    QString text = QString::number(value, 'f', 4);
+    while (text.endsWith(u'0'))
+        text.chop(1);
+    if (text.endsWith(u'.'))
+        text.chop(1);
+    return text;
+}
+
+} // namespace
+
+void TestPractice::pointRound_data()
+{
+    QTest::addColumn<bool>("toPattern");
+    QTest::newRow("from Q4.4 patterns in two's complement") << false;
+    QTest::newRow("to half-precision patterns") << true;
+}
+
+// A round of numbers with a point in the window against the definitions:
+// right answers are Ok, the neighbouring pattern's value or the neighbouring
+// pattern is No, and a retry deals the tasks missed again.
+void TestPractice::pointRound()
+{
+    QFETCH(bool, toPattern);
+    const DrillSettings settings = toPattern
+        ? withPoint(record(10, 16, 0, 65535), PointForm::FloatingPoint)
+        : withPoint(withForm(record(2, 10), SignedForm::TwosComplement), PointForm::FixedPoint);
+    useSettings(*root, settings, QStringLiteral("Point"));
+    newWindow();
+    choosePreset(QStringLiteral("Point"));
+    clickStart();
+
+    QList<int> patterns;
+    for (int row = 0; row < Drill::taskCount; ++row) {
+        const QString task = taskLabel(row)->text();
+        if (toPattern) {
+            patterns.append(halfPatternOf(task));
+            continue;
+        }
+        QCOMPARE(task.size(), 9);
+        QCOMPARE(task.at(4), u'.');
+        bool read = false;
+        patterns.append(QString(task).remove(u'.').toInt(&read, 2));
+        QVERIFY2(read, qPrintable(task));
+    }
+    const auto answerOf = [&](int pattern) {
+        return toPattern ? QStringLiteral("%1").arg(pattern, 4, 16, QLatin1Char('0')) : q44Text(pattern);
+    };
+    for (int row = 0; row < Drill::taskCount; ++row) {
+        const int pattern = patterns[row];
+        // An infinity's neighbour is a NaN, a NaN's an infinity.
+        const int wrong = toPattern && std::isnan(halfValue(pattern)) ? 0x7c00 : pattern ^ 1;
+        answerEdit(row)->setText(answerOf(row == 1 || row == 3 ? wrong : pattern));
+    }
+    check();
+
+    const QStringList marks = resultTexts();
+    for (int row = 0; row < Drill::taskCount; ++row)
+        QCOMPARE(marks[row], row == 1 || row == 3 ? QStringLiteral("No") : QStringLiteral("Ok"));
+    QVERIFY2(resultLabel(1)->toolTip().contains(QLatin1String("Right answer:")), qPrintable(resultLabel(1)->toolTip()));
+    QCOMPARE(historyRounds().size(), 1);
+    QCOMPARE(historyRounds().first().settings, settings);
+    QCOMPARE(historyRounds().first().missed.size(), 2);
+
+    const QStringList tasks = taskTexts();
+    action("retryAction")->trigger();
+    const QStringList again = taskTexts();
+    for (const int row : { 1, 3 })
+        QVERIFY2(again.contains(tasks[row]), qPrintable(tasks[row]));
 }
 
 // Ctrl+R and Ctrl+H reach the window from the field that has the focus.
@@ -859,6 +1036,25 @@ void TestPractice::reviewOfASkill()
     const History::Round kept = historyRounds().last();
     QCOMPARE(kept.kind, History::Kind::Review);
     QCOMPARE(kept.settings, signedWide);
+}
+
+// Review Due deals the cards of the reading in force only, and counts those
+// of other readings apart.
+void TestPractice::pointReviewDue()
+{
+    const DrillSettings q44 = withPoint(record(2, 10), PointForm::FixedPoint);
+    QVERIFY(History::append(missedRound(q44, { 24, 200 }, 48)).written);
+    QVERIFY(History::append(missedRound(withPoint(q44, PointForm::FixedPoint, 3), { 7 }, 48)).written);
+    QVERIFY(History::append(missedRound(DrillSettings(), { 9 }, 48)).written);
+    useSettings(*root, q44, QStringLiteral("Q4.4"));
+    newWindow();
+    choosePreset(QStringLiteral("Q4.4"));
+    QMetaObject::invokeMethod(widget<QMenu>(QStringLiteral("practiceMenu")), "aboutToShow");
+    QCOMPARE(action("reviewAction")->text(), QStringLiteral("Review Due (2, and 2 in other skills)"));
+    action("reviewAction")->trigger();
+    const QStringList tasks = taskTexts();
+    QVERIFY2(tasks.contains(QStringLiteral("0001.1000")) && tasks.contains(QStringLiteral("1100.1000")),
+        qPrintable(tasks.join(u' ')));
 }
 
 void TestPractice::historyWindowSpeaksTheLanguage()

@@ -87,6 +87,14 @@ private slots:
     void deleteResetsSignedForm();
     void signedFormExplained_data();
     void signedFormExplained();
+    void pointFormOffered_data();
+    void pointFormOffered();
+    void pointFormOffAsBasesChange_data();
+    void pointFormOffAsBasesChange();
+    void fractionBitsFollowTheWidth();
+    void floatingPointIdlesTheSignedForm();
+    void pointFormWithoutPatternSideOpened();
+    void deleteResetsPointForm();
 
 private:
     void openDialog();
@@ -113,6 +121,10 @@ private:
     QComboBox *formCombo() const
     {
         return control<QComboBox>("signedFormCombo");
+    }
+    QComboBox *pointCombo() const
+    {
+        return control<QComboBox>("pointFormCombo");
     }
 
     // What a user does: select the box's text and type over it.
@@ -855,7 +867,7 @@ void TestPresetDialog::spinBoxNames()
 
     const QList<QPair<const char *, const char *>> boxes { { "baseSourceSpin", "Source base" },
         { "baseDestinationSpin", "Destination base" }, { "rangeMinSpin", "Smallest value" },
-        { "rangeMaxSpin", "Largest value" } };
+        { "rangeMaxSpin", "Largest value" }, { "fractionBitsSpin", "Bits after the point" } };
     QSet<QString> heard;
     for (const auto &[box, english] : boxes) {
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(spin(box));
@@ -1111,6 +1123,191 @@ void TestPresetDialog::signedFormExplained()
         tips.insert(itemTip);
     }
     QCOMPARE(tips.size(), 4);
+}
+
+void TestPresetDialog::pointFormOffered_data()
+{
+    QTest::addColumn<int>("source");
+    QTest::addColumn<int>("destination");
+    QTest::addColumn<int>("max");
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("2 to 10") << 2 << 10 << 255 << true;
+    QTest::newRow("10 to 2") << 10 << 2 << 255 << true;
+    QTest::newRow("16 to 10, wide") << 16 << 10 << 65535 << true;
+    QTest::newRow("10 to 16") << 10 << 16 << 255 << true;
+    QTest::newRow("8 to 10") << 8 << 10 << 255 << false;
+    QTest::newRow("10 to 36, wide") << 10 << 36 << 1000 << false;
+    QTest::newRow("2 to 16") << 2 << 16 << 255 << false;
+}
+
+// The group follows the bases: one of them 10, the other the pattern's 2 or 16.
+void TestPresetDialog::pointFormOffered()
+{
+    QFETCH(int, source);
+    QFETCH(int, destination);
+    QFETCH(int, max);
+    QFETCH(bool, offered);
+    useSettings(*root, record(source, destination, 0, max));
+    openDialog();
+
+    QCOMPARE(group("pointGroup")->title(), QStringLiteral("Numbers with a point"));
+    QCOMPARE(group("pointGroup")->isEnabled(), offered);
+    const QStringList captions { "None", "Fixed point", "Floating point" };
+    QCOMPARE(pointCombo()->count(), captions.size());
+    for (int i = 0; i < captions.size(); ++i)
+        QCOMPARE(pointCombo()->itemText(i), captions[i]);
+    QCOMPARE(pointCombo()->currentIndex(), int(PointForm::None));
+    QVERIFY(!spin("fractionBitsSpin")->isEnabled());
+    QCOMPARE(spin("fractionBitsSpin")->value(), 4);
+    QVERIFY(!dialog->isWindowModified());
+    // The group comes after Signed numbers.
+    const QList<QGroupBox *> groups = dialog->findChildren<QGroupBox *>();
+    QCOMPARE(groups.indexOf(group("pointGroup")), groups.indexOf(group("signedGroup")) + 1);
+}
+
+void TestPresetDialog::pointFormOffAsBasesChange_data()
+{
+    QTest::addColumn<int>("source");
+    QTest::addColumn<int>("destination");
+    QTest::addColumn<QString>("edited");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("source 2 to 16, destination 10 stays") << 2 << 10 << "baseSourceSpin"
+                                                          << "16" << true;
+    QTest::newRow("source 2 to 8") << 2 << 10 << "baseSourceSpin"
+                                   << "8" << false;
+    QTest::newRow("destination 10 to 8") << 2 << 10 << "baseDestinationSpin"
+                                         << "8" << false;
+    QTest::newRow("destination 16 to 2") << 10 << 16 << "baseDestinationSpin"
+                                         << "2" << true;
+    QTest::newRow("source 10 to 2") << 10 << 16 << "baseSourceSpin"
+                                    << "2" << false;
+}
+
+// Once no base 10 faces a 2 or a 16, the reading goes back to none through
+// its change slot, with the marker.
+void TestPresetDialog::pointFormOffAsBasesChange()
+{
+    QFETCH(int, source);
+    QFETCH(int, destination);
+    QFETCH(QString, edited);
+    QFETCH(QString, typed);
+    QFETCH(bool, offered);
+    useSettings(*root, withPoint(record(source, destination), PointForm::FixedPoint, 3));
+    openDialog();
+    QVERIFY(group("pointGroup")->isEnabled());
+    QCOMPARE(pointCombo()->currentIndex(), int(PointForm::FixedPoint));
+    QVERIFY(spin("fractionBitsSpin")->isEnabled());
+    QCOMPARE(spin("fractionBitsSpin")->value(), 3);
+    QVERIFY(!dialog->isWindowModified());
+
+    QSpinBox *box = spin(qPrintable(edited));
+    box->setFocus(Qt::OtherFocusReason);
+    typeInto(box, typed);
+    pressReturn(box);
+
+    QCOMPARE(group("pointGroup")->isEnabled(), offered);
+    const PointForm expected = offered ? PointForm::FixedPoint : PointForm::None;
+    QCOMPARE(pointCombo()->currentIndex(), int(expected));
+    QCOMPARE(PresetConfDlg::getPointForm(), expected);
+    QCOMPARE(spin("fractionBitsSpin")->isEnabled(), offered);
+    QVERIFY(dialog->isWindowModified());
+    if (offered)
+        return;
+
+    // The pattern's side again offers the group, but leaves the reading none.
+    typeInto(box, QString::number(edited == QLatin1String("baseSourceSpin") ? source : destination));
+    pressReturn(box);
+    QVERIFY(group("pointGroup")->isEnabled());
+    QCOMPARE(PresetConfDlg::getPointForm(), PointForm::None);
+    QVERIFY(!spin("fractionBitsSpin")->isEnabled());
+}
+
+// The bits after the point go up to the width less one, and are brought
+// within it where the range narrows.
+void TestPresetDialog::fractionBitsFollowTheWidth()
+{
+    openDialog();
+    pointCombo()->setCurrentIndex(int(PointForm::FixedPoint));
+    QCOMPARE(PresetConfDlg::getPointForm(), PointForm::FixedPoint);
+    QVERIFY(dialog->isWindowModified());
+    QSpinBox *bits = spin("fractionBitsSpin");
+    QVERIFY(bits->isEnabled());
+    QCOMPARE(bits->minimum(), 1);
+    QCOMPARE(bits->maximum(), 7);
+
+    QSpinBox *max = spin("rangeMaxSpin");
+    max->setFocus(Qt::OtherFocusReason);
+    typeInto(max, QStringLiteral("1000"));
+    pressReturn(max);
+    QCOMPARE(bits->maximum(), 15);
+    QCOMPARE(bits->value(), 4);
+    bits->setFocus(Qt::OtherFocusReason);
+    typeInto(bits, QStringLiteral("12"));
+    pressReturn(bits);
+    QCOMPARE(PresetConfDlg::getFractionBits(), 12);
+
+    max->setFocus(Qt::OtherFocusReason);
+    typeInto(max, QStringLiteral("200"));
+    pressReturn(max);
+    QCOMPARE(bits->maximum(), 7);
+    QCOMPARE(bits->value(), 7);
+    QCOMPARE(PresetConfDlg::getFractionBits(), 7);
+    QCOMPARE(PresetConfDlg::getPointForm(), PointForm::FixedPoint);
+}
+
+// Floating point has a sign bit of its own: the signed form waits, disabled,
+// and comes back with fixed point, which reads the pattern in it.
+void TestPresetDialog::floatingPointIdlesTheSignedForm()
+{
+    useSettings(*root, withForm(record(10, 2), SignedForm::TwosComplement));
+    openDialog();
+    QVERIFY(group("signedGroup")->isEnabled());
+
+    pointCombo()->setCurrentIndex(int(PointForm::FloatingPoint));
+    QVERIFY(!group("signedGroup")->isEnabled());
+    QVERIFY(!spin("fractionBitsSpin")->isEnabled());
+    QCOMPARE(PresetConfDlg::getPointForm(), PointForm::FloatingPoint);
+    QCOMPARE(Drill::signedForm(SettingsInForce::instance()->settings()), SignedForm::Unsigned);
+    QVERIFY(dialog->isWindowModified());
+
+    pointCombo()->setCurrentIndex(int(PointForm::FixedPoint));
+    QVERIFY(group("signedGroup")->isEnabled());
+    QCOMPARE(formCombo()->currentIndex(), int(SignedForm::TwosComplement));
+    QCOMPARE(Drill::signedForm(SettingsInForce::instance()->settings()), SignedForm::TwosComplement);
+    QVERIFY(spin("fractionBitsSpin")->isEnabled());
+
+    pointCombo()->setCurrentIndex(int(PointForm::None));
+    QVERIFY(group("signedGroup")->isEnabled());
+    QVERIFY(!dialog->isWindowModified());
+}
+
+// A hand-made preset with a reading where none applies: the dialog shows
+// none and says with the marker that the setting moved.
+void TestPresetDialog::pointFormWithoutPatternSideOpened()
+{
+    useSettings(*root, withPoint(record(8, 10), PointForm::FloatingPoint));
+    QCOMPARE(PresetConfDlg::getPointForm(), PointForm::FloatingPoint);
+    openDialog();
+    QVERIFY(!group("pointGroup")->isEnabled());
+    QCOMPARE(pointCombo()->currentIndex(), int(PointForm::None));
+    QCOMPARE(PresetConfDlg::getPointForm(), PointForm::None);
+    QVERIFY(dialog->isWindowModified());
+}
+
+void TestPresetDialog::deleteResetsPointForm()
+{
+    useSettings(*root, withPoint(record(16, 10, 0, 65535), PointForm::FixedPoint, 12), QStringLiteral("Fixed"));
+    openDialog();
+    QCOMPARE(spin("fractionBitsSpin")->value(), 12);
+    control<QPushButton>("deleteButton")->click();
+    QCOMPARE(pointCombo()->currentIndex(), int(PointForm::None));
+    QCOMPARE(spin("fractionBitsSpin")->value(), 4);
+    QCOMPARE(spin("fractionBitsSpin")->maximum(), 7);
+    QVERIFY(!spin("fractionBitsSpin")->isEnabled());
+    QCOMPARE(PresetConfDlg::getPointForm(), PointForm::None);
+    QCOMPARE(PresetConfDlg::getFractionBits(), 4);
+    QVERIFY(!dialog->isWindowModified());
 }
 
 GUI_TEST_MAIN(TestPresetDialog)

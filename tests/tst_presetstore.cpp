@@ -36,14 +36,16 @@ namespace {
 
 QString describe(const DrillSettings &s)
 {
-    return QStringLiteral("%1/%2 %3-%4 inverse %5 big-endian %6 signed form %7")
+    return QStringLiteral("%1/%2 %3-%4 inverse %5 big-endian %6 signed form %7 point %8.%9")
         .arg(s.baseSource)
         .arg(s.baseDestination)
         .arg(s.rangeMin)
         .arg(s.rangeMax)
         .arg(s.binInverse)
         .arg(s.endianBig)
-        .arg(int(s.signedForm));
+        .arg(int(s.signedForm))
+        .arg(int(s.pointForm))
+        .arg(s.fractionBits);
 }
 
 std::unique_ptr<QSettings> presetSettings()
@@ -138,6 +140,7 @@ private slots:
 
     void savedSection();
     void signedFormSavedAndLoaded();
+    void pointFormSavedAndLoaded();
     void menuOrder();
     void saveOverExisting();
     void saveAsWritesNothing_data();
@@ -369,6 +372,30 @@ void TestPresetStore::signedFormSavedAndLoaded()
     QCOMPARE(PresetConfDlg::getSignedForm(), SignedForm::OnesComplement);
 }
 
+// A preset keeps its reading with a point and the bits after the point.
+void TestPresetStore::pointFormSavedAndLoaded()
+{
+    startWindow();
+    inDialog([this](PresetConfDlg *shown) {
+        shown->findChild<QComboBox *>(QStringLiteral("pointFormCombo"))->setCurrentIndex(int(PointForm::FixedPoint));
+        shown->findChild<QSpinBox *>(QStringLiteral("fractionBitsSpin"))->setValue(6);
+        QCOMPARE(saveAs(shown, QStringLiteral("Fixed")), QString());
+        QVERIFY(!shown->isWindowModified());
+    });
+    const auto disk = DiskCopy(root->presetFile());
+    QCOMPARE(disk->value(QStringLiteral("Fixed/pointForm")).toInt(), int(PointForm::FixedPoint));
+    QCOMPARE(disk->value(QStringLiteral("Fixed/fractionBits")).toInt(), 6);
+
+    inDialog([](PresetConfDlg *shown) {
+        shown->findChild<QComboBox *>(QStringLiteral("pointFormCombo"))->setCurrentIndex(int(PointForm::FloatingPoint));
+        shown->findChild<QSpinBox *>(QStringLiteral("fractionBitsSpin"))->setValue(2);
+    });
+    QCOMPARE(PresetConfDlg::getPointForm(), PointForm::FloatingPoint);
+    choosePreset(QStringLiteral("Fixed"));
+    QCOMPARE(PresetConfDlg::getPointForm(), PointForm::FixedPoint);
+    QCOMPARE(PresetConfDlg::getFractionBits(), 6);
+}
+
 void TestPresetStore::menuOrder()
 {
     ConfigRoot::writeFile(root->presetFile(), "[alpha]\nbaseSource=8\n\n[Zeta]\nbaseSource=16\n");
@@ -539,6 +566,27 @@ void TestPresetStore::loadedValuesBounded_data()
     // Presets written before the signed forms are unsigned ones.
     QTest::newRow("signedForm missing is unsigned")
         << QByteArray("rangeMax=1000") << withForm(record(16, 10), SignedForm::OnesComplement)
+        << record(16, 10, 0, 1000);
+
+    const DrillSettings fixed = withPoint(defaults, PointForm::FixedPoint, 3);
+    QTest::newRow("pointForm 2") << QByteArray("pointForm=2") << defaults
+                                 << withPoint(defaults, PointForm::FloatingPoint);
+    QTest::newRow("pointForm 3") << QByteArray("pointForm=3") << fixed << withPoint(defaults, PointForm::FloatingPoint);
+    QTest::newRow("pointForm -1") << QByteArray("pointForm=-1") << fixed << defaults;
+    QTest::newRow("pointForm abc") << QByteArray("pointForm=abc") << fixed << defaults;
+    QTest::newRow("fractionBits 0") << QByteArray("pointForm=1\nfractionBits=0") << defaults
+                                    << withPoint(defaults, PointForm::FixedPoint, 1);
+    QTest::newRow("fractionBits 8 of 8 bits")
+        << QByteArray("pointForm=1\nfractionBits=8") << defaults << withPoint(defaults, PointForm::FixedPoint, 7);
+    QTest::newRow("fractionBits 12 of 16 bits")
+        << QByteArray("pointForm=1\nfractionBits=12\nrangeMax=65535") << defaults
+        << withPoint(record(2, 10, 0, 65535), PointForm::FixedPoint, 12);
+    QTest::newRow("fractionBits 16 of 16 bits")
+        << QByteArray("pointForm=1\nfractionBits=16\nrangeMax=65535") << defaults
+        << withPoint(record(2, 10, 0, 65535), PointForm::FixedPoint, 15);
+    // Presets written before numbers with a point read none, with 4 bits after it.
+    QTest::newRow("pointForm and fractionBits missing")
+        << QByteArray("rangeMax=1000") << withPoint(record(16, 10), PointForm::FixedPoint, 6)
         << record(16, 10, 0, 1000);
 }
 

@@ -75,6 +75,13 @@ DrillSettings withForm(DrillSettings settings, SignedForm form)
     return settings;
 }
 
+DrillSettings withPoint(DrillSettings settings, PointForm form, int fractionBits = 4)
+{
+    settings.pointForm = form;
+    settings.fractionBits = fractionBits;
+    return settings;
+}
+
 } // namespace
 
 // The rules of spaced review and of the levels, on hand-written histories
@@ -91,6 +98,7 @@ private slots:
     void skills_data();
     void skills();
     void signedFormIsPartOfTheSkill();
+    void pointFormIsPartOfTheSkill();
     void levels_data();
     void levels();
     void progress();
@@ -254,6 +262,18 @@ void TestReview::skills_data()
                                               << Review::Skill { 10, 16, false, false, true, 3 };
     QTest::newRow("a signed form without base 10")
         << withForm(settings(2, 16), SignedForm::OnesComplement) << Review::Skill { 2, 16, false, false, false };
+    QTest::newRow("fixed point Q4.4, two's complement")
+        << withPoint(withForm(settings(2, 10), SignedForm::TwosComplement), PointForm::FixedPoint)
+        << Review::Skill { 2, 10, false, false, false, 1, 1, 4 };
+    QTest::newRow("fixed point Q6.10, wide") << withPoint(settings(16, 10, 0, 65535), PointForm::FixedPoint, 10)
+                                             << Review::Skill { 16, 10, false, false, true, 0, 1, 10 };
+    QTest::newRow("floating point, its own sign bit")
+        << withPoint(withForm(settings(10, 2), SignedForm::TwosComplement), PointForm::FloatingPoint, 6)
+        << Review::Skill { 10, 2, false, false, false, 0, 2, 0 };
+    QTest::newRow("floating point, bytes exchanged") << withPoint(settings(10, 16, 0, 65535, false, true),
+        PointForm::FloatingPoint) << Review::Skill { 10, 16, false, true, true, 0, 2, 0 };
+    QTest::newRow("a reading with a point without base 2 or 16")
+        << withPoint(settings(8, 10), PointForm::FixedPoint) << Review::Skill { 8, 10, false, false, false };
 }
 
 void TestReview::skills()
@@ -283,6 +303,28 @@ void TestReview::signedFormIsPartOfTheSkill()
     QCOMPARE(unsignedDue.size(), 1);
     QCOMPARE(unsignedDue[0].value, 7);
     QCOMPARE(schedule.due(withForm(DrillSettings(), SignedForm::OnesComplement), later).size(), 0);
+}
+
+// A value missed in Q4.4 is due in Q4.4 only: not in Q5.3, not in floating
+// point, not without a point, though the bases are the same.
+void TestReview::pointFormIsPartOfTheSkill()
+{
+    const QByteArray current = header + ",signedForm,pointForm,fractionBits";
+    const QByteArray content = current + '\n' + line(1, "09:00", "24", asked("24"), plain) + ",0,1,4\n"
+        + line(1, "10:00", "7", asked("7"), plain) + ",0,1,3\n" + line(1, "11:00", "9", asked("9"), plain) + ",0,0,4\n"
+        + line(1, "12:00", "60", asked("60"), plain) + ",1,2,4\n";
+    const Review::Schedule schedule = Review::Schedule::ofContent(content);
+    const QDateTime later = march(3, "12:00");
+    const auto dueIn = [&](const DrillSettings &drilled) { return described(schedule.due(drilled, later)); };
+    QCOMPARE(dueIn(withPoint(DrillSettings(), PointForm::FixedPoint)), QStringList { "24/1" });
+    QCOMPARE(dueIn(withPoint(DrillSettings(), PointForm::FixedPoint, 3)), QStringList { "7/1" });
+    QCOMPARE(dueIn(DrillSettings()), QStringList { "9/1" });
+    // Floating point reads no signed form: the round of two's complement is its own.
+    QCOMPARE(dueIn(withPoint(DrillSettings(), PointForm::FloatingPoint)), QStringList { "60/1" });
+    QCOMPARE(dueIn(withPoint(withForm(DrillSettings(), SignedForm::OnesComplement), PointForm::FloatingPoint)),
+        QStringList { "60/1" });
+    QCOMPARE(
+        dueIn(withPoint(withForm(DrillSettings(), SignedForm::TwosComplement), PointForm::FixedPoint)), QStringList());
 }
 
 void TestReview::levels_data()

@@ -97,6 +97,25 @@ void addSettingsRows()
     QTest::newRow("10 to 2, sign and magnitude, digits reversed")
         << withForm(record(10, 2, 100, 255, true), SignedForm::SignAndMagnitude);
     QTest::newRow("out of every limit") << record(1, 99, -5, 99999, false, true);
+    const DrillSettings twos = withForm(record(2, 10), SignedForm::TwosComplement);
+    QTest::newRow("2 to 10, Q4.4, two's complement") << withPoint(twos, PointForm::FixedPoint);
+    QTest::newRow("10 to 2, Q1.7, digits reversed") << withPoint(record(10, 2, 0, 255, true), PointForm::FixedPoint, 7);
+    QTest::newRow("10 to 16, wide, Q8.8, sign and magnitude, bytes exchanged") << withPoint(
+        withForm(record(10, 16, 0, 65535, false, true), SignedForm::SignAndMagnitude), PointForm::FixedPoint, 8);
+    QTest::newRow("16 to 10, wide, half precision") << withPoint(record(16, 10, 0, 65535), PointForm::FloatingPoint);
+    QTest::newRow("10 to 16, wide, half precision") << withPoint(record(10, 16, 0, 65535), PointForm::FloatingPoint);
+    QTest::newRow("10 to 2, minifloat") << withPoint(record(10, 2), PointForm::FloatingPoint);
+    QTest::newRow("2 to 10, minifloat, a signed form idle") << withPoint(twos, PointForm::FloatingPoint);
+}
+
+// The value of a task: the one it reads back as, but for a NaN, which any
+// NaN pattern answers, the one the sheet dealt.
+std::optional<int> valueOf(const Worksheet &sheet, int number, const QString &task, const DrillSettings &dealt)
+{
+    std::optional<int> value = Drill::taskValue(task, dealt);
+    if (value && task == QLatin1String("NaN"))
+        value = sheet.tasks().at(number - 1).value;
+    return value;
 }
 
 class LoadedCatalog
@@ -145,6 +164,10 @@ private slots:
     void footerNamesWhatApplies();
     void stepsInTwoColumns_data();
     void stepsInTwoColumns();
+    void readingNamed_data();
+    void readingNamed();
+    void pointKeyInTheSheetsLanguage_data();
+    void pointKeyInTheSheetsLanguage();
     void dealtValues_data();
     void dealtValues();
     void paperOfLocale_data();
@@ -177,7 +200,8 @@ void TestWorksheet::tasksAsTheWindowWritesThem()
     const quint32 span = quint32(dealt.rangeMax - dealt.rangeMin) + 1;
     for (const quint32 seed : { 0U, 1U, 4242U, 999999U, Worksheet::maxSeed }) {
         const QByteArray row = QByteArray("seed ") + QByteArray::number(seed);
-        const ReadBack read = readBack(sheetOf(settings, seed));
+        const Worksheet sheet = sheetOf(settings, seed);
+        const ReadBack read = readBack(sheet);
         QCOMPARE(read.pdfPages, read.pages.sheet + read.pages.key);
         QVERIFY2(read.tasks.size() == 40, row);
         QVERIFY2(read.key.size() == 40, row);
@@ -185,7 +209,7 @@ void TestWorksheet::tasksAsTheWindowWritesThem()
         for (int number = 1; number <= 40; ++number) {
             const Entry task = read.tasks.at(number);
             const Entry key = read.key.at(number);
-            const std::optional<int> value = Drill::taskValue(task.task, dealt);
+            const std::optional<int> value = valueOf(sheet, number, task.task, dealt);
             QVERIFY2(value, row + " task " + task.task.toUtf8());
             QVERIFY2(*value >= dealt.rangeMin && *value <= dealt.rangeMax, row);
             QCOMPARE(task.task, Drill::taskText(*value, dealt));
@@ -228,11 +252,12 @@ void TestWorksheet::keyWithWorkedSteps()
     QFETCH(DrillSettings, settings);
     const DrillSettings dealt = Drill::bounded(settings);
     for (const quint32 seed : { 5U, 31337U }) {
-        const ReadBack read = readBack(sheetOf(settings, seed, 25, Worksheet::Key::Steps));
+        const Worksheet sheet = sheetOf(settings, seed, 25, Worksheet::Key::Steps);
+        const ReadBack read = readBack(sheet);
         QCOMPARE(read.key.size(), size_t(25));
         const QString key = collapsed(read.drawnKey);
         for (const auto &[number, entry] : read.key) {
-            const std::optional<int> value = Drill::taskValue(entry.task, dealt);
+            const std::optional<int> value = valueOf(sheet, number, entry.task, dealt);
             QVERIFY(value);
             QCOMPARE(entry.answer, Drill::rightAnswer(*value, dealt));
             const QStringList lines = Worksheet::stepLines(*value, dealt);
@@ -263,18 +288,24 @@ void TestWorksheet::pageCounts_data()
 }
 
 // 40 tasks on one page of A4 or Letter, 200 on five at most, at a paper size
-// that the PDF names.
+// that the PDF names. A key of floating-point values in base 10 gives them
+// exactly, up to 26 characters each, and may take a second page.
 void TestWorksheet::pageCounts()
 {
     QFETCH(DrillSettings, settings);
+    const DrillSettings dealt = Drill::bounded(settings);
+    const int keyPages
+        = Drill::pointForm(dealt) == PointForm::FloatingPoint && dealt.baseDestination == 10 && dealt.rangeMax > 255
+        ? 2
+        : 1;
     for (const Worksheet::Paper paper : { Worksheet::Paper::A4, Worksheet::Paper::Letter }) {
         Worksheet forty = sheetOf(settings, 3, 40, Worksheet::Key::Answers);
         forty.paper = paper;
         WorksheetPdf::Pages pages;
         const PdfTools::PdfFile file(WorksheetPdf::render(forty, &pages));
         QCOMPARE(pages.sheet, 1);
-        QCOMPARE(pages.key, 1);
-        QCOMPARE(PdfTools::pageCount(file.path()), 2);
+        QVERIFY2(pages.key <= keyPages, qPrintable(QString::number(pages.key)));
+        QCOMPARE(PdfTools::pageCount(file.path()), 1 + pages.key);
         QVERIFY2(PdfTools::pageSize(file.path())
                      .endsWith(paper == Worksheet::Paper::A4 ? QLatin1String("(A4)") : QLatin1String("(letter)")),
             qPrintable(PdfTools::pageSize(file.path())));
@@ -481,6 +512,107 @@ void TestWorksheet::stepsInTwoColumns()
             [&head](const QString &text) { return collapsed(text).contains(head); });
         QVERIFY2(page != keyPages.cend(), qPrintable(head));
         QVERIFY2(collapsed(*page).contains(QStringLiteral("Right answer: %1").arg(entry.answer)), qPrintable(head));
+    }
+}
+
+void TestWorksheet::readingNamed_data()
+{
+    QTest::addColumn<DrillSettings>("settings");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("instruction");
+    QTest::addColumn<QString>("footer");
+    const DrillSettings twos = withForm(record(2, 10), SignedForm::TwosComplement);
+    QTest::newRow("Q4.4, two's complement")
+        << withPoint(twos, PointForm::FixedPoint) << "en"
+        << "Each number in base 10 stands for a pattern of 8 bits in fixed point Q4.4, two's complement."
+        << "two's complement, 8 bits · fixed point Q4.4";
+    QTest::newRow("Q12.4, unsigned")
+        << withPoint(record(10, 16, 0, 65535), PointForm::FixedPoint) << "en"
+        << "Each number in base 10 stands for a pattern of 16 bits in fixed point Q12.4, unsigned."
+        << "numbers 0 to 65535 · fixed point Q12.4";
+    QTest::newRow("half precision") << withPoint(record(16, 10, 0, 65535), PointForm::FloatingPoint) << "en"
+                                    << "Each number in base 10 stands for a pattern of 16 bits in IEEE 754 half "
+                                       "precision: a sign bit, 5 exponent bits of bias 15 and 10 fraction bits."
+                                    << "floating point, IEEE 754 half precision";
+    QTest::newRow("minifloat, a signed form idle")
+        << withPoint(twos, PointForm::FloatingPoint) << "en"
+        << "Each number in base 10 stands for an 8-bit minifloat: a sign bit, 4 exponent bits of bias 7 and 3 "
+           "fraction bits."
+        << "numbers 0 to 255 · floating point, 8-bit minifloat";
+    QTest::newRow("Q4.4 in Czech") << withPoint(twos, PointForm::FixedPoint) << "cs"
+                                   << "Každé číslo v desítkové soustavě znamená vzor 8 bitů v pevné řádové čárce "
+                                      "Q4.4, dvojkový doplněk."
+                                   << "pevná řádová čárka Q4.4";
+    QTest::newRow("half precision in Russian")
+        << withPoint(record(10, 2, 0, 65535), PointForm::FloatingPoint) << "ru"
+        << "Каждое число в десятичной системе означает шаблон из 16 битов в половинной точности IEEE 754: бит "
+           "знака, 5 битов порядка со смещением 15 и 10 битов дробной части."
+        << "плавающая запятая, половинная точность IEEE 754";
+    QTest::newRow("no pattern side") << withPoint(record(8, 10), PointForm::FixedPoint) << "en"
+                                     << ""
+                                     << "";
+}
+
+// The instructions and the footer name the reading, in the sheet's language;
+// the sheet shows them as they are.
+void TestWorksheet::readingNamed()
+{
+    QFETCH(DrillSettings, settings);
+    QFETCH(QString, language);
+    QFETCH(QString, instruction);
+    QFETCH(QString, footer);
+    const LoadedCatalog catalog(language);
+    const Worksheet sheet = sheetOf(settings, 8, 10, Worksheet::Key::None);
+    const QStringList instructions = sheet.instructions();
+    QCOMPARE(instructions.size(), instruction.isEmpty() ? 1 : 2);
+    if (instruction.isEmpty()) {
+        QVERIFY2(!sheet.footer().contains(QLatin1String("point")), qPrintable(sheet.footer()));
+        return;
+    }
+    QCOMPARE(instructions.last(), instruction);
+    QVERIFY2(sheet.footer().contains(footer), qPrintable(sheet.footer()));
+    const QString text = collapsed(readBack(sheet).sheetText);
+    QVERIFY2(text.contains(collapsed(instruction)), qPrintable(text));
+}
+
+void TestWorksheet::pointKeyInTheSheetsLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<DrillSettings>("settings");
+    DrillSettings q44 = withPoint(withForm(record(2, 10), SignedForm::TwosComplement), PointForm::FixedPoint);
+    q44.decimalSeparator = u',';
+    DrillSettings half = withPoint(record(10, 16, 0, 65535), PointForm::FloatingPoint);
+    half.decimalSeparator = u',';
+    QTest::newRow("Q4.4 in Czech") << "cs" << q44;
+    QTest::newRow("half precision in Russian") << "ru" << half;
+}
+
+// A key with steps in Czech or Russian writes its decimals with a comma, in
+// the tasks, the answers and the working, and every answer is marked "Ok".
+void TestWorksheet::pointKeyInTheSheetsLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(DrillSettings, settings);
+    const LoadedCatalog catalog(language);
+    const Worksheet sheet = sheetOf(settings, 2027, 30, Worksheet::Key::Steps);
+    const ReadBack read = readBack(sheet);
+    QCOMPARE(read.key.size(), size_t(30));
+    const QString key = collapsed(read.drawnKey);
+    const QString rightAnswer = catalog.translate("Correction", "Right answer: %1").section(QLatin1Char('%'), 0, 0);
+    QCOMPARE(key.count(rightAnswer.trimmed()), 30);
+    const QRegularExpression pointInDecimal(QStringLiteral("\\d\\.\\d"));
+    for (const auto &[number, entry] : read.key) {
+        const QString decimal = settings.baseSource == 10 ? entry.task : entry.answer;
+        QVERIFY2(!decimal.contains(u'.'), qPrintable(decimal));
+        QCOMPARE(Drill::markAnswer(entry.task, entry.answer, sheet.boundedSettings()), Drill::Mark::Ok);
+        const QStringList lines = Worksheet::stepLines(sheet.tasks().at(number - 1).value, sheet.boundedSettings());
+        for (const QString &line : lines) {
+            // In fixed point the pattern's binary point stays a point.
+            QString withoutPatterns = line;
+            withoutPatterns.remove(QRegularExpression(QStringLiteral("[01]+\\.[01]+")));
+            QVERIFY2(!withoutPatterns.contains(pointInDecimal), qPrintable(line));
+            QVERIFY2(key.contains(collapsed(line)), qPrintable(line));
+        }
     }
 }
 

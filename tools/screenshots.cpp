@@ -3,13 +3,15 @@
 // drill (right, wrong and not at all), checks it and saves a picture of it.
 // Given two more pictures, it first fills the history with six weeks of
 // made-up rounds and saves pictures of the History window's two views as well.
-// With --signed, the drill is one of 8-bit two's complement, and the picture
-// shows the correction of the first row missed beside the window.
+// With --signed, the drill is one of 8-bit two's complement, with --point one
+// of Q4.4 in two's complement, and the picture shows the correction of the
+// first row missed beside the window.
 #include "drill.h"
 #include "history.h"
 #include "mainwindow.h"
 #include "presetconfdlg.h"
 #include "presetstore.h"
+#include "settingsinforce.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,12 +21,13 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRandomGenerator>
-#include <QTabWidget>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolTip>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -86,14 +89,15 @@ QWidget *shownTip()
     return nullptr;
 }
 
-// A round of two's complement: the first negative task answered with its
-// unsigned value, another one with the wrong sign, the rest right. The
-// correction of the first row missed shows beside it, as the focus lands there.
-int signedRound(QApplication &app, const QString &pictureFile)
+// How a round is answered: the answer of a row, from its task's value, its
+// right answer and how many rows were answered wrongly before it.
+using Answering = std::function<QString(int value, const QString &right, int wrongBefore)>;
+
+// A round under a preset of the settings, answered as told. The correction of
+// the first row missed shows beside it, as the focus lands there.
+int correctedRound(QApplication &app, const QString &pictureFile, const QString &name, const DrillSettings &settings,
+    const Answering &answering)
 {
-    DrillSettings settings;
-    settings.signedForm = int(SignedForm::TwosComplement);
-    const QString name = QStringLiteral("Two's complement");
     if (!PresetStore::succeeded(PresetStore::instance()->save(name, settings)) || !PresetConfDlg::onLoad(name)) {
         std::fprintf(stderr, "cannot put the preset in force\n");
         return 1;
@@ -107,20 +111,15 @@ int signedRound(QApplication &app, const QString &pictureFile)
     int status = 1;
     QTimer::singleShot(500, &window, [&] {
         window.findChild<QPushButton *>(QStringLiteral("startButton"))->click();
-        const DrillSettings inForce = PresetConfDlg::drillSettings();
-        int unsignedRow = -1;
-        int signRow = -1;
+        const DrillSettings inForce = SettingsInForce::instance()->settings();
+        int wrong = 0;
         for (int row = 0; row < Drill::taskCount; ++row) {
             const QString task = window.findChild<QLabel *>(QStringLiteral("taskLabel%1").arg(row))->text();
-            const int pattern = Drill::taskValue(task, inForce).value_or(0);
-            QString answer = Drill::rightAnswer(pattern, inForce);
-            if (pattern >= 128 && unsignedRow < 0) {
-                unsignedRow = row;
-                answer = QString::number(pattern);
-            } else if (pattern >= 128 && signRow < 0) {
-                signRow = row;
-                answer = answer.mid(1);
-            }
+            const int value = Drill::taskValue(task, inForce).value_or(0);
+            const QString right = Drill::rightAnswer(value, inForce);
+            const QString answer = answering(value, right, wrong);
+            if (answer != right)
+                ++wrong;
             window.findChild<QLineEdit *>(QStringLiteral("answerEdit%1").arg(row))->setText(answer);
         }
         window.findChild<QPushButton *>(QStringLiteral("checkButton"))->click();
@@ -141,18 +140,54 @@ int signedRound(QApplication &app, const QString &pictureFile)
     return status;
 }
 
+// A round of two's complement: the first negative task answered with its
+// unsigned value, another one with the wrong sign, the rest right.
+int signedRound(QApplication &app, const QString &pictureFile)
+{
+    DrillSettings settings;
+    settings.signedForm = SignedForm::TwosComplement;
+    return correctedRound(app, pictureFile, QStringLiteral("Two's complement"), settings,
+        [](int pattern, const QString &right, int wrongBefore) {
+            if (pattern >= 128 && wrongBefore == 0)
+                return QString::number(pattern);
+            if (pattern >= 128 && wrongBefore == 1)
+                return right.mid(1);
+            return right;
+        });
+}
+
+// A round of Q4.4 in two's complement: the first negative pattern answered
+// with its whole number, not divided by 16, another with the wrong sign.
+int pointRound(QApplication &app, const QString &pictureFile)
+{
+    DrillSettings settings;
+    settings.signedForm = SignedForm::TwosComplement;
+    settings.pointForm = PointForm::FixedPoint;
+    return correctedRound(
+        app, pictureFile, QStringLiteral("Q4.4"), settings, [](int pattern, const QString &right, int wrongBefore) {
+            if (pattern >= 128 && wrongBefore == 0)
+                return QString::number(pattern - 256);
+            if (pattern >= 128 && wrongBefore == 1)
+                return right.mid(1);
+            return right;
+        });
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    if (argc == 3 && qstrcmp(argv[1], "--signed") == 0) {
+    if (argc == 3 && (qstrcmp(argv[1], "--signed") == 0 || qstrcmp(argv[1], "--point") == 0)) {
         QApplication::setWindowIcon(QIcon(QPixmap(QStringLiteral(":/ico/icon.png"))));
-        return signedRound(app, QString::fromLocal8Bit(argv[2]));
+        const QString pictureFile = QString::fromLocal8Bit(argv[2]);
+        return qstrcmp(argv[1], "--point") == 0 ? pointRound(app, pictureFile) : signedRound(app, pictureFile);
     }
     if (argc != 2 && argc != 4) {
-        std::fprintf(stderr, "usage: %s PICTURE.png [HISTORY.png PROGRESS.png]\n       %s --signed PICTURE.png\n",
-            argv[0], argv[0]);
+        std::fprintf(stderr,
+            "usage: %s PICTURE.png [HISTORY.png PROGRESS.png]\n       %s --signed PICTURE.png\n"
+            "       %s --point PICTURE.png\n",
+            argv[0], argv[0], argv[0]);
         return 2;
     }
     const QString pictureFile = QString::fromLocal8Bit(argv[1]);

@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the README's pictures of the window in English, Czech and Russian, each
 # after a checked drill, and of the History window's two views over six weeks
-# of made-up rounds, and one of a checked round of two's complement with a
-# correction shown, under a virtual X server and with a throw-away home; and of
-# a worksheet and its key, rendered from the PDF with pdftoppm.
+# of made-up rounds, and one each of a checked round of two's complement and of
+# Q4.4 fixed point with a correction shown, under a virtual X server and with a
+# throw-away home; and of a worksheet and its key, rendered from the PDF with
+# pdftoppm.
 # Usage: tools/screenshots.sh [build directory]   (default: build)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -46,6 +47,13 @@ env -u LANGUAGE -u LC_MESSAGES -u XDG_DATA_HOME HOME="$home" XDG_CONFIG_HOME="$h
     xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
     "$build/screenshots" --signed "$root/doc/signed-en.png"
 echo "doc/signed-en.png"
+# The same with Q4.4 in two's complement.
+rm -rf "$home/.local/share/digitrain" "$home/.config/digitrain"
+env -u LANGUAGE -u LC_MESSAGES -u XDG_DATA_HOME HOME="$home" XDG_CONFIG_HOME="$home/.config" \
+    XDG_RUNTIME_DIR="$home" LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 QT_QPA_PLATFORM=xcb \
+    xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
+    "$build/screenshots" --point "$root/doc/point-en.png"
+echo "doc/point-en.png"
 
 # The first page of a worksheet and the first of its key, as a teacher prints them.
 mkdir -p "$home/.config/digitrain"

@@ -724,6 +724,34 @@ Cvičení pokračuje jako obvykle, ale kola se zatím neukládají. Nic z toho, 
         <source>Review Due (%1 in other skills)</source>
         <translation>Naplánované opakování (%1 v jiných dovednostech)</translation>
     </message>
+    <message>
+        <source>unsigned</source>
+        <translation>bez znaménka</translation>
+    </message>
+    <message>
+        <source>two&apos;s complement</source>
+        <translation>dvojkový doplněk</translation>
+    </message>
+    <message>
+        <source>one&apos;s complement</source>
+        <translation>jedničkový doplněk</translation>
+    </message>
+    <message>
+        <source>sign and magnitude</source>
+        <translation>přímý kód</translation>
+    </message>
+    <message>
+        <source>Fixed point Q%1.%2, %3</source>
+        <translation>Pevná řádová čárka Q%1.%2, %3</translation>
+    </message>
+    <message>
+        <source>Floating point, IEEE 754 half precision</source>
+        <translation>Plovoucí řádová čárka, IEEE 754 s poloviční přesností</translation>
+    </message>
+    <message>
+        <source>Floating point, 8-bit minifloat</source>
+        <translation>Plovoucí řádová čárka, 8bitový minifloat</translation>
+    </message>
 </context>
 <context>
     <name>MissedModel</name>
@@ -942,6 +970,58 @@ Cvičení pokračuje jako obvykle, ale kola se zatím neukládají. Nic z toho, 
         <source>Signed form:</source>
         <translation>Zápis čísel se znaménkem:</translation>
     </message>
+    <message>
+        <source>Numbers with a point</source>
+        <translation>Čísla s řádovou čárkou</translation>
+    </message>
+    <message>
+        <source>Reading with a point</source>
+        <translation>Čtení s řádovou čárkou</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Žádné</translation>
+    </message>
+    <message>
+        <source>Whole numbers, as in the other drills: 00011000 is 24.</source>
+        <translation>Celá čísla jako v ostatních cvičeních: 00011000 je 24.</translation>
+    </message>
+    <message>
+        <source>Fixed point</source>
+        <translation>Pevná řádová čárka</translation>
+    </message>
+    <message>
+        <source>The pattern&apos;s value, in the signed form, divided by 2 to the power of the bits after the point: 0001.1000 is 24 / 16 = 1.5.</source>
+        <translation>Hodnota vzoru v zápisu se znaménkem, dělená 2 na počet bitů za čárkou: 0001.1000 je 24 / 16 = 1,5.</translation>
+    </message>
+    <message>
+        <source>Floating point</source>
+        <translation>Plovoucí řádová čárka</translation>
+    </message>
+    <message>
+        <source>A sign bit, exponent bits less their bias, and fraction bits after a hidden 1, as IEEE 754 defines them: half precision of 16 bits in ranges above 255, and up to 255 an 8-bit minifloat of 4 exponent bits and 3 fraction bits. The signed form does not apply.</source>
+        <translation>Znaménkový bit, bity exponentu bez jeho posunu a bity zlomkové části za skrytou 1, jak je definuje IEEE 754: poloviční přesnost o 16 bitech v rozsazích nad 255 a do 255 8bitový minifloat se 4 bity exponentu a 3 bity zlomkové části. Zápis čísel se znaménkem se neuplatní.</translation>
+    </message>
+    <message>
+        <source>The numbers in base 10, in the tasks and in your answers, have a point: each stands for a bit pattern of 8 bits in ranges up to 255, and of 16 bits above, which the other base shows. Offered where one of the bases is 10 and the other 2 or 16.</source>
+        <translation>Čísla v desítkové soustavě, v úlohách i ve vašich odpovědích, mají řádovou čárku: každé znamená vzor bitů, 8bitový v rozsazích do 255 a 16bitový nad nimi, který ukazuje druhá soustava. Nabízí se, když je jedna ze soustav desítková a druhá dvojková nebo šestnáctková.</translation>
+    </message>
+    <message>
+        <source>Reading:</source>
+        <translation>Čtení:</translation>
+    </message>
+    <message>
+        <source>Bits after the point</source>
+        <translation>Bity za čárkou</translation>
+    </message>
+    <message>
+        <source>How many bits of the pattern stand after the binary point in fixed point: 4 of 8 bits make Q4.4, whose step is 1/16.</source>
+        <translation>Kolik bitů vzoru stojí v pevné řádové čárce za binární čárkou: 4 z 8 bitů dávají Q4.4 s krokem 1/16.</translation>
+    </message>
+    <message>
+        <source>Bits after the point:</source>
+        <translation>Bity za čárkou:</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>
@@ -1008,6 +1088,42 @@ Cvičení pokračuje jako obvykle, ale kola se zatím neukládají. Nic z toho, 
     <message>
         <source>sign and magnitude, %1 bits</source>
         <translation>přímý kód, %1 bitů</translation>
+    </message>
+    <message>
+        <source>Each number in base 10 stands for a pattern of %1 bits in fixed point Q%2.%3, unsigned.</source>
+        <translation>Každé číslo v desítkové soustavě znamená vzor %1 bitů v pevné řádové čárce Q%2.%3, bez znaménka.</translation>
+    </message>
+    <message>
+        <source>Each number in base 10 stands for a pattern of %1 bits in fixed point Q%2.%3, two&apos;s complement.</source>
+        <translation>Každé číslo v desítkové soustavě znamená vzor %1 bitů v pevné řádové čárce Q%2.%3, dvojkový doplněk.</translation>
+    </message>
+    <message>
+        <source>Each number in base 10 stands for a pattern of %1 bits in fixed point Q%2.%3, one&apos;s complement.</source>
+        <translation>Každé číslo v desítkové soustavě znamená vzor %1 bitů v pevné řádové čárce Q%2.%3, jedničkový doplněk.</translation>
+    </message>
+    <message>
+        <source>Each number in base 10 stands for a pattern of %1 bits in fixed point Q%2.%3, sign and magnitude.</source>
+        <translation>Každé číslo v desítkové soustavě znamená vzor %1 bitů v pevné řádové čárce Q%2.%3, přímý kód.</translation>
+    </message>
+    <message>
+        <source>Each number in base 10 stands for a pattern of 16 bits in IEEE 754 half precision: a sign bit, 5 exponent bits of bias 15 and 10 fraction bits.</source>
+        <translation>Každé číslo v desítkové soustavě znamená vzor 16 bitů v IEEE 754 s poloviční přesností: znaménkový bit, 5 bitů exponentu s posunem 15 a 10 bitů zlomkové části.</translation>
+    </message>
+    <message>
+        <source>Each number in base 10 stands for an 8-bit minifloat: a sign bit, 4 exponent bits of bias 7 and 3 fraction bits.</source>
+        <translation>Každé číslo v desítkové soustavě znamená 8bitový minifloat: znaménkový bit, 4 bity exponentu s posunem 7 a 3 bity zlomkové části.</translation>
+    </message>
+    <message>
+        <source>fixed point Q%1.%2</source>
+        <translation>pevná řádová čárka Q%1.%2</translation>
+    </message>
+    <message>
+        <source>floating point, IEEE 754 half precision</source>
+        <translation>plovoucí řádová čárka, IEEE 754 s poloviční přesností</translation>
+    </message>
+    <message>
+        <source>floating point, 8-bit minifloat</source>
+        <translation>plovoucí řádová čárka, 8bitový minifloat</translation>
     </message>
 </context>
 <context>
@@ -1316,6 +1432,18 @@ Cvičení pokračuje jako obvykle, ale kola se zatím neukládají. Nic z toho, 
     <message>
         <source>%1: %2 or more in each of the last three rounds, over at least %3 days, and no card due; the highest level.</source>
         <translation>%1: aspoň %2 správně v každém z posledních tří kol, rozložených aspoň do %3 dnů, a žádná kartička na řadě; nejvyšší úroveň.</translation>
+    </message>
+    <message>
+        <source>fixed point Q%1.%2</source>
+        <translation>pevná řádová čárka Q%1.%2</translation>
+    </message>
+    <message>
+        <source>floating point, half precision</source>
+        <translation>plovoucí řádová čárka, poloviční přesnost</translation>
+    </message>
+    <message>
+        <source>floating point, 8-bit minifloat</source>
+        <translation>plovoucí řádová čárka, 8bitový minifloat</translation>
     </message>
 </context>
 <context>

@@ -724,6 +724,34 @@ The drill goes on as usual, but rounds are not kept while this lasts. Nothing th
         <source>Review Due (%1 in other skills)</source>
         <translation>Повторение по графику (%1 в других навыках)</translation>
     </message>
+    <message>
+        <source>unsigned</source>
+        <translation>без знака</translation>
+    </message>
+    <message>
+        <source>two&apos;s complement</source>
+        <translation>дополнительный код</translation>
+    </message>
+    <message>
+        <source>one&apos;s complement</source>
+        <translation>обратный код</translation>
+    </message>
+    <message>
+        <source>sign and magnitude</source>
+        <translation>прямой код</translation>
+    </message>
+    <message>
+        <source>Fixed point Q%1.%2, %3</source>
+        <translation>Фиксированная запятая Q%1.%2, %3</translation>
+    </message>
+    <message>
+        <source>Floating point, IEEE 754 half precision</source>
+        <translation>Плавающая запятая, половинная точность IEEE 754</translation>
+    </message>
+    <message>
+        <source>Floating point, 8-bit minifloat</source>
+        <translation>Плавающая запятая, 8-битный минифлоат</translation>
+    </message>
 </context>
 <context>
     <name>MissedModel</name>
@@ -942,6 +970,58 @@ The drill goes on as usual, but rounds are not kept while this lasts. Nothing th
         <source>Signed form:</source>
         <translation>Представление чисел со знаком:</translation>
     </message>
+    <message>
+        <source>Numbers with a point</source>
+        <translation>Числа с запятой</translation>
+    </message>
+    <message>
+        <source>Reading with a point</source>
+        <translation>Чтение с запятой</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Whole numbers, as in the other drills: 00011000 is 24.</source>
+        <translation>Целые числа, как в других упражнениях: 00011000 — это 24.</translation>
+    </message>
+    <message>
+        <source>Fixed point</source>
+        <translation>Фиксированная запятая</translation>
+    </message>
+    <message>
+        <source>The pattern&apos;s value, in the signed form, divided by 2 to the power of the bits after the point: 0001.1000 is 24 / 16 = 1.5.</source>
+        <translation>Значение шаблона в представлении со знаком, делённое на 2 в степени числа битов после запятой: 0001.1000 — это 24 / 16 = 1,5.</translation>
+    </message>
+    <message>
+        <source>Floating point</source>
+        <translation>Плавающая запятая</translation>
+    </message>
+    <message>
+        <source>A sign bit, exponent bits less their bias, and fraction bits after a hidden 1, as IEEE 754 defines them: half precision of 16 bits in ranges above 255, and up to 255 an 8-bit minifloat of 4 exponent bits and 3 fraction bits. The signed form does not apply.</source>
+        <translation>Бит знака, биты порядка за вычетом смещения и биты дробной части после скрытой 1, как их определяет IEEE 754: половинная точность в 16 битов в диапазонах выше 255 и до 255 8-битный минифлоат с 4 битами порядка и 3 битами дробной части. Представление чисел со знаком не применяется.</translation>
+    </message>
+    <message>
+        <source>The numbers in base 10, in the tasks and in your answers, have a point: each stands for a bit pattern of 8 bits in ranges up to 255, and of 16 bits above, which the other base shows. Offered where one of the bases is 10 and the other 2 or 16.</source>
+        <translation>Числа в десятичной системе, в заданиях и в ваших ответах, имеют запятую: каждое означает шаблон битов, 8-битный в диапазонах до 255 и 16-битный выше, который показывает другая система. Предлагается, когда одна из систем десятичная, а другая двоичная или шестнадцатеричная.</translation>
+    </message>
+    <message>
+        <source>Reading:</source>
+        <translation>Чтение:</translation>
+    </message>
+    <message>
+        <source>Bits after the point</source>
+        <translation>Биты после запятой</translation>
+    </message>
+    <message>
+        <source>How many bits of the pattern stand after the binary point in fixed point: 4 of 8 bits make Q4.4, whose step is 1/16.</source>
+        <translation>Сколько битов шаблона стоит после двоичной запятой в фиксированной запятой: 4 из 8 битов дают Q4.4 с шагом 1/16.</translation>
+    </message>
+    <message>
+        <source>Bits after the point:</source>
+        <translation>Биты после запятой:</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>
@@ -1008,6 +1088,42 @@ The drill goes on as usual, but rounds are not kept while this lasts. Nothing th
     <message>
         <source>sign and magnitude, %1 bits</source>
         <translation>прямой код, %1 бит</translation>
+    </message>
+    <message>
+        <source>Each number in base 10 stands for a pattern of %1 bits in fixed point Q%2.%3, unsigned.</source>
+        <translation>Каждое число в десятичной системе означает шаблон из %1 битов в фиксированной запятой Q%2.%3, без знака.</translation>
+    </message>
+    <message>
+        <source>Each number in base 10 stands for a pattern of %1 bits in fixed point Q%2.%3, two&apos;s complement.</source>
+        <translation>Каждое число в десятичной системе означает шаблон из %1 битов в фиксированной запятой Q%2.%3, дополнительный код.</translation>
+    </message>
+    <message>
+        <source>Each number in base 10 stands for a pattern of %1 bits in fixed point Q%2.%3, one&apos;s complement.</source>
+        <translation>Каждое число в десятичной системе означает шаблон из %1 битов в фиксированной запятой Q%2.%3, обратный код.</translation>
+    </message>
+    <message>
+        <source>Each number in base 10 stands for a pattern of %1 bits in fixed point Q%2.%3, sign and magnitude.</source>
+        <translation>Каждое число в десятичной системе означает шаблон из %1 битов в фиксированной запятой Q%2.%3, прямой код.</translation>
+    </message>
+    <message>
+        <source>Each number in base 10 stands for a pattern of 16 bits in IEEE 754 half precision: a sign bit, 5 exponent bits of bias 15 and 10 fraction bits.</source>
+        <translation>Каждое число в десятичной системе означает шаблон из 16 битов в половинной точности IEEE 754: бит знака, 5 битов порядка со смещением 15 и 10 битов дробной части.</translation>
+    </message>
+    <message>
+        <source>Each number in base 10 stands for an 8-bit minifloat: a sign bit, 4 exponent bits of bias 7 and 3 fraction bits.</source>
+        <translation>Каждое число в десятичной системе означает 8-битный минифлоат: бит знака, 4 бита порядка со смещением 7 и 3 бита дробной части.</translation>
+    </message>
+    <message>
+        <source>fixed point Q%1.%2</source>
+        <translation>фиксированная запятая Q%1.%2</translation>
+    </message>
+    <message>
+        <source>floating point, IEEE 754 half precision</source>
+        <translation>плавающая запятая, половинная точность IEEE 754</translation>
+    </message>
+    <message>
+        <source>floating point, 8-bit minifloat</source>
+        <translation>плавающая запятая, 8-битный минифлоат</translation>
     </message>
 </context>
 <context>
@@ -1316,6 +1432,18 @@ The drill goes on as usual, but rounds are not kept while this lasts. Nothing th
     <message>
         <source>%1: %2 or more in each of the last three rounds, over at least %3 days, and no card due; the highest level.</source>
         <translation>%1: не меньше %2 верных в каждом из трёх последних раундов, растянутых не менее чем на %3 дней, и ни одной карточки к повторению; высший уровень.</translation>
+    </message>
+    <message>
+        <source>fixed point Q%1.%2</source>
+        <translation>фиксированная запятая Q%1.%2</translation>
+    </message>
+    <message>
+        <source>floating point, half precision</source>
+        <translation>плавающая запятая, половинная точность</translation>
+    </message>
+    <message>
+        <source>floating point, 8-bit minifloat</source>
+        <translation>плавающая запятая, 8-битный минифлоат</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "checkedfile.h"
 #include "drill.h"
 #include "savedfile.h"
+#include "pointdrill.h"
 #include "presetstore.h"
 #include "radixiaversion.h"
 #include "settingsinforce.h"
@@ -427,6 +428,7 @@ QString writeSheet(Request request, Language &language)
     const QString unsettled = settingsOfSheet(request, request.sheet);
     if (!unsettled.isEmpty())
         return unsettled;
+    request.sheet.settings.decimalSeparator = PointDrill::decimalSeparatorOf(request.language);
     // The sheet in its language, what is said about it in the system's.
     const QString said = language.code();
     language.use(request.language);

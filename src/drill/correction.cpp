@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "correction.h"
 
+#include "pointcorrection.h"
+
 #include <type_traits>
 #include <variant>
 
@@ -75,6 +77,12 @@ QString Correction::slipText(Drill::Slip slip, const QList<Drill::Step> &steps)
         return tr("Your answer would be right in one's complement.");
     case Drill::Slip::ReadAsSignAndMagnitude:
         return tr("Your answer would be right in sign and magnitude.");
+    case Drill::Slip::FractionAsInteger:
+        return PointCorrection::slipText(PointDrill::Slip::FractionAsInteger);
+    case Drill::Slip::BiasLeftOut:
+        return PointCorrection::slipText(PointDrill::Slip::BiasLeftOut);
+    case Drill::Slip::HiddenBitForgotten:
+        return PointCorrection::slipText(PointDrill::Slip::HiddenBitForgotten);
     }
     return QString();
 }
@@ -203,6 +211,8 @@ QStringList Correction::lines(const QList<Drill::Step> &steps, Drill::Slip slip,
         } else if constexpr (std::is_same_v<T, Drill::OneAdded>) {
             return text(tr("%1 + 1 = %2, which is %3"))
                 .arg(digits(step.before), digits(step.after), QString::number(step.pattern));
+        } else if constexpr (std::is_same_v<T, Drill::PointWorking>) {
+            return QString();
         } else {
             static_assert(std::is_same_v<T, Drill::AnswerStep>);
             return text(tr("Right answer: %1")).arg(digits(step.answer));
@@ -211,8 +221,15 @@ QStringList Correction::lines(const QList<Drill::Step> &steps, Drill::Slip slip,
     QStringList result;
     if (const QString said = slipText(slip, steps); !said.isEmpty())
         result.append(text(said));
-    for (const Drill::Step &step : steps)
-        result.append(std::visit(line, step));
+    for (const Drill::Step &step : steps) {
+        // The working of a pattern with a point takes several lines.
+        if (const auto *working = std::get_if<Drill::PointWorking>(&step)) {
+            result += PointCorrection::lines(working->pattern, working->sourceBase, working->destinationBase,
+                PointDrill::readingOf(working->settings), working->settings.decimalSeparator, { digits, text });
+        } else {
+            result.append(std::visit(line, step));
+        }
+    }
     return result;
 }
 

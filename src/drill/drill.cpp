@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drill.h"
 
+#include "pointdrill.h"
+
 #include <QRandomGenerator>
 #include <QtGlobal>
 
@@ -101,6 +103,8 @@ DrillSettings bounded(const DrillSettings &settings, int maxRangeValue)
     if (int(settings.signedForm) < int(SignedForm::Unsigned)
         || int(settings.signedForm) > int(SignedForm::SignAndMagnitude))
         result.signedForm = SignedForm::Unsigned;
+    result.pointForm = PointForm(qBound(int(PointForm::None), int(settings.pointForm), int(PointForm::FloatingPoint)));
+    result.fractionBits = PointDrill::boundedFractionBits(settings.fractionBits, patternBits(result));
     return result;
 }
 
@@ -217,13 +221,34 @@ int patternBits(const DrillSettings &settings)
     return isWideRange(settings.rangeMax) ? 16 : 8;
 }
 
+bool pointFormBearsOn(const DrillSettings &settings)
+{
+    const int source = settings.baseSource;
+    const int destination = settings.baseDestination;
+    return (source == 10 && (destination == 2 || destination == 16))
+        || (destination == 10 && (source == 2 || source == 16));
+}
+
+bool signedFormBearsOn(const DrillSettings &settings)
+{
+    return (settings.baseSource == 10 || settings.baseDestination == 10)
+        && pointForm(settings) != PointForm::FloatingPoint;
+}
+
 SignedForm signedForm(const DrillSettings &settings)
 {
-    const bool decimal = settings.baseSource == 10 || settings.baseDestination == 10;
-    if (!decimal || int(settings.signedForm) <= int(SignedForm::Unsigned)
+    if (!signedFormBearsOn(settings) || int(settings.signedForm) <= int(SignedForm::Unsigned)
         || int(settings.signedForm) > int(SignedForm::SignAndMagnitude))
         return SignedForm::Unsigned;
     return settings.signedForm;
+}
+
+PointForm pointForm(const DrillSettings &settings)
+{
+    if (!pointFormBearsOn(settings) || int(settings.pointForm) <= int(PointForm::None)
+        || int(settings.pointForm) > int(PointForm::FloatingPoint))
+        return PointForm::None;
+    return settings.pointForm;
 }
 
 SignedNumber signedValue(int pattern, SignedForm form, int bits)
@@ -341,10 +366,59 @@ std::optional<int> readReversed(QStringView text, int base)
     return readNumber(sign + inverse(text.toString()), base);
 }
 
+// A value that a drill with a point deals: a pattern of its width.
+bool isPointPattern(int value, const DrillSettings &settings)
+{
+    return pointForm(settings) != PointForm::None && value >= 0 && value < (1 << patternBits(settings));
+}
+
+// The pattern side of a drill with a point. Where its bytes are exchanged the
+// binary point would stand among bits of the other byte, so it is left out.
+QString pointPatternWritten(int pattern, int base, const DrillSettings &settings)
+{
+    const PointDrill::Reading reading = PointDrill::readingOf(settings);
+    const QString text = swapsBytes(base, settings)
+        ? QString::number(inverseWord(pattern), base).rightJustified(digitWidth(base, true), u'0')
+        : PointDrill::patternText(pattern, base, reading);
+    return reversesDigits(base, settings) ? inverse(text) : text;
+}
+
+std::optional<int> pointValueWrittenIn(QStringView text, int base, const DrillSettings &settings)
+{
+    PointDrill::Reading reading = PointDrill::readingOf(settings);
+    if (base == 10) {
+        const std::optional<PointValue::Decimal> number = PointValue::read(text);
+        if (!number)
+            return std::nullopt;
+        if (reading.form == PointForm::FloatingPoint)
+            return PointValue::nearestFloat(*number, PointValue::floatFormat(reading.bits));
+        return PointValue::fixedPointPattern(*number, reading.bits, reading.fractionBits, reading.signedForm);
+    }
+    // A pattern has bits, not a sign.
+    if (text.contains(u'-') || text.contains(u'+') || text.contains(u'\u2212'))
+        return std::nullopt;
+    if (swapsBytes(base, settings))
+        reading.form = PointForm::None;
+    const QString untwisted = reversesDigits(base, settings) ? inverse(text.trimmed().toString()) : text.toString();
+    std::optional<int> pattern = PointDrill::readPattern(untwisted, base, reading);
+    if (pattern && swapsBytes(base, settings))
+        pattern = inverseWord(*pattern);
+    return pattern;
+}
+
 } // namespace
 
 QString writtenIn(int value, int base, const DrillSettings &settings)
 {
+    if (isPointPattern(value, settings)) {
+        if (base != 10)
+            return pointPatternWritten(value, base, settings);
+        // A floating-point task shows the shortest decimal of its pattern;
+        // the right answer is the pattern's exact value.
+        const PointDrill::Reading reading = PointDrill::readingOf(settings);
+        return base == settings.baseSource ? PointDrill::decimalTask(value, reading, settings.decimalSeparator)
+                                           : PointDrill::decimalAnswer(value, reading, settings.decimalSeparator);
+    }
     if (isSignedDecimal(value, base, settings))
         return signedText(signedValue(value, signedForm(settings), patternBits(settings)));
     if (swapsBytes(base, settings))
@@ -358,6 +432,8 @@ QString writtenIn(int value, int base, const DrillSettings &settings)
 
 std::optional<int> valueWrittenIn(QStringView text, int base, const DrillSettings &settings)
 {
+    if (pointForm(settings) != PointForm::None)
+        return pointValueWrittenIn(text, base, settings);
     const SignedForm form = signedForm(settings);
     if (form != SignedForm::Unsigned && base == 10) {
         const std::optional<SignedNumber> number = readSigned(text);
@@ -410,10 +486,33 @@ Mark markSigned(int task, const QString &answer, const DrillSettings &settings)
     return signedValue(*pattern, form, bits).value() == right ? Mark::Ok : Mark::No;
 }
 
+// A decimal answer names the number the pattern stands for; a pattern
+// answer is the pattern dealt, or, for a NaN, any NaN.
+Mark markPoint(const QString &taskText, const QString &answer, const DrillSettings &settings)
+{
+    const std::optional<int> task = taskValue(taskText, settings);
+    if (!task)
+        return Mark::Error;
+    const PointDrill::Reading reading = PointDrill::readingOf(settings);
+    if (settings.baseDestination == 10)
+        return PointDrill::markDecimal(answer, *task, reading);
+    const std::optional<int> typed = valueWrittenIn(answer, settings.baseDestination, settings);
+    if (!typed)
+        return Mark::Error;
+    if (*typed == *task)
+        return Mark::Ok;
+    const PointValue::FloatFormat format = PointValue::floatFormat(reading.bits);
+    const bool bothNaN = reading.form == PointForm::FloatingPoint && *typed >= 0 && *typed < (1 << reading.bits)
+        && PointValue::isNaN(*typed, format) && PointValue::isNaN(*task, format);
+    return bothNaN ? Mark::Ok : Mark::No;
+}
+
 } // namespace
 
 Mark markAnswer(const QString &taskText, const QString &answer, const DrillSettings &settings)
 {
+    if (pointForm(settings) != PointForm::None)
+        return markPoint(taskText, answer, settings);
     const std::optional<int> task = taskValue(taskText, settings);
     if (task && signedForm(settings) != SignedForm::Unsigned)
         return markSigned(*task, answer, settings);
@@ -579,6 +678,33 @@ QList<Step> signedSteps(int pattern, const DrillSettings &settings)
     return steps;
 }
 
+// Between a pattern and its number with a point, the pattern side's twists
+// undone or applied around the working.
+QList<Step> pointSteps(int pattern, const DrillSettings &settings)
+{
+    const int source = settings.baseSource;
+    const int destination = settings.baseDestination;
+    QList<Step> steps;
+    if (source != 10)
+        appendTaskUntwisted(steps, pattern, settings);
+    steps.append(PointWorking { pattern, source, destination, settings });
+    if (destination != 10) {
+        const PointDrill::Reading reading = PointDrill::readingOf(settings);
+        QString written = PointDrill::patternText(pattern, destination, reading);
+        if (swapsBytes(destination, settings)) {
+            const QString plain = QString::number(pattern, destination).rightJustified(written.size(), u'0');
+            const QString swapped
+                = QString::number(inverseWord(pattern), destination).rightJustified(written.size(), u'0');
+            steps.append(BytesExchanged { plain, swapped });
+            written = swapped;
+        }
+        if (reversesDigits(destination, settings))
+            steps.append(DigitsReversed { written, inverse(written) });
+    }
+    steps.append(AnswerStep { rightAnswer(pattern, settings) });
+    return steps;
+}
+
 } // namespace
 
 QList<Step> workedSteps(int value, const DrillSettings &settings)
@@ -592,6 +718,8 @@ QList<Step> workedSteps(int value, const DrillSettings &settings)
         return steps;
     }
 
+    if (isPointPattern(value, settings))
+        return pointSteps(value, settings);
     if (isSignedPattern(value, settings))
         return signedSteps(value, settings);
 
@@ -761,11 +889,41 @@ Slip signedSlip(int pattern, const QString &typed, const DrillSettings &settings
     return Slip::None;
 }
 
+// A decimal answer: the slips of reading a pattern with a point; a pattern
+// answer: the task copied, or the right digits from the other end.
+Slip pointSlip(int pattern, const QString &typed, const DrillSettings &settings)
+{
+    const QString task = taskText(pattern, settings);
+    const QString right = rightAnswer(pattern, settings);
+    const auto digitsOf = [](QString text) { return withoutLeadingZeros(text.remove(u'.').remove(u',')); };
+    if (markAnswer(task, typed, settings) == Mark::Ok)
+        return Slip::None;
+    if (digitsOf(typed) == digitsOf(task))
+        return Slip::TaskCopied;
+    if (settings.baseDestination != 10)
+        return digitsOf(inverse(typed)) == digitsOf(right) ? Slip::DigitsReversed : Slip::None;
+    switch (PointDrill::slip(typed, pattern, PointDrill::readingOf(settings))) {
+    case PointDrill::Slip::None:
+        break;
+    case PointDrill::Slip::FractionAsInteger:
+        return Slip::FractionAsInteger;
+    case PointDrill::Slip::BiasLeftOut:
+        return Slip::BiasLeftOut;
+    case PointDrill::Slip::HiddenBitForgotten:
+        return Slip::HiddenBitForgotten;
+    case PointDrill::Slip::SignWrong:
+        return Slip::SignWrong;
+    }
+    return Slip::None;
+}
+
 } // namespace
 
 Slip slip(int value, QStringView answer, const DrillSettings &settings)
 {
     const QString typed = answer.trimmed().toString().toLower();
+    if (!typed.isEmpty() && isPointPattern(value, settings))
+        return pointSlip(value, typed, settings);
     if (!typed.isEmpty() && isSignedPattern(value, settings))
         return signedSlip(value, typed, settings);
     if (value < 0 || !isDigitsText(typed))

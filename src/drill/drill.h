@@ -72,9 +72,18 @@ std::optional<int> readNumber(QStringView text, int base);
 
 // The width of a pattern: 8 bits in a narrow range, 16 in a wide one.
 int patternBits(const DrillSettings &settings);
-// The form that the decimal side reads patterns in: the setting, where one of
-// the bases is 10, and otherwise unsigned.
+// Whether a reading with a point, set or not, bears on the settings: where
+// one base is 10 and the other 2 or 16, the pattern's side.
+bool pointFormBearsOn(const DrillSettings &settings);
+// Whether a signed form, set or not, bears on them: where one of the bases is
+// 10, unless floating point, which has a sign bit of its own, is in force.
+bool signedFormBearsOn(const DrillSettings &settings);
+// The form that the decimal side reads patterns in: the setting where it
+// bears on the settings, and otherwise unsigned.
 SignedForm signedForm(const DrillSettings &settings);
+// The reading with a point of the decimal side: the setting where it bears
+// on the settings; otherwise none.
+PointForm pointForm(const DrillSettings &settings);
 // A number as a person writes it, its sign apart from its magnitude: one's
 // complement and sign and magnitude have a zero of either sign.
 struct SignedNumber
@@ -213,12 +222,21 @@ struct SignBitSet
     QString withSign;
     int pattern = 0;
 };
+// The working of a pattern with a point, between its pattern and its number,
+// both sides written plainly, without the twists.
+struct PointWorking
+{
+    int pattern = 0;
+    int sourceBase = 2;
+    int destinationBase = 10;
+    DrillSettings settings;
+};
 struct AnswerStep
 {
     QString answer;
 };
 using Step = std::variant<DigitsReversed, BytesExchanged, PlaceValues, Division, RemaindersRead, Grouping, SignedRead,
-    SignedWritten, BitsInverted, OneAdded, SignBitSet, AnswerStep>;
+    SignedWritten, BitsInverted, OneAdded, SignBitSet, PointWorking, AnswerStep>;
 
 // How many digits of the smaller base make one digit of the larger, or 0 when
 // neither base is a higher power of the other.
@@ -241,6 +259,9 @@ enum class Slip {
     ReadAsTwosComplement, // right in another signed form than the drill's
     ReadAsOnesComplement,
     ReadAsSignAndMagnitude,
+    FractionAsInteger, // a pattern with a point read as a whole number
+    BiasLeftOut, // a floating-point exponent field taken as the exponent
+    HiddenBitForgotten, // a floating-point significand taken as 0.f
 };
 // The slip that explains an answer to a dealt value, where a known one does;
 // None for a right answer and for one that is simply wrong.

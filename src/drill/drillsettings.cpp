@@ -13,6 +13,8 @@ bool operator==(const DrillSettings &a, const DrillSettings &b)
             return a.*key.number == b.*key.number;
         if (key.form)
             return a.*key.form == b.*key.form;
+        if (key.point)
+            return a.*key.point == b.*key.point;
         return a.*key.truth == b.*key.truth;
     });
 }
@@ -23,6 +25,8 @@ QString SettingKey::text(const DrillSettings &settings) const
         return QString::number(settings.*number);
     if (form)
         return QString::number(int(settings.*form));
+    if (point)
+        return QString::number(int(settings.*point));
     return settings.*truth ? QStringLiteral("true") : QStringLiteral("false");
 }
 
@@ -33,6 +37,8 @@ void SettingKey::read(DrillSettings &settings, const QString &text) const
         settings.*number = value.toInt();
     else if (form)
         settings.*form = SignedForm(value.toInt());
+    else if (point)
+        settings.*point = PointForm(value.toInt());
     else
         settings.*truth = value.toBool();
 }
@@ -47,6 +53,8 @@ const QList<SettingKey> &settingKeys()
         { QLatin1String("binInverse"), nullptr, &DrillSettings::binInverse },
         { QLatin1String("endianBig"), nullptr, &DrillSettings::endianBig },
         { QLatin1String("signedForm"), nullptr, nullptr, &DrillSettings::signedForm },
+        { QLatin1String("pointForm"), nullptr, nullptr, nullptr, &DrillSettings::pointForm },
+        { QLatin1String("fractionBits"), &DrillSettings::fractionBits },
     };
     return keys;
 }

@@ -2,6 +2,7 @@
 #ifndef DRILLSETTINGS_H
 #define DRILLSETTINGS_H
 
+#include <QChar>
 #include <QLatin1String>
 #include <QList>
 #include <QString>
@@ -11,8 +12,14 @@
 // wide. The values are those a preset stores.
 enum class SignedForm { Unsigned, TwosComplement, OnesComplement, SignAndMagnitude };
 
-// What a drill deals: the bases, the range of values, the two twists and the
-// signed form. The member initializers are the settings every start begins with.
+// How the decimal side reads a bit pattern with a point: not at all, as fixed
+// point with fractionBits after the point, or as binary floating point. The
+// values are those a preset stores.
+enum class PointForm { None, FixedPoint, FloatingPoint };
+
+// What a drill deals: the bases, the range of values, the two twists, the
+// signed form and the reading with a point. The member initializers are the
+// settings every start begins with.
 struct DrillSettings
 {
     int baseSource = 2;
@@ -22,6 +29,12 @@ struct DrillSettings
     bool binInverse = false;
     bool endianBig = false;
     SignedForm signedForm = SignedForm::Unsigned;
+    PointForm pointForm = PointForm::None;
+    int fractionBits = 4;
+    // How a number with a point is written on the decimal side: the decimal
+    // separator of the window's language. It is no setting of a preset, so it
+    // is neither stored nor compared.
+    QChar decimalSeparator = u'.';
 };
 
 bool operator==(const DrillSettings &a, const DrillSettings &b);
@@ -37,13 +50,15 @@ inline QString defaultPresetName()
 }
 
 // One setting as a preset stores it: its key, and the member that holds it,
-// a whole number, a truth value or a signed form, which is stored as its number.
+// a whole number, a truth value, or a signed form or reading with a point,
+// which are stored as their numbers.
 struct SettingKey
 {
     QLatin1String name;
     int DrillSettings::*number = nullptr;
     bool DrillSettings::*truth = nullptr;
     SignedForm DrillSettings::*form = nullptr;
+    PointForm DrillSettings::*point = nullptr;
 
     // The text of the stored value: "16", "true", "false".
     QString text(const DrillSettings &settings) const;

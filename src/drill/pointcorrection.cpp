@@ -108,8 +108,10 @@ Expansion expansion(const PointValue::Decimal &magnitude, int places)
 } // namespace
 
 QStringList PointCorrection::lines(int pattern, int sourceBase, int destinationBase, const PointDrill::Reading &reading,
-    QChar separator, const Digits &digits)
+    QChar separator, const Style &style)
 {
+    const Digits &digits = style.digits;
+    const Digits &words = style.words;
     const bool toDecimal = destinationBase == 10;
     const int patternBase = toDecimal ? sourceBase : destinationBase;
     const QString bits = bitsOf(pattern, reading.bits);
@@ -117,16 +119,16 @@ QStringList PointCorrection::lines(int pattern, int sourceBase, int destinationB
     QStringList working;
     if (toDecimal) {
         if (patternBase == 16)
-            working.append(tr("%1 (base 16) = %2").arg(digits(hex), digits(bits)));
+            working.append(words(tr("%1 (base 16) = %2")).arg(digits(hex), digits(bits)));
         working += reading.form == PointDrill::Form::FloatingPoint
-            ? floatToDecimal(pattern, reading, separator, digits)
-            : fixedPointToDecimal(pattern, reading, separator, digits);
+            ? floatToDecimal(pattern, reading, separator, style)
+            : fixedPointToDecimal(pattern, reading, separator, style);
     } else {
         working += reading.form == PointDrill::Form::FloatingPoint
-            ? decimalToFloat(pattern, reading, separator, digits)
-            : decimalToFixedPoint(pattern, reading, separator, digits);
+            ? decimalToFloat(pattern, reading, separator, style)
+            : decimalToFixedPoint(pattern, reading, separator, style);
         if (patternBase == 16)
-            working.append(tr("%1 = %2 (base 16)").arg(digits(bits), digits(hex)));
+            working.append(words(tr("%1 = %2 (base 16)")).arg(digits(bits), digits(hex)));
     }
     return working;
 }
@@ -148,8 +150,10 @@ QString PointCorrection::slipText(PointDrill::Slip slip)
     return QString();
 }
 
-QString PointCorrection::wholeInFormLine(int pattern, const PointDrill::Reading &reading, const Digits &digits)
+QString PointCorrection::wholeInFormLine(int pattern, const PointDrill::Reading &reading, const Style &style)
 {
+    const Digits &digits = style.digits;
+    const Digits &words = style.words;
     const Drill::SignedNumber whole = Drill::signedValue(pattern, reading.signedForm, reading.bits);
     const QString bits = digits(bitsOf(pattern, reading.bits));
     const QString number
@@ -158,20 +162,22 @@ QString PointCorrection::wholeInFormLine(int pattern, const PointDrill::Reading 
     case SignedForm::Unsigned:
         break;
     case SignedForm::TwosComplement:
-        return tr("%1 as a whole number in two's complement: %2").arg(bits, number);
+        return words(tr("%1 as a whole number in two's complement: %2")).arg(bits, number);
     case SignedForm::OnesComplement:
-        return tr("%1 as a whole number in one's complement: %2").arg(bits, number);
+        return words(tr("%1 as a whole number in one's complement: %2")).arg(bits, number);
     case SignedForm::SignAndMagnitude:
-        return tr("%1 as a whole number in sign and magnitude: %2").arg(bits, number);
+        return words(tr("%1 as a whole number in sign and magnitude: %2")).arg(bits, number);
     }
-    return tr("%1 as a whole number: %2").arg(bits, number);
+    return words(tr("%1 as a whole number: %2")).arg(bits, number);
 }
 
 // The magnitude's bits with the point, each 1 worth its place; a negative
 // number's sign stands before them.
 QString PointCorrection::placeValuesLine(
-    Drill::SignedNumber whole, const PointDrill::Reading &reading, QChar separator, const Digits &digits)
+    Drill::SignedNumber whole, const PointDrill::Reading &reading, QChar separator, const Style &style)
 {
+    const Digits &digits = style.digits;
+    const Digits &words = style.words;
     QStringList terms;
     for (int bit = reading.bits - 1; bit >= 0; --bit) {
         if (whole.magnitude & (1 << bit))
@@ -186,44 +192,47 @@ QString PointCorrection::placeValuesLine(
     }
     const QString total = whole.negative ? minus() + value : value;
     if (terms.size() == 1)
-        return tr("Check, place by place: %1 = %2").arg(bits, total);
-    return tr("Check, place by place: %1 = %2 = %3").arg(bits, sum, total);
+        return words(tr("Check, place by place: %1 = %2")).arg(bits, total);
+    return words(tr("Check, place by place: %1 = %2 = %3")).arg(bits, sum, total);
 }
 
 QStringList PointCorrection::fixedPointToDecimal(
-    int pattern, const PointDrill::Reading &reading, QChar separator, const Digits &digits)
+    int pattern, const PointDrill::Reading &reading, QChar separator, const Style &style)
 {
+    const Digits &words = style.words;
     const Drill::SignedNumber whole = Drill::signedValue(pattern, reading.signedForm, reading.bits);
     const QString number
         = whole.negative ? minus() + QString::number(whole.magnitude) : QString::number(whole.magnitude);
-    QStringList working { wholeInFormLine(pattern, reading, digits) };
-    working.append(tr("%1 ÷ %2 = %1 ÷ %3 = %4")
+    QStringList working { wholeInFormLine(pattern, reading, style) };
+    working.append(words(tr("%1 ÷ %2 = %1 ÷ %3 = %4"))
                        .arg(number, powerText(reading.fractionBits), QString::number(1 << reading.fractionBits),
                            numberText(PointDrill::value(pattern, reading), separator)));
     if (whole.magnitude > 0 && whole.magnitude < (1 << reading.bits))
-        working.append(placeValuesLine(whole, reading, separator, digits));
+        working.append(placeValuesLine(whole, reading, separator, style));
     return working;
 }
 
 QStringList PointCorrection::floatToDecimal(
-    int pattern, const PointDrill::Reading &reading, QChar separator, const Digits &digits)
+    int pattern, const PointDrill::Reading &reading, QChar separator, const Style &style)
 {
+    const Digits &digits = style.digits;
+    const Digits &words = style.words;
     const PointValue::FloatFormat format = PointValue::floatFormat(reading.bits);
     const PointValue::FloatFields fields = PointValue::fields(pattern, format);
     const QString exponentBits = digits(bitsOf(fields.exponentField, format.exponentBits));
     const QString fractionBits = digits(bitsOf(fields.fraction, format.fractionBits));
-    QStringList working { fields.negative ? tr("Sign bit 1: negative") : tr("Sign bit 0: positive") };
+    QStringList working { fields.negative ? words(tr("Sign bit 1: negative")) : words(tr("Sign bit 0: positive")) };
     if (fields.exponentField == format.exponentMask()) {
         working.append(fields.fraction == 0
-                ? tr("Exponent %1, all ones, and fraction %2: an infinity, %3")
+                ? words(tr("Exponent %1, all ones, and fraction %2: an infinity, %3"))
                       .arg(exponentBits, fractionBits, numberText(PointDrill::value(pattern, reading), separator))
-                : tr("Exponent %1, all ones, and a fraction %2 other than 0: not a number, NaN")
+                : words(tr("Exponent %1, all ones, and a fraction %2 other than 0: not a number, NaN"))
                       .arg(exponentBits, fractionBits));
         return working;
     }
     if (fields.exponentField == 0 && fields.fraction == 0) {
         working.append(
-            tr("Exponent %1 and fraction %2: zero, %3")
+            words(tr("Exponent %1 and fraction %2: zero, %3"))
                 .arg(exponentBits, fractionBits, numberText(PointDrill::value(pattern, reading), separator)));
         return working;
     }
@@ -232,14 +241,15 @@ QStringList PointCorrection::floatToDecimal(
     const qint64 significand = subnormal ? fields.fraction : ((qint64(1) << format.fractionBits) | fields.fraction);
     const QString significandText = numberText(PointValue::exactly(significand, -format.fractionBits), separator);
     if (subnormal) {
-        working.append(tr("Exponent %1: a subnormal number, with the exponent 1 %2 %3 = %4 and no hidden 1")
+        working.append(words(tr("Exponent %1: a subnormal number, with the exponent 1 %2 %3 = %4 and no hidden 1"))
                            .arg(exponentBits, minus(), QString::number(format.bias()), wholeText(exponent)));
-        working.append(tr("Fraction %1: 0.%1 (base 2) = %2").arg(fractionBits, significandText));
+        working.append(words(tr("Fraction %1: 0.%1 (base 2) = %2")).arg(fractionBits, significandText));
     } else {
-        working.append(tr("Exponent %1 = %2, less the bias %3: %2 %4 %3 = %5")
+        working.append(words(tr("Exponent %1 = %2, less the bias %3: %2 %4 %3 = %5"))
                            .arg(exponentBits, QString::number(fields.exponentField), QString::number(format.bias()),
                                minus(), wholeText(exponent)));
-        working.append(tr("Fraction %1 with its hidden 1: 1.%1 (base 2) = %2").arg(fractionBits, significandText));
+        working.append(
+            words(tr("Fraction %1 with its hidden 1: 1.%1 (base 2) = %2")).arg(fractionBits, significandText));
     }
     working.append(QStringLiteral("%1%2 × %3 = %4")
                        .arg(fields.negative ? minus() : QString(), significandText, powerText(exponent),
@@ -248,8 +258,10 @@ QStringList PointCorrection::floatToDecimal(
 }
 
 QString PointCorrection::patternOfWholeLine(
-    Drill::SignedNumber whole, int pattern, const PointDrill::Reading &reading, const Digits &digits)
+    Drill::SignedNumber whole, int pattern, const PointDrill::Reading &reading, const Style &style)
 {
+    const Digits &digits = style.digits;
+    const Digits &words = style.words;
     const QString number
         = whole.negative ? minus() + QString::number(whole.magnitude) : QString::number(whole.magnitude);
     const QString bits = QString::number(reading.bits);
@@ -261,83 +273,92 @@ QString PointCorrection::patternOfWholeLine(
         case SignedForm::Unsigned:
             break;
         case SignedForm::TwosComplement:
-            return tr("%1 in %2-bit two's complement: %3 = %4, the bits inverted %5, plus 1: %6")
+            return words(tr("%1 in %2-bit two's complement: %3 = %4, the bits inverted %5, plus 1: %6"))
                 .arg(number, bits, QString::number(whole.magnitude), magnitudeBits,
                     digits(bitsOf(~whole.magnitude & full, reading.bits)), patternBits);
         case SignedForm::OnesComplement:
-            return tr("%1 in %2-bit one's complement: %3 = %4, the bits inverted: %5")
+            return words(tr("%1 in %2-bit one's complement: %3 = %4, the bits inverted: %5"))
                 .arg(number, bits, QString::number(whole.magnitude), magnitudeBits, patternBits);
         case SignedForm::SignAndMagnitude:
-            return tr("%1 in %2-bit sign and magnitude: %3 = %4, with the sign bit set: %5")
+            return words(tr("%1 in %2-bit sign and magnitude: %3 = %4, with the sign bit set: %5"))
                 .arg(number, bits, QString::number(whole.magnitude), magnitudeBits, patternBits);
         }
     }
-    return tr("%1 in %2 bits: %3").arg(number, bits, patternBits);
+    return words(tr("%1 in %2 bits: %3")).arg(number, bits, patternBits);
 }
 
 QStringList PointCorrection::decimalToFixedPoint(
-    int pattern, const PointDrill::Reading &reading, QChar separator, const Digits &digits)
+    int pattern, const PointDrill::Reading &reading, QChar separator, const Style &style)
 {
+    const Digits &digits = style.digits;
+    const Digits &words = style.words;
     const Drill::SignedNumber whole = Drill::signedValue(pattern, reading.signedForm, reading.bits);
     const QString number
         = whole.negative ? minus() + QString::number(whole.magnitude) : QString::number(whole.magnitude);
     QStringList working;
-    working.append(tr("%1 × %2 = %1 × %3 = %4")
+    working.append(words(tr("%1 × %2 = %1 × %3 = %4"))
                        .arg(PointDrill::decimalTask(pattern, reading, separator), powerText(reading.fractionBits),
                            QString::number(1 << reading.fractionBits), number));
-    working.append(patternOfWholeLine(whole, pattern, reading, digits));
+    working.append(patternOfWholeLine(whole, pattern, reading, style));
     working.append(
-        tr("With the point before the last %1 bits: %2")
+        words(tr("With the point before the last %1 bits: %2"))
             .arg(QString::number(reading.fractionBits), digits(PointDrill::patternText(pattern, 2, reading))));
     return working;
 }
 
 QString PointCorrection::roundingLine(
-    const QString &kept, const QString &after, bool more, const QString &stored, const Digits &digits)
+    const QString &kept, const QString &after, bool more, const QString &stored, const Style &style)
 {
+    const Digits &digits = style.digits;
+    const Digits &words = style.words;
     const QString count = QString::number(kept.size());
     const bool afterZero = !after.contains(u'1') && !more;
     if (afterZero)
-        return tr("The fraction to %1 bits: %2, exactly").arg(count, digits(kept));
+        return words(tr("The fraction to %1 bits: %2, exactly")).arg(count, digits(kept));
     const QString following = digits(after) + (more ? QStringLiteral("…") : QString());
     if (after.at(0) == u'0')
-        return tr("The fraction to %1 bits: %2, then %3: less than half, so it stays %2")
+        return words(tr("The fraction to %1 bits: %2, then %3: less than half, so it stays %2"))
             .arg(count, digits(kept), following);
     if (after.mid(1).contains(u'1') || more)
-        return tr("The fraction to %1 bits: %2, then %3: more than half, so it is rounded up to %4")
+        return words(tr("The fraction to %1 bits: %2, then %3: more than half, so it is rounded up to %4"))
             .arg(count, digits(kept), following, digits(stored));
-    return tr("The fraction to %1 bits: %2, then %3: exactly half, so to the even one: %4")
+    return words(tr("The fraction to %1 bits: %2, then %3: exactly half, so to the even one: %4"))
         .arg(count, digits(kept), following, digits(stored));
 }
 
 QStringList PointCorrection::decimalToFloat(
-    int pattern, const PointDrill::Reading &reading, QChar separator, const Digits &digits)
+    int pattern, const PointDrill::Reading &reading, QChar separator, const Style &style)
 {
+    const Digits &digits = style.digits;
+    const Digits &words = style.words;
     const PointValue::FloatFormat format = PointValue::floatFormat(reading.bits);
     const PointValue::FloatFields fields = PointValue::fields(pattern, format);
     const QString task = PointDrill::decimalTask(pattern, reading, separator);
     const QString sign = QString::number(int(fields.negative));
     const QString exponentBits = digits(bitsOf(fields.exponentField, format.exponentBits));
     const QString fractionBits = digits(bitsOf(fields.fraction, format.fractionBits));
-    const QString together = tr("Together: %1 %2 %3 = %4")
+    const QString together = words(tr("Together: %1 %2 %3 = %4"))
                                  .arg(digits(sign), exponentBits, fractionBits, digits(bitsOf(pattern, reading.bits)));
     if (fields.exponentField == format.exponentMask()) {
-        return { fields.fraction == 0 ? tr("%1: sign bit %2, exponent %3, all ones, and fraction %4")
-                                            .arg(task, digits(sign), exponentBits, fractionBits)
-                                      : tr("NaN: exponent %1, all ones, and any fraction other than 0, such as %2")
-                                            .arg(exponentBits, fractionBits),
+        return { fields.fraction == 0
+                ? words(tr("%1: sign bit %2, exponent %3, all ones, and fraction %4"))
+                      .arg(task, digits(sign), exponentBits, fractionBits)
+                : words(tr("NaN: exponent %1, all ones, and any fraction other than 0, such as %2"))
+                      .arg(exponentBits, fractionBits),
             together };
     }
     if (fields.exponentField == 0 && fields.fraction == 0) {
-        return { tr("%1: sign bit %2, exponent %3 and fraction %4").arg(task, digits(sign), exponentBits, fractionBits),
+        return { words(tr("%1: sign bit %2, exponent %3 and fraction %4"))
+                     .arg(task, digits(sign), exponentBits, fractionBits),
             together };
     }
 
     PointValue::Decimal magnitude = PointValue::read(task).value();
     magnitude.negative = false;
     const QString magnitudeText = numberText(magnitude, separator);
-    QStringList working { fields.negative ? tr("%1 is negative: sign bit 1, and on with %2").arg(task, magnitudeText)
-                                          : tr("%1 is positive: sign bit 0").arg(task) };
+    QStringList working { fields.negative
+            ? words(tr("%1 is negative: sign bit 1, and on with %2")).arg(task, magnitudeText)
+            : words(tr("%1 is positive: sign bit 0")).arg(task) };
 
     const int smallestNormal = 1 - format.bias();
     Expansion bits = expansion(magnitude, format.bias() + format.fractionBits + 8);
@@ -355,25 +376,25 @@ QStringList PointCorrection::decimalToFloat(
         const int lowest = qMin(shownLast, -1);
         binary += QLatin1Char('.') + bits.digits(-1, lowest) + cut(lowest);
     }
-    working.append(tr("%1 in base 2: %2").arg(magnitudeText, digits(binary)));
+    working.append(words(tr("%1 in base 2: %2")).arg(magnitudeText, digits(binary)));
     const QString form = bits.digits(first, shownLast) + cut(shownLast);
     if (subnormal)
-        working.append(tr("Below %1, the smallest normal power, so subnormal: %2 × %1")
+        working.append(words(tr("Below %1, the smallest normal power, so subnormal: %2 × %1"))
                            .arg(powerText(smallestNormal), digits(QStringLiteral("0.") + form)));
     else
-        working.append(tr("Normalised: %1 × %2").arg(digits(QStringLiteral("1.") + form), powerText(lead)));
+        working.append(words(tr("Normalised: %1 × %2")).arg(digits(QStringLiteral("1.") + form), powerText(lead)));
 
     const int storedExponent = fields.exponentField == 0 ? smallestNormal : fields.exponentField - format.bias();
     working.append(roundingLine(bits.digits(first, last), bits.digits(last - 1, last - 3), bits.anyBelow(last - 3),
-        bitsOf(fields.fraction, format.fractionBits), digits));
+        bitsOf(fields.fraction, format.fractionBits), style));
     if (fields.exponentField != 0 && (subnormal || storedExponent != lead))
         working.append(
-            tr("The carry makes it %1 × %2")
+            words(tr("The carry makes it %1 × %2"))
                 .arg(digits(QStringLiteral("1.") + QString(format.fractionBits, u'0')), powerText(storedExponent)));
     if (fields.exponentField == 0)
-        working.append(tr("Subnormal: exponent field %1").arg(exponentBits));
+        working.append(words(tr("Subnormal: exponent field %1")).arg(exponentBits));
     else
-        working.append(tr("Biased exponent: %1 + %2 = %3 = %4")
+        working.append(words(tr("Biased exponent: %1 + %2 = %3 = %4"))
                            .arg(wholeText(storedExponent), QString::number(format.bias()),
                                QString::number(fields.exponentField), exponentBits));
     working.append(together);

@@ -19,33 +19,39 @@ class PointCorrection
     Q_DECLARE_TR_FUNCTIONS(PointCorrection)
 
 public:
-    // How digits are set: as they are, in a monospace font, or one by one.
+    // How digits are set (as they are, in a monospace font, or one by one),
+    // and how the words around them are (as they are, or escaped for rich text).
     using Digits = std::function<QString(const QString &)>;
+    struct Style
+    {
+        Digits digits;
+        Digits words;
+    };
 
     // The pattern side is the one of base 2 or 16, the other base 10; the
     // pattern is the one dealt, and the twists of the pattern side are left to
     // the caller, as it writes them.
     static QStringList lines(int pattern, int sourceBase, int destinationBase, const PointDrill::Reading &reading,
-        QChar separator, const Digits &digits);
+        QChar separator, const Style &style);
     // What went wrong, in a sentence; empty for no slip.
     static QString slipText(PointDrill::Slip slip);
 
 private:
     static QStringList fixedPointToDecimal(
-        int pattern, const PointDrill::Reading &reading, QChar separator, const Digits &digits);
+        int pattern, const PointDrill::Reading &reading, QChar separator, const Style &style);
     static QStringList floatToDecimal(
-        int pattern, const PointDrill::Reading &reading, QChar separator, const Digits &digits);
+        int pattern, const PointDrill::Reading &reading, QChar separator, const Style &style);
     static QStringList decimalToFixedPoint(
-        int pattern, const PointDrill::Reading &reading, QChar separator, const Digits &digits);
+        int pattern, const PointDrill::Reading &reading, QChar separator, const Style &style);
     static QStringList decimalToFloat(
-        int pattern, const PointDrill::Reading &reading, QChar separator, const Digits &digits);
-    static QString wholeInFormLine(int pattern, const PointDrill::Reading &reading, const Digits &digits);
+        int pattern, const PointDrill::Reading &reading, QChar separator, const Style &style);
+    static QString wholeInFormLine(int pattern, const PointDrill::Reading &reading, const Style &style);
     static QString patternOfWholeLine(
-        Drill::SignedNumber whole, int pattern, const PointDrill::Reading &reading, const Digits &digits);
+        Drill::SignedNumber whole, int pattern, const PointDrill::Reading &reading, const Style &style);
     static QString placeValuesLine(
-        Drill::SignedNumber whole, const PointDrill::Reading &reading, QChar separator, const Digits &digits);
+        Drill::SignedNumber whole, const PointDrill::Reading &reading, QChar separator, const Style &style);
     static QString roundingLine(
-        const QString &kept, const QString &after, bool more, const QString &stored, const Digits &digits);
+        const QString &kept, const QString &after, bool more, const QString &stored, const Style &style);
 };
 
 #endif // POINTCORRECTION_H

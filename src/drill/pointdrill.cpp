@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pointdrill.h"
 
+#include <QLocale>
+
 namespace PointDrill {
 
 namespace {
@@ -52,6 +54,19 @@ PointValue::Decimal withSign(PointValue::Decimal number, bool negative)
 }
 
 } // namespace
+
+Reading readingOf(const DrillSettings &settings)
+{
+    const int bits = Drill::patternBits(settings);
+    return { Drill::pointForm(settings), bits, boundedFractionBits(settings.fractionBits, bits),
+        Drill::signedForm(settings) };
+}
+
+QChar decimalSeparatorOf(const QString &languageCode)
+{
+    const QString point = QLocale(languageCode).decimalPoint();
+    return point.size() == 1 ? point.front() : QChar(u'.');
+}
 
 int boundedFractionBits(int fractionBits, int bits)
 {

@@ -17,8 +17,7 @@
 // these rules; here the pattern side is written plainly.
 namespace PointDrill {
 
-// How the decimal side reads a pattern. The values are those a preset stores.
-enum class Form { None, FixedPoint, FloatingPoint };
+using Form = PointForm;
 
 struct Reading
 {
@@ -30,6 +29,13 @@ struct Reading
     // Fixed point: how the pattern's integer value is read.
     SignedForm signedForm = SignedForm::Unsigned;
 };
+
+// The reading of drill settings, where one with a point applies.
+Reading readingOf(const DrillSettings &settings);
+
+// The decimal separator of a language, by its code ("en", "cs"): a point in
+// English, a comma in Czech and Russian, whatever a country writes.
+QChar decimalSeparatorOf(const QString &languageCode);
 
 // The bits after the point that the width allows, the value given brought
 // into 1 to bits - 1.

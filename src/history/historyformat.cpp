@@ -37,16 +37,20 @@ enum Field : qint8 {
     KindField,
     Asked,
     SignedFormField,
+    PointFormField,
+    FractionBitsField,
     FieldCount,
     Unknown = -1,
 };
 
-constexpr const char *fieldNames[FieldCount] = { "time", "preset", "baseSource", "baseDestination", "rangeMin",
-    "rangeMax", "binInverse", "endianBig", "right", "seconds", "missed", "kind", "asked", "signedForm" };
+constexpr const char *fieldNames[FieldCount]
+    = { "time", "preset", "baseSource", "baseDestination", "rangeMin", "rangeMax", "binInverse", "endianBig", "right",
+          "seconds", "missed", "kind", "asked", "signedForm", "pointForm", "fractionBits" };
 // The columns of the first files, and of those that added kind and asked;
-// the signed form came last.
+// the signed form came next, then the reading with a point.
 constexpr int firstFieldCount = Missed + 1;
 constexpr int askedFieldCount = Asked + 1;
+constexpr int signedFieldCount = SignedFormField + 1;
 
 constexpr const char *kindNames[] = { "", "start", "retry", "review" };
 
@@ -161,7 +165,8 @@ Columns columnsOf(QByteArrayView header)
             ++seen[size_t(field)];
     }
     columns.complete = std::all_of(seen.cbegin(), seen.cbegin() + firstFieldCount, [](int n) { return n == 1; })
-        && seen[KindField] <= 1 && seen[Asked] <= 1 && seen[KindField] == seen[Asked] && seen[SignedFormField] <= 1;
+        && seen[KindField] <= 1 && seen[Asked] <= 1 && seen[KindField] == seen[Asked] && seen[SignedFormField] <= 1
+        && seen[PointFormField] <= 1 && seen[PointFormField] == seen[FractionBitsField];
     return columns;
 }
 
@@ -182,6 +187,12 @@ const Columns &firstColumns()
 const Columns &askedColumns()
 {
     static const Columns columns = columnsOf(headerOf(askedFieldCount));
+    return columns;
+}
+
+const Columns &signedColumns()
+{
+    static const Columns columns = columnsOf(headerOf(signedFieldCount));
     return columns;
 }
 
@@ -362,6 +373,15 @@ bool readFields(const Cells &cells, const Columns &columns, Line *line, const Wa
             return false;
         facts.settings.signedForm = SignedForm(*form);
     }
+    // Rounds of the versions before numbers with a point had none.
+    if (at[PointFormField]) {
+        const std::optional<int> form = number(text(PointFormField));
+        const std::optional<int> fractionBits = number(text(FractionBitsField));
+        if (!form || !fractionBits)
+            return false;
+        facts.settings.pointForm = PointForm(*form);
+        facts.settings.fractionBits = *fractionBits;
+    }
     facts.right = *right;
     facts.seconds = *seconds;
     // A line that breaks the rules of a drill was not written by one.
@@ -405,7 +425,7 @@ bool readLine(QByteArrayView text, const Columns &columns, Line *line, const Wan
         return false;
     if (columns.complete && count == columns.count)
         return readFields(cells, columns, line, wanted);
-    for (const Columns *shape : { &firstColumns(), &askedColumns(), &currentColumns() }) {
+    for (const Columns *shape : { &firstColumns(), &askedColumns(), &signedColumns(), &currentColumns() }) {
         if (count == shape->count)
             return readFields(cells, *shape, line, wanted);
     }
@@ -615,6 +635,7 @@ QByteArray csvLine(const Round &round, Fields fields)
     else
         line += ",,";
     line += ',' + QByteArray::number(int(s.signedForm));
+    line += ',' + QByteArray::number(int(s.pointForm)) + ',' + QByteArray::number(s.fractionBits);
     return line;
 }
 

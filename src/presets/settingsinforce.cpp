@@ -28,10 +28,13 @@ QString SettingsInForce::markedName() const
 
 bool SettingsInForce::load(const QString &presetName)
 {
-    // A missing key keeps its setting in force, but the signed form came after
-    // most presets were written: those without it are unsigned ones.
+    // A missing key keeps its setting in force, but the signed form and the
+    // reading with a point came after most presets were written: those
+    // without them are unsigned ones, with no point.
     DrillSettings base = inForce;
     base.signedForm = SignedForm::Unsigned;
+    base.pointForm = PointForm::None;
+    base.fractionBits = DrillSettings().fractionBits;
     const std::optional<DrillSettings> loaded = PresetStore::instance()->load(presetName, base);
     if (!loaded)
         return false;

@@ -5,6 +5,7 @@
 #include "drill.h"
 #include "drillsettings.h"
 
+#include <QChar>
 #include <QObject>
 #include <QString>
 
@@ -24,10 +25,13 @@ public:
     // The process's one.
     static SettingsInForce *instance();
 
-    // Always within the limits a drill needs.
+    // Always within the limits a drill needs, and with the decimal
+    // separator of the window's language.
     DrillSettings settings() const
     {
-        return inForce;
+        DrillSettings settings = inForce;
+        settings.decimalSeparator = separator;
+        return settings;
     }
     // Brought into those limits here, once, whatever a hand-edited preset asked for.
     void setSettings(const DrillSettings &settings);
@@ -47,6 +51,13 @@ public:
 
     // False, with nothing changed, when the file no longer holds the preset.
     bool load(const QString &presetName);
+    // How numbers with a point are written on the decimal side; no setting
+    // of a preset, so no change of the settings.
+    void setDecimalSeparator(QChar decimalSeparator)
+    {
+        separator = decimalSeparator;
+    }
+
     // A preset's settings as they were just loaded or saved put in force.
     void setPreset(const QString &presetName, const DrillSettings &settings);
     // Back to the settings every start begins with.
@@ -61,6 +72,7 @@ private:
     DrillSettings inForce;
     DrillSettings asStored;
     QString name = defaultPresetName();
+    QChar separator = DrillSettings().decimalSeparator;
 };
 
 #endif // SETTINGSINFORCE_H

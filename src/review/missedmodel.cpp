@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "missedmodel.h"
 
+#include "pointdrill.h"
+
 MissedModel::MissedModel(const QLocale &locale, QObject *parent)
     : QAbstractTableModel(parent)
     , locale(locale)
@@ -49,8 +51,11 @@ QVariant MissedModel::data(const QModelIndex &index, int role) const
 QString MissedModel::text(const Review::Card &card, int column) const
 {
     switch (column) {
-    case TaskColumn:
-        return Drill::taskText(card.value, Review::settingsOf(card.skill));
+    case TaskColumn: {
+        DrillSettings settings = Review::settingsOf(card.skill);
+        settings.decimalSeparator = PointDrill::decimalSeparatorOf(locale.name().section(QLatin1Char('_'), 0, 0));
+        return Drill::taskText(card.value, settings);
+    }
     case MissesColumn:
         return locale.toString(card.misses);
     case LastMissColumn:

@@ -15,10 +15,12 @@ constexpr qint64 masteredSpan = masteredDays * daySeconds;
 
 int keyOf(const Skill &skill)
 {
-    return ((((skill.baseSource * 64 + skill.baseDestination) * 2 + skill.binInverse) * 2 + skill.endianBig) * 2
-               + skill.wide)
-        * 4
-        + skill.signedForm;
+    return (((((skill.baseSource * 64 + skill.baseDestination) * 2 + skill.binInverse) * 2 + skill.endianBig) * 2
+                + skill.wide)
+                   * 4
+               + skill.signedForm)
+        * 48
+        + skill.pointForm * 16 + skill.fractionBits;
 }
 
 } // namespace
@@ -79,13 +81,17 @@ Skill skillOf(const DrillSettings &settings)
     skill.binInverse = Drill::twistApplies(Drill::Twist::DigitsReversed, settings);
     skill.endianBig = Drill::twistApplies(Drill::Twist::BytesExchanged, settings);
     skill.signedForm = int(Drill::signedForm(settings));
+    const PointForm point = Drill::pointForm(settings);
+    skill.pointForm = int(point);
+    skill.fractionBits = point == PointForm::FixedPoint ? Drill::bounded(settings).fractionBits : 0;
     return skill;
 }
 
 DrillSettings settingsOf(const Skill &skill)
 {
     return { skill.baseSource, skill.baseDestination, 0, skill.wide ? Drill::wideFullScale : Drill::narrowFullScale,
-        skill.binInverse, skill.endianBig, SignedForm(skill.signedForm) };
+        skill.binInverse, skill.endianBig, SignedForm(skill.signedForm), PointForm(skill.pointForm),
+        skill.fractionBits > 0 ? skill.fractionBits : DrillSettings().fractionBits };
 }
 
 Level levelOf(const QList<Score> &rounds, bool anyCardDue)

@@ -41,6 +41,10 @@ struct Skill
     bool wide = false;
     // A SignedForm, unsigned where neither base is 10.
     int signedForm = 0;
+    // A PointForm, none where it does not apply, and the bits after the
+    // point in fixed point, else 0.
+    int pointForm = 0;
+    int fractionBits = 0;
 };
 bool operator==(const Skill &a, const Skill &b);
 inline bool operator!=(const Skill &a, const Skill &b)
@@ -53,7 +57,7 @@ bool operator<(const Skill &a, const Skill &b);
 // A twist that writes the tasks as they would be without it is no part of
 // the skill: digits reversed where neither base is 2, bytes exchanged in a
 // narrow range or where neither base is 2 or 16, a signed form where neither
-// base is 10.
+// base is 10, a reading with a point where it does not apply.
 Skill skillOf(const DrillSettings &settings);
 // Settings of the skill over the whole range of its width, to write its tasks with.
 DrillSettings settingsOf(const Skill &skill);

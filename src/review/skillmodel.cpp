@@ -78,6 +78,18 @@ QString SkillModel::text(const Review::Progress &progress, int column) const
             twists.append(tr("sign and magnitude"));
             break;
         }
+        switch (PointForm(skill.pointForm)) {
+        case PointForm::None:
+            break;
+        case PointForm::FixedPoint: {
+            const int bits = skill.wide ? 16 : 8;
+            twists.append(tr("fixed point Q%1.%2").arg(bits - skill.fractionBits).arg(skill.fractionBits));
+            break;
+        }
+        case PointForm::FloatingPoint:
+            twists.append(skill.wide ? tr("floating point, half precision") : tr("floating point, 8-bit minifloat"));
+            break;
+        }
         return twists.isEmpty() ? tr("none") : twists.join(QStringLiteral(", "));
     }
     case RangeColumn:

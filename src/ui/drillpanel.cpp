@@ -5,6 +5,7 @@
 #include "correctionplacement.h"
 #include "markcolours.h"
 #include "returnkeyfilter.h"
+#include "settingssummary.h"
 #include "windowtexts.h"
 
 #include <QAccessible>
@@ -277,8 +278,9 @@ void DrillPanel::showChecked(const QList<DrillSession::CheckedRow> &rows, const 
     beginReview(rows);
 }
 
-// The task, its bases, and each twist and signed form that changes how its
-// numbers are written, a line each, in the words of the settings summary.
+// The task, its bases, and each twist, signed form and reading with a point
+// that changes how its numbers are written, a line each, in the words of the
+// settings summary.
 QString DrillPanel::taskDescription(const QString &task, const DrillSettings &settings) const
 {
     const int source = settings.baseSource;
@@ -299,6 +301,11 @@ QString DrillPanel::taskDescription(const QString &task, const DrillSettings &se
         lines.append(
             WindowTexts::tr("Numbers in base %1 are written with the two bytes of their 16-bit value exchanged.")
                 .arg(sourceSwapped ? source : destination));
+    }
+    // A reading with a point names its signed form itself.
+    if (const QString reading = SettingsSummary::readingText(settings); !reading.isEmpty()) {
+        lines.append(reading);
+        return lines.join(QLatin1Char('\n'));
     }
     const int bits = Drill::patternBits(settings);
     switch (Drill::signedForm(settings)) {

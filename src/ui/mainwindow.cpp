@@ -10,6 +10,7 @@
 #include "historyschedule.h"
 #include "historywindow.h"
 #include "messagebox.h"
+#include "pointdrill.h"
 #include "presetconfdlg.h"
 #include "presetmenu.h"
 #include "presetstore.h"
@@ -287,6 +288,12 @@ QLocale MainWindow::localeInForce() const
     return QLocale(code);
 }
 
+QChar MainWindow::decimalSeparatorInForce() const
+{
+    const QAction *checked = languageGroup->checkedAction();
+    return PointDrill::decimalSeparatorOf(checked ? checked->data().toString() : QStringLiteral("en"));
+}
+
 void MainWindow::onHistory()
 {
     HistoryWindow history(localeInForce(), clock, this);
@@ -394,6 +401,7 @@ void MainWindow::retranslateUi()
     historyAction->setText(tr("History..."));
     worksheetAction->setText(tr("Worksheet..."));
     testGroup->retranslate();
+    settingsInForce->setDecimalSeparator(decimalSeparatorInForce());
     const DrillSettings settings = settingsInForce->settings();
     settingsGroup->showSettings();
     setWindowTitle(tr("Radixia"));

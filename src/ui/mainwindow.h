@@ -4,6 +4,7 @@
 
 #include "clock.h"
 
+#include <QChar>
 #include <QLocale>
 #include <QMainWindow>
 #include <QRect>
@@ -71,6 +72,7 @@ private:
     void recountDueCards();
     void showDueCount();
     QLocale localeInForce() const;
+    QChar decimalSeparatorInForce() const;
     void fillLanguageMenu(const QString &systemCode);
     void retranslateUi();
     std::optional<QRect> placement() const;

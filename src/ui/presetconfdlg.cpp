@@ -112,6 +112,7 @@ PresetConfDlg::PresetConfDlg(SettingsInForce *settings, QWidget *parent)
     dialogLayout->addWidget(createBinaryGroup());
     dialogLayout->addWidget(createMultibyteGroup());
     dialogLayout->addWidget(createSignedGroup());
+    dialogLayout->addWidget(createPointGroup());
     dialogLayout->addLayout(createButtons());
 
     saveAsButton->adjustSize();
@@ -122,7 +123,9 @@ PresetConfDlg::PresetConfDlg(SettingsInForce *settings, QWidget *parent)
     offOnBinary();
     setValue();
     // After the controls show the settings, so that a form that a hand-made
-    // preset gives a drill without base 10 goes back to unsigned.
+    // preset gives a drill without base 10 goes back to unsigned, and a
+    // reading with a point to none where no base 10 faces a 2 or 16.
+    offOnPoint();
     offOnSigned();
 
     adjustSize();
@@ -270,6 +273,56 @@ QGroupBox *PresetConfDlg::createSignedGroup()
     return signedGroup;
 }
 
+QGroupBox *PresetConfDlg::createPointGroup()
+{
+    pointGroup = new QGroupBox(tr("Numbers with a point"));
+    pointGroup->setObjectName(QStringLiteral("pointGroup"));
+    pointLayout = new QGridLayout;
+    pointFormCombo = new QComboBox;
+    pointFormCombo->setObjectName(QStringLiteral("pointFormCombo"));
+    pointFormCombo->setAccessibleName(tr("Reading with a point"));
+    // In the order of PointForm, whose values the preset stores.
+    const QPair<QString, QString> forms[] = {
+        { tr("None"), tr("Whole numbers, as in the other drills: 00011000 is 24.") },
+        { tr("Fixed point"),
+            tr("The pattern's value, in the signed form, divided by 2 to the power of the bits after the point: "
+               "0001.1000 is 24 / 16 = 1.5.") },
+        { tr("Floating point"),
+            tr("A sign bit, exponent bits less their bias, and fraction bits after a hidden 1, as IEEE 754 "
+               "defines them: half precision of 16 bits in ranges above 255, and up to 255 an 8-bit minifloat "
+               "of 4 exponent bits and 3 fraction bits. The signed form does not apply.") },
+    };
+    for (const auto &[caption, meaning] : forms) {
+        pointFormCombo->addItem(caption);
+        pointFormCombo->setItemData(pointFormCombo->count() - 1, meaning, Qt::ToolTipRole);
+    }
+    explain(pointFormCombo,
+        tr("The numbers in base 10, in the tasks and in your answers, have a point: each stands for a bit "
+           "pattern of 8 bits in ranges up to 255, and of 16 bits above, which the other base shows. "
+           "Offered where one of the bases is 10 and the other 2 or 16."));
+    connect(pointFormCombo, &QComboBox::currentIndexChanged, this, &PresetConfDlg::onPointFormChanged);
+    pointFormCaption = new QLabel(tr("Reading:"));
+    pointFormCaption->setObjectName(QStringLiteral("pointFormCaption"));
+    pointFormCaption->setBuddy(pointFormCombo);
+
+    fractionBitsSpin = createSpin("fractionBitsSpin", tr("Bits after the point"));
+    fractionBitsSpin->setRange(1, Drill::patternBits(current()) - 1);
+    explain(fractionBitsSpin,
+        tr("How many bits of the pattern stand after the binary point in fixed point: "
+           "4 of 8 bits make Q4.4, whose step is 1/16."));
+    connect(fractionBitsSpin, &QSpinBox::valueChanged, this, &PresetConfDlg::onFractionBitsChanged);
+    fractionBitsCaption = new QLabel(tr("Bits after the point:"));
+    fractionBitsCaption->setObjectName(QStringLiteral("fractionBitsCaption"));
+    fractionBitsCaption->setBuddy(fractionBitsSpin);
+
+    pointLayout->addWidget(pointFormCaption, 0, 0, Qt::AlignLeft);
+    pointLayout->addWidget(pointFormCombo, 0, 1, Qt::AlignLeft);
+    pointLayout->addWidget(fractionBitsCaption, 1, 0, Qt::AlignLeft);
+    pointLayout->addWidget(fractionBitsSpin, 1, 1, Qt::AlignLeft);
+    pointGroup->setLayout(pointLayout);
+    return pointGroup;
+}
+
 QHBoxLayout *PresetConfDlg::createButtons()
 {
     buttonLayout = new QHBoxLayout;
@@ -339,6 +392,16 @@ bool PresetConfDlg::getEndianBig()
 SignedForm PresetConfDlg::getSignedForm()
 {
     return SettingsInForce::instance()->settings().signedForm;
+}
+
+PointForm PresetConfDlg::getPointForm()
+{
+    return SettingsInForce::instance()->settings().pointForm;
+}
+
+int PresetConfDlg::getFractionBits()
+{
+    return SettingsInForce::instance()->settings().fractionBits;
 }
 
 int PresetConfDlg::getMaxRangeValue()
@@ -420,6 +483,7 @@ void PresetConfDlg::onRangeMaxChanged(int value)
     rangeMinSpin->setMaximum(highestMin);
     offOnMultibyte();
     offOnBinary();
+    offOnPoint();
     setWindowModified(settingsInForce->isModified());
 }
 
@@ -451,6 +515,22 @@ void PresetConfDlg::onSignedFormChanged(int index)
     put(settings);
 }
 
+void PresetConfDlg::onPointFormChanged(int index)
+{
+    DrillSettings settings = current();
+    settings.pointForm = PointForm(index);
+    put(settings);
+    fractionBitsSpin->setEnabled(Drill::pointForm(current()) == PointForm::FixedPoint);
+    offOnSigned();
+}
+
+void PresetConfDlg::onFractionBitsChanged(int value)
+{
+    DrillSettings settings = current();
+    settings.fractionBits = value;
+    put(settings);
+}
+
 void PresetConfDlg::onDelete()
 {
     // An empty group would stand for the whole file.
@@ -465,6 +545,7 @@ void PresetConfDlg::onDelete()
     setValue();
     offOnMultibyte();
     offOnBinary();
+    offOnPoint();
     offOnSigned();
     setTitle();
     setWindowModified(false);
@@ -480,7 +561,8 @@ void PresetConfDlg::setTitle()
 void PresetConfDlg::setValue()
 {
     // Lowering the maximum below a box's old minimum clamps that box on the
-    // way; the minimum in force must survive it. Each control that changes
+    // way, and narrowing the range the bits after the point; the minimum and
+    // the bits in force must survive it. Each control that changes
     // puts its value in force through its slot.
     const DrillSettings shown = current();
     rangeMaxSpin->setRange(0, getMaxRangeValue());
@@ -496,6 +578,9 @@ void PresetConfDlg::setValue()
     else
         littleEndianRadio->setChecked(true);
     signedFormCombo->setCurrentIndex(int(current().signedForm));
+    fractionBitsSpin->setRange(1, Drill::patternBits(current()) - 1);
+    fractionBitsSpin->setValue(shown.fractionBits);
+    pointFormCombo->setCurrentIndex(int(current().pointForm));
 }
 
 void PresetConfDlg::offOnBinary()
@@ -514,13 +599,26 @@ void PresetConfDlg::offOnMultibyte()
         littleEndianRadio->setChecked(true);
 }
 
+// Offered where a base is 10; floating point, with a sign bit of its own,
+// leaves the form idle, but kept for a return to fixed point.
 void PresetConfDlg::offOnSigned()
 {
     const DrillSettings settings = current();
     const bool offered = settings.baseSource == 10 || settings.baseDestination == 10;
-    signedGroup->setEnabled(offered);
+    signedGroup->setEnabled(Drill::signedFormBearsOn(settings));
     if (!offered)
         signedFormCombo->setCurrentIndex(int(SignedForm::Unsigned));
+}
+
+// The bits after the point go as far as the pattern's width less one.
+void PresetConfDlg::offOnPoint()
+{
+    const bool offered = Drill::pointFormBearsOn(current());
+    pointGroup->setEnabled(offered);
+    if (!offered)
+        pointFormCombo->setCurrentIndex(int(PointForm::None));
+    fractionBitsSpin->setMaximum(Drill::patternBits(current()) - 1);
+    fractionBitsSpin->setEnabled(Drill::pointForm(current()) == PointForm::FixedPoint);
 }
 
 void PresetConfDlg::keepBasesApart(QSpinBox *edited, QSpinBox *other)
@@ -530,5 +628,6 @@ void PresetConfDlg::keepBasesApart(QSpinBox *edited, QSpinBox *other)
         other->setValue(other->value() == other->maximum() ? value - 1 : value + 1);
     offOnBinary();
     offOnMultibyte();
+    offOnPoint();
     offOnSigned();
 }

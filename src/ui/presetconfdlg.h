@@ -41,6 +41,8 @@ public:
     static bool getBinInverse();
     static bool getEndianBig();
     static SignedForm getSignedForm();
+    static PointForm getPointForm();
+    static int getFractionBits();
     static int getMaxRangeValue();
 
     // Puts a preset of the file in force; false, with nothing changed, when the
@@ -63,6 +65,8 @@ private slots:
     void onBinInverseChanged(bool value);
     void onEndianBigChanged();
     void onSignedFormChanged(int index);
+    void onPointFormChanged(int index);
+    void onFractionBitsChanged(int value);
     void onDelete();
 
 private:
@@ -70,6 +74,7 @@ private:
     QGroupBox *createBinaryGroup();
     QGroupBox *createMultibyteGroup();
     QGroupBox *createSignedGroup();
+    QGroupBox *createPointGroup();
     QHBoxLayout *createButtons();
     StepSpinBox *createSpin(const char *objectName, const QString &accessibleName);
 
@@ -80,6 +85,7 @@ private:
     void offOnBinary();
     void offOnMultibyte();
     void offOnSigned();
+    void offOnPoint();
     void keepBasesApart(QSpinBox *edited, QSpinBox *other);
 
     SettingsInForce *const settingsInForce;
@@ -88,11 +94,13 @@ private:
     QGroupBox *binaryGroup;
     QGroupBox *multibyteGroup;
     QGroupBox *signedGroup;
+    QGroupBox *pointGroup;
     QVBoxLayout *dialogLayout;
     QGridLayout *generalLayout;
     QGridLayout *binaryLayout;
     QGridLayout *multibyteLayout;
     QGridLayout *signedLayout;
+    QGridLayout *pointLayout;
     QLabel *basesCaption;
     QLabel *rangeCaption;
     QSpinBox *baseSourceSpin;
@@ -104,6 +112,10 @@ private:
     QRadioButton *littleEndianRadio;
     QLabel *signedFormCaption;
     QComboBox *signedFormCombo;
+    QLabel *pointFormCaption;
+    QComboBox *pointFormCombo;
+    QLabel *fractionBitsCaption;
+    QSpinBox *fractionBitsSpin;
     QHBoxLayout *buttonLayout;
     QPushButton *saveAsButton;
     QPushButton *deleteButton;

@@ -19,6 +19,7 @@ SettingsSummary::SettingsSummary(const SettingsInForce *settingsInForce, QWidget
     rangeLabel = addLabel(QStringLiteral("rangeLabel"), 1, 0);
     inverseLabel = addLabel(QStringLiteral("inverseLabel"), 1, 1);
     signedLabel = addLabel(QStringLiteral("signedLabel"), 2, 0);
+    pointLabel = addLabel(QStringLiteral("pointLabel"), 3, 0);
 }
 
 QLabel *SettingsSummary::addLabel(const QString &objectName, int row, int column)
@@ -49,10 +50,12 @@ void SettingsSummary::showSettings()
         endianLabel->clear();
     }
 
-    // A row of its own, hidden while the numbers are unsigned, so that the
-    // summary then keeps its size.
+    // Rows of their own, hidden while the numbers are unsigned whole ones, so
+    // that the summary then keeps its size. Fixed point names its signed form.
+    pointLabel->setText(readingText(settings));
+    pointLabel->setVisible(!pointLabel->text().isEmpty());
     const QString bits = QString::number(Drill::patternBits(settings));
-    switch (Drill::signedForm(settings)) {
+    switch (Drill::pointForm(settings) == PointForm::None ? Drill::signedForm(settings) : SignedForm::Unsigned) {
     case SignedForm::Unsigned:
         signedLabel->clear();
         break;
@@ -67,4 +70,36 @@ void SettingsSummary::showSettings()
         break;
     }
     signedLabel->setVisible(!signedLabel->text().isEmpty());
+}
+
+QString SettingsSummary::readingText(const DrillSettings &settings)
+{
+    const int bits = Drill::patternBits(settings);
+    switch (Drill::pointForm(settings)) {
+    case PointForm::None:
+        break;
+    case PointForm::FixedPoint: {
+        const int fractionBits = Drill::bounded(settings).fractionBits;
+        QString form;
+        switch (Drill::signedForm(settings)) {
+        case SignedForm::Unsigned:
+            form = WindowTexts::tr("unsigned");
+            break;
+        case SignedForm::TwosComplement:
+            form = WindowTexts::tr("two's complement");
+            break;
+        case SignedForm::OnesComplement:
+            form = WindowTexts::tr("one's complement");
+            break;
+        case SignedForm::SignAndMagnitude:
+            form = WindowTexts::tr("sign and magnitude");
+            break;
+        }
+        return WindowTexts::tr("Fixed point Q%1.%2, %3").arg(bits - fractionBits).arg(fractionBits).arg(form);
+    }
+    case PointForm::FloatingPoint:
+        return bits == 16 ? WindowTexts::tr("Floating point, IEEE 754 half precision")
+                          : WindowTexts::tr("Floating point, 8-bit minifloat");
+    }
+    return QString();
 }

@@ -2,6 +2,8 @@
 #ifndef SETTINGSSUMMARY_H
 #define SETTINGSSUMMARY_H
 
+#include "drillsettings.h"
+
 #include <QGroupBox>
 
 class QGridLayout;
@@ -19,6 +21,9 @@ public:
 
     // Tells the settings in force in the language in force.
     void showSettings();
+    // The reading with a point, where one applies, with the signed form of
+    // fixed point: "Fixed point Q4.4, two's complement"; else empty.
+    static QString readingText(const DrillSettings &settings);
 
 private:
     QLabel *addLabel(const QString &objectName, int row, int column);
@@ -30,6 +35,7 @@ private:
     QLabel *inverseLabel;
     QLabel *endianLabel;
     QLabel *signedLabel;
+    QLabel *pointLabel;
 };
 
 #endif // SETTINGSSUMMARY_H

@@ -3,6 +3,7 @@
 
 #include "correction.h"
 #include "drill.h"
+#include "pointdrill.h"
 #include "radixiaversion.h"
 
 #include <QRandomGenerator>
@@ -21,8 +22,14 @@ QList<Worksheet::Task> Worksheet::tasks() const
     const QList<int> values = dealValues(seed, qBound(minTasks, taskCount, maxTasks), dealt);
     QList<Task> result;
     result.reserve(values.size());
-    for (int i = 0; i < values.size(); ++i)
-        result.append({ i + 1, values[i], Drill::taskText(values[i], dealt), Drill::rightAnswer(values[i], dealt) });
+    const bool anyDecimal = Drill::pointForm(dealt) == PointForm::FloatingPoint && dealt.baseDestination == 10;
+    for (int i = 0; i < values.size(); ++i) {
+        const QString answer = Drill::rightAnswer(values[i], dealt);
+        const QString shortest = anyDecimal
+            ? PointDrill::decimalTask(values[i], PointDrill::readingOf(dealt), dealt.decimalSeparator)
+            : answer;
+        result.append({ i + 1, values[i], Drill::taskText(values[i], dealt), answer, shortest });
+    }
     return result;
 }
 
@@ -51,6 +58,11 @@ QStringList Worksheet::instructions() const
         lines.append(tr("Numbers in base %1 are written with the two bytes of their 16-bit value exchanged.")
                          .arg(sourceSwapped ? source : destination));
     }
+    // A reading with a point names its signed form itself.
+    if (const QString reading = readingInstruction(dealt); !reading.isEmpty()) {
+        lines.append(reading);
+        return lines;
+    }
     const int bits = Drill::patternBits(dealt);
     switch (Drill::signedForm(dealt)) {
     case SignedForm::Unsigned:
@@ -66,6 +78,50 @@ QStringList Worksheet::instructions() const
         break;
     }
     return lines;
+}
+
+QString Worksheet::readingInstruction(const DrillSettings &dealt)
+{
+    const int bits = Drill::patternBits(dealt);
+    switch (Drill::pointForm(dealt)) {
+    case PointForm::None:
+        break;
+    case PointForm::FixedPoint: {
+        const int fractionBits = dealt.fractionBits;
+        const int integerBits = bits - fractionBits;
+        switch (Drill::signedForm(dealt)) {
+        case SignedForm::Unsigned:
+            return tr("Each number in base 10 stands for a pattern of %1 bits in fixed point Q%2.%3, unsigned.")
+                .arg(bits)
+                .arg(integerBits)
+                .arg(fractionBits);
+        case SignedForm::TwosComplement:
+            return tr("Each number in base 10 stands for a pattern of %1 bits in fixed point Q%2.%3, two's complement.")
+                .arg(bits)
+                .arg(integerBits)
+                .arg(fractionBits);
+        case SignedForm::OnesComplement:
+            return tr("Each number in base 10 stands for a pattern of %1 bits in fixed point Q%2.%3, one's complement.")
+                .arg(bits)
+                .arg(integerBits)
+                .arg(fractionBits);
+        case SignedForm::SignAndMagnitude:
+            return tr(
+                "Each number in base 10 stands for a pattern of %1 bits in fixed point Q%2.%3, sign and magnitude.")
+                .arg(bits)
+                .arg(integerBits)
+                .arg(fractionBits);
+        }
+        break;
+    }
+    case PointForm::FloatingPoint:
+        return bits == 16
+            ? tr("Each number in base 10 stands for a pattern of 16 bits in IEEE 754 half precision: a sign bit, "
+                 "5 exponent bits of bias 15 and 10 fraction bits.")
+            : tr("Each number in base 10 stands for an 8-bit minifloat: a sign bit, 4 exponent bits of bias 7 "
+                 "and 3 fraction bits.");
+    }
+    return QString();
 }
 
 QString Worksheet::settingsText() const
@@ -92,6 +148,17 @@ QString Worksheet::settingsText() const
         break;
     case SignedForm::SignAndMagnitude:
         parts.append(tr("sign and magnitude, %1 bits").arg(bits));
+        break;
+    }
+    switch (Drill::pointForm(dealt)) {
+    case PointForm::None:
+        break;
+    case PointForm::FixedPoint:
+        parts.append(tr("fixed point Q%1.%2").arg(bits - dealt.fractionBits).arg(dealt.fractionBits));
+        break;
+    case PointForm::FloatingPoint:
+        parts.append(
+            bits == 16 ? tr("floating point, IEEE 754 half precision") : tr("floating point, 8-bit minifloat"));
         break;
     }
     return parts.join(QStringLiteral(" · "));

@@ -34,6 +34,10 @@ public:
         int value = 0;
         QString text;
         QString answer;
+        // The answer as short as it may be written, which the room for it
+        // is made for: in floating point to base 10, the shortest decimal
+        // that the format stores as the pattern; else the answer.
+        QString shortest;
     };
 
     // Settings are brought into the drill's limits as a round is.
@@ -56,6 +60,8 @@ public:
     // The preset, the settings and the seed, so that the same sheet can be made again.
     QString footer() const;
 
+    // The line of the instructions that names a reading with a point, or none.
+    static QString readingInstruction(const DrillSettings &dealt);
     static QString defaultTitle(const QString &presetName, const DrillSettings &settings);
     // The values that the seed deals, each from the drill's draw. Where the
     // range holds enough values no value comes twice; where it holds fewer

@@ -181,7 +181,7 @@ Cell Drawing::cellFor(bool forKey, bool stacked, int columns) const
     qreal answerWidth = 0;
     for (const Worksheet::Task &task : tasks) {
         taskWidth = qMax(taskWidth, digits.horizontalAdvance(task.text));
-        answerWidth = qMax(answerWidth, answers.horizontalAdvance(task.answer));
+        answerWidth = qMax(answerWidth, answers.horizontalAdvance(forKey ? task.answer : task.shortest));
     }
     Cell cell;
     cell.numberWidth = numbers.horizontalAdvance(QStringLiteral("%1.").arg(tasks.size()));
