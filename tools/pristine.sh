@@ -97,9 +97,12 @@ echo
 echo "== Summary: Debian $(cat "$root/etc/debian_version") ($suite), $ref at ${commit:0:12}"
 echo "Qt $(version_of libqt6core6t64)$(version_of libqt6core6), appstream $(version_of appstream)," \
     "lintian $(version_of lintian), g++ $(version_of g++)"
-# The two ctest summaries of test.sh: the plain build, then the sanitizer build.
+# The three ctest summaries of test.sh: the plain build, the file suites with
+# the portable file calls, then the sanitizer build.
 awk '
-    /tests passed, .* tests failed out of/ { ++run; print (run == 1 ? "build/:      " : "build-asan/: ") $0; list = 0; next }
+    /tests passed, .* tests failed out of/ {
+        ++run; print (run == 1 ? "build/:          " : run == 2 ? "build-portable/: " : "build-asan/:     ") $0; list = 0; next
+    }
     /^The following tests (FAILED|did not run):/ { print "  " $0; list = 1; next }
     list && /^[ \t]+[0-9]+ - / { print "  " $0; next }
     { list = 0 }
