@@ -538,6 +538,17 @@ void TestCommandLine::settingsFromOptions_data()
         "Noname*: base 10 to base 16",
         "Noname* · base 10 to base 16 · numbers 0 to 65535 · sign and magnitude, 16 bits",
         "The numbers are signed, in 16-bit sign and magnitude.");
+    row("fixed point",
+        { QStringLiteral("--point=fixed"), QStringLiteral("--fraction-bits=3"), QStringLiteral("--signed=twos") },
+        "Noname*: base 2 to base 10",
+        "Noname* · base 2 to base 10 · numbers 0 to 255 · two's complement, 8 bits · fixed point Q5.3",
+        "Each number in base 10 stands for a pattern of 8 bits in fixed point Q5.3, two's complement.");
+    row("floating point, wide",
+        { QStringLiteral("--point"), QStringLiteral("floating"), QStringLiteral("--bases=10,16"),
+            QStringLiteral("--range=0-65535") },
+        "Noname*: base 10 to base 16",
+        "Noname* · base 10 to base 16 · numbers 0 to 65535 · floating point, IEEE 754 half precision",
+        "Each number in base 10 stands for a pattern of 16 bits in IEEE 754 half precision: a sign bit,");
     row("the start-up settings by name", { QStringLiteral("--preset"), QStringLiteral("Noname") },
         "Noname: base 2 to base 10", "Noname · base 2 to base 10 · numbers 0 to 255 · seed",
         "Write each number of base 2 in base 10.");
@@ -580,6 +591,10 @@ void TestCommandLine::footerRemakesTheSheet_data()
         QStringLiteral("--range=0-65535"), QStringLiteral("--swapped"), QStringLiteral("--signed=twos") };
     QTest::newRow("the start-up settings changed") << QStringList { QStringLiteral("--bases=2,10"),
         QStringLiteral("--range=3-200"), QStringLiteral("--reversed") };
+    QTest::newRow("fixed point") << QStringList { QStringLiteral("--point=fixed"), QStringLiteral("--fraction-bits=6"),
+        QStringLiteral("--signed=ones") };
+    QTest::newRow("floating point") << QStringList { QStringLiteral("--bases=16,10"), QStringLiteral("--range=0-65535"),
+        QStringLiteral("--point=floating") };
     QTest::newRow("the start-up settings") << QStringList();
 }
 
@@ -604,6 +619,10 @@ void TestCommandLine::footerRemakesTheSheet()
         { QRegularExpression(QStringLiteral("^binary least significant digit first$")), QStringLiteral("--reversed") },
         { QRegularExpression(QStringLiteral("^bytes exchanged$")), QStringLiteral("--swapped") },
         { QRegularExpression(QStringLiteral("^two's complement, \\d+ bits$")), QStringLiteral("--signed=twos") },
+        { QRegularExpression(QStringLiteral("^one's complement, \\d+ bits$")), QStringLiteral("--signed=ones") },
+        { QRegularExpression(QStringLiteral("^fixed point Q\\d+\\.(\\d+)$")),
+            QStringLiteral("--point=fixed --fraction-bits=%1") },
+        { QRegularExpression(QStringLiteral("^floating point, .*$")), QStringLiteral("--point=floating") },
     };
     for (const QString &part : parts.mid(1)) {
         const auto known = std::find_if(options.cbegin(), options.cend(),
@@ -613,7 +632,7 @@ void TestCommandLine::footerRemakesTheSheet()
         QString option = known->second;
         for (int i = 1; i <= match.lastCapturedIndex(); ++i)
             option = option.arg(match.captured(i));
-        again.append(option);
+        again.append(option.split(u' '));
     }
     QCOMPARE(run(again + common).status, 0);
     QCOMPARE(

@@ -165,6 +165,22 @@
         <source>argument %1 is not UTF-8, and a file or preset cannot be named by it as it stands</source>
         <translation>argument %1 není v UTF-8 a soubor ani předvolbu jím tak, jak je, pojmenovat nelze</translation>
     </message>
+    <message>
+        <source>--point takes none, fixed or floating, not &quot;%1&quot;</source>
+        <translation>--point bere none, fixed nebo floating, ne „%1“</translation>
+    </message>
+    <message>
+        <source>--fraction-bits takes a whole number from 1 to 15, not &quot;%1&quot;</source>
+        <translation>--fraction-bits bere celé číslo od 1 do 15, ne „%1“</translation>
+    </message>
+    <message>
+        <source>How base 10 reads the patterns of base 2 or 16: as whole numbers (none), in fixed point, or in floating point (IEEE 754 half precision above 255, an 8-bit minifloat up to it).</source>
+        <translation>Jak základ 10 čte vzory o základu 2 nebo 16: jako celá čísla (none), v pevné řádové čárce (fixed), nebo v pohyblivé řádové čárce (floating: nad 255 IEEE 754 s poloviční přesností, do 255 osmibitový minifloat).</translation>
+    </message>
+    <message>
+        <source>The bits after the point in fixed point, 1 to the width less one (default 4).</source>
+        <translation>Bity za řádovou čárkou v pevné řádové čárce, 1 až šířka bez jednoho (výchozí 4).</translation>
+    </message>
 </context>
 <context>
     <name>Correction</name>

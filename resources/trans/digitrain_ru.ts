@@ -165,6 +165,22 @@
         <source>argument %1 is not UTF-8, and a file or preset cannot be named by it as it stands</source>
         <translation>аргумент %1 не в UTF-8, и назвать им файл или предустановку в таком виде нельзя</translation>
     </message>
+    <message>
+        <source>--point takes none, fixed or floating, not &quot;%1&quot;</source>
+        <translation>--point принимает none, fixed или floating, а не «%1»</translation>
+    </message>
+    <message>
+        <source>--fraction-bits takes a whole number from 1 to 15, not &quot;%1&quot;</source>
+        <translation>--fraction-bits принимает целое число от 1 до 15, а не «%1»</translation>
+    </message>
+    <message>
+        <source>How base 10 reads the patterns of base 2 or 16: as whole numbers (none), in fixed point, or in floating point (IEEE 754 half precision above 255, an 8-bit minifloat up to it).</source>
+        <translation>Как основание 10 читает коды с основанием 2 или 16: как целые числа (none), с фиксированной точкой (fixed) или с плавающей точкой (floating: выше 255 — IEEE 754 половинной точности, до 255 — 8-битный minifloat).</translation>
+    </message>
+    <message>
+        <source>The bits after the point in fixed point, 1 to the width less one (default 4).</source>
+        <translation>Биты после точки при фиксированной точке, от 1 до ширины без одного (по умолчанию 4).</translation>
+    </message>
 </context>
 <context>
     <name>Correction</name>

@@ -5,10 +5,10 @@
 #include "catalogs.h"
 #include "checkedfile.h"
 #include "drill.h"
-#include "savedfile.h"
 #include "pointdrill.h"
 #include "presetstore.h"
 #include "radixiaversion.h"
+#include "savedfile.h"
 #include "settingsinforce.h"
 #include "worksheetpdf.h"
 
@@ -130,6 +130,30 @@ QString readSigned(const QString &value, Request &request)
     return QString();
 }
 
+QString readPoint(const QString &value, Request &request)
+{
+    const QString point = value.trimmed().toLower();
+    if (point == QLatin1String("none"))
+        request.given.point = PointForm::None;
+    else if (point == QLatin1String("fixed"))
+        request.given.point = PointForm::FixedPoint;
+    else if (point == QLatin1String("floating"))
+        request.given.point = PointForm::FloatingPoint;
+    else
+        return CommandLine::tr("--point takes none, fixed or floating, not \"%1\"").arg(value.trimmed());
+    return QString();
+}
+
+QString readFractionBits(const QString &value, Request &request)
+{
+    // The width decides how many the range allows; the settings bound them to it.
+    const std::optional<int> bits = decimal(value.trimmed(), 1, 15);
+    if (!bits)
+        return CommandLine::tr("--fraction-bits takes a whole number from 1 to 15, not \"%1\"").arg(value.trimmed());
+    request.given.fractionBits = bits;
+    return QString();
+}
+
 QString readTasks(const QString &value, Request &request)
 {
     const std::optional<int> count = decimal(value.trimmed(), Worksheet::minTasks, Worksheet::maxTasks);
@@ -208,6 +232,8 @@ constexpr SheetOption sheetOptions[] = {
     { "reversed", nullptr, readReversed },
     { "swapped", nullptr, readSwapped },
     { "signed", "FORM", readSigned },
+    { "point", "none|fixed|floating", readPoint },
+    { "fraction-bits", "N", readFractionBits },
     { "tasks", "N", readTasks },
     { "seed", "S", readSeed },
     { "title", "TEXT", readTitle },
@@ -229,6 +255,9 @@ QStringList optionDescriptions()
         CommandLine::tr("Numbers in base 2 or 16 of a range above 255 are written with their two bytes exchanged."),
         CommandLine::tr("The signed form of the numbers of base 10: unsigned, twos (two's complement), ones "
                         "(one's complement) or sign-magnitude, 8 bits wide up to 255 and 16 above."),
+        CommandLine::tr("How base 10 reads the patterns of base 2 or 16: as whole numbers (none), in fixed point, "
+                        "or in floating point (IEEE 754 half precision above 255, an 8-bit minifloat up to it)."),
+        CommandLine::tr("The bits after the point in fixed point, 1 to the width less one (default 4)."),
         CommandLine::tr("The number of tasks, %1 to %2 (default %3).")
             .arg(Worksheet::minTasks)
             .arg(Worksheet::maxTasks)
@@ -454,6 +483,8 @@ DrillSettings CommandLine::GivenSettings::over(DrillSettings settings) const
     settings.endianBig = settings.endianBig || swapped;
     if (form)
         settings.signedForm = *form;
+    settings.pointForm = point.value_or(settings.pointForm);
+    settings.fractionBits = fractionBits.value_or(settings.fractionBits);
     return settings;
 }
 

@@ -40,6 +40,8 @@ public:
         bool reversed = false;
         bool swapped = false;
         std::optional<SignedForm> form;
+        std::optional<PointForm> point;
+        std::optional<int> fractionBits;
 
         DrillSettings over(DrillSettings settings) const;
     };
