@@ -4,12 +4,20 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Radixia, a drill for converting whole numbers between bases 2 to 36. Without options it opens its window; with --worksheet it writes a worksheet of tasks and its key as PDF, and needs no display.</source>
-        <translation>Radixia, cvičení v převodu celých čísel mezi soustavami o základech 2 až 36. Bez voleb otevře své okno; s volbou --worksheet zapíše pracovní list s úlohami a jeho klíč jako PDF a nepotřebuje k tomu displej.</translation>
+        <source>Radixia, a drill for converting whole numbers between bases 2 to 36. Without options it opens its window; with --worksheet it writes a worksheet of tasks and its key as PDF, with --questions the tasks as quiz questions for Moodle, and needs no display.</source>
+        <translation>Radixia, cvičení v převodu celých čísel mezi soustavami o základech 2 až 36. Bez voleb otevře své okno; s volbou --worksheet zapíše pracovní list s úlohami a jeho klíč jako PDF, s volbou --questions úlohy jako testové otázky pro Moodle, a nepotřebuje k tomu displej.</translation>
     </message>
     <message>
         <source>Write a worksheet to this PDF file, or to standard output for -.</source>
         <translation>Zapsat pracovní list do tohoto souboru PDF, nebo pro - na standardní výstup.</translation>
+    </message>
+    <message>
+        <source>Write the tasks as quiz questions for Moodle to this file: GIFT for a name ending in .gift or .txt, Moodle XML for .xml.</source>
+        <translation>Zapsat úlohy jako testové otázky pro Moodle do tohoto souboru: GIFT pro název končící na .gift nebo .txt, Moodle XML pro .xml.</translation>
+    </message>
+    <message>
+        <source>With --worksheet, a sheet for every pupil of this class list, one pupil a line: a name, and optionally a comma and an ID number. The marks go beside the PDF, in a CSV file named after it with %1.</source>
+        <translation>S volbou --worksheet list pro každého žáka z tohoto seznamu třídy, jeden žák na řádek: jméno a případně čárka a ID číslo. Známky se zapíší vedle PDF do souboru CSV pojmenovaného podle něj s koncovkou %1.</translation>
     </message>
     <message>
         <source>Deal the tasks from this preset instead of the start-up settings, which are named %1.</source>
@@ -36,8 +44,8 @@
         <translation>Forma čísel o základu 10 se znaménkem: unsigned (bez znaménka), twos (doplňkový kód), ones (inverzní kód) nebo sign-magnitude (přímý kód), 8 bitů široká do 255 a 16 nad tím.</translation>
     </message>
     <message>
-        <source>The number of tasks, %1 to %2 (default %3).</source>
-        <translation>Počet úloh, %1 až %2 (výchozí %3).</translation>
+        <source>The number of tasks, %1 to %2, or to %3 questions (default %4).</source>
+        <translation>Počet úloh, %1 až %2, nebo až %3 otázek (výchozí %4).</translation>
     </message>
     <message>
         <source>The seed that deals the tasks, 0 to %1 (default: a new one, printed on the sheet).</source>
@@ -72,8 +80,32 @@
         <translation>%1 patří k volbě --worksheet SOUBOR.pdf, která chybí</translation>
     </message>
     <message>
+        <source>--worksheet and --questions each write a file of their own: give one of them</source>
+        <translation>--worksheet i --questions zapisují každá svůj soubor: zadejte jen jednu z nich</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --worksheet FILE.pdf, not with --questions</source>
+        <translation>--%1 patří k volbě --worksheet SOUBOR.pdf, ne k --questions</translation>
+    </message>
+    <message>
+        <source>%1 goes with --worksheet FILE.pdf or --questions FILE, and neither is given</source>
+        <translation>%1 patří k volbě --worksheet SOUBOR.pdf nebo --questions SOUBOR a žádná z nich není zadána</translation>
+    </message>
+    <message>
         <source>--worksheet needs the name of the PDF file to write</source>
         <translation>--worksheet potřebuje název souboru PDF, který se má zapsat</translation>
+    </message>
+    <message>
+        <source>--questions needs the name of the file to write</source>
+        <translation>--questions potřebuje název souboru, který má zapsat</translation>
+    </message>
+    <message>
+        <source>--questions writes GIFT to a file named .gift or .txt, or Moodle XML to one named .xml, not &quot;%1&quot;</source>
+        <translation>--questions zapisuje GIFT do souboru s příponou .gift nebo .txt, nebo Moodle XML do souboru s příponou .xml, ne „%1“</translation>
+    </message>
+    <message>
+        <source>--class needs the name of the class list to read</source>
+        <translation>--class potřebuje název seznamu třídy, který má přečíst</translation>
     </message>
     <message>
         <source>--preset needs the name of a preset</source>
@@ -126,6 +158,22 @@
     <message>
         <source>cannot write %1: %2</source>
         <translation>nelze zapsat %1: %2</translation>
+    </message>
+    <message>
+        <source>line %1 of the class list %2 names no pupil: %3</source>
+        <translation>řádek %1 seznamu třídy %2 neuvádí žádného žáka: %3</translation>
+    </message>
+    <message>
+        <source>; nor do lines %1</source>
+        <translation>; ani řádky %1</translation>
+    </message>
+    <message>
+        <source>the sheets of a class go to a file, beside the file of their marks, not to standard output</source>
+        <translation>listy třídy se zapisují do souboru vedle souboru se známkami, ne na standardní výstup</translation>
+    </message>
+    <message>
+        <source>cannot write the marks to %1: %2; the sheets are written to %3</source>
+        <translation>známky nelze zapsat do %1: %2; listy jsou zapsané v %3</translation>
     </message>
     <message>
         <source>a PDF is not written to a terminal: send standard output to a file or a program</source>
@@ -1106,12 +1154,20 @@ Cvičení pokračuje jako obvykle, ale kola se zatím neukládají. Nic z toho, 
         <translation>Klíč: %1</translation>
     </message>
     <message>
+        <source>Key: %1 · seed %2</source>
+        <translation>Klíč: %1 · číslo varianty %2</translation>
+    </message>
+    <message>
         <source>Key, page %1 of %2</source>
         <translation>Klíč, strana %1 z %2</translation>
     </message>
     <message>
         <source>the PDF could not be drawn</source>
         <translation>PDF se nepodařilo vykreslit</translation>
+    </message>
+    <message>
+        <source>%1 stands where the marks go, and is not a file</source>
+        <translation>na místě souboru se známkami je %1, a to není soubor</translation>
     </message>
 </context>
 <context>

@@ -4,12 +4,20 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Radixia, a drill for converting whole numbers between bases 2 to 36. Without options it opens its window; with --worksheet it writes a worksheet of tasks and its key as PDF, and needs no display.</source>
-        <translation>Radixia — тренажёр перевода целых чисел между системами счисления с основаниями от 2 до 36. Без параметров открывает своё окно; с параметром --worksheet записывает в PDF рабочий лист с задачами и ключ к нему, и дисплей для этого не нужен.</translation>
+        <source>Radixia, a drill for converting whole numbers between bases 2 to 36. Without options it opens its window; with --worksheet it writes a worksheet of tasks and its key as PDF, with --questions the tasks as quiz questions for Moodle, and needs no display.</source>
+        <translation>Radixia — тренажёр перевода целых чисел между системами счисления с основаниями от 2 до 36. Без параметров открывает своё окно; с параметром --worksheet записывает в PDF рабочий лист с задачами и ключ к нему, с параметром --questions — задачи как тестовые вопросы для Moodle, и дисплей для этого не нужен.</translation>
     </message>
     <message>
         <source>Write a worksheet to this PDF file, or to standard output for -.</source>
         <translation>Записать рабочий лист в этот файл PDF, а для - — в стандартный вывод.</translation>
+    </message>
+    <message>
+        <source>Write the tasks as quiz questions for Moodle to this file: GIFT for a name ending in .gift or .txt, Moodle XML for .xml.</source>
+        <translation>Записать задачи как тестовые вопросы для Moodle в этот файл: GIFT для имени с окончанием .gift или .txt, Moodle XML для .xml.</translation>
+    </message>
+    <message>
+        <source>With --worksheet, a sheet for every pupil of this class list, one pupil a line: a name, and optionally a comma and an ID number. The marks go beside the PDF, in a CSV file named after it with %1.</source>
+        <translation>Вместе с --worksheet — лист для каждого ученика из этого списка класса, по ученику в строке: имя и, если нужно, запятая и идентификационный номер. Оценки записываются рядом с PDF в файл CSV, названный по нему с окончанием %1.</translation>
     </message>
     <message>
         <source>Deal the tasks from this preset instead of the start-up settings, which are named %1.</source>
@@ -36,8 +44,8 @@
         <translation>Форма чисел со знаком с основанием 10: unsigned (без знака), twos (дополнительный код), ones (обратный код) или sign-magnitude (прямой код), шириной 8 бит до 255 и 16 бит выше.</translation>
     </message>
     <message>
-        <source>The number of tasks, %1 to %2 (default %3).</source>
-        <translation>Число задач, от %1 до %2 (по умолчанию %3).</translation>
+        <source>The number of tasks, %1 to %2, or to %3 questions (default %4).</source>
+        <translation>Число задач, от %1 до %2, или до %3 вопросов (по умолчанию %4).</translation>
     </message>
     <message>
         <source>The seed that deals the tasks, 0 to %1 (default: a new one, printed on the sheet).</source>
@@ -72,8 +80,32 @@
         <translation>%1 задаётся вместе с --worksheet ФАЙЛ.pdf, а его нет</translation>
     </message>
     <message>
+        <source>--worksheet and --questions each write a file of their own: give one of them</source>
+        <translation>--worksheet и --questions записывают каждый свой файл: укажите только один из них</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --worksheet FILE.pdf, not with --questions</source>
+        <translation>--%1 задаётся вместе с --worksheet ФАЙЛ.pdf, а не с --questions</translation>
+    </message>
+    <message>
+        <source>%1 goes with --worksheet FILE.pdf or --questions FILE, and neither is given</source>
+        <translation>%1 задаётся вместе с --worksheet ФАЙЛ.pdf или --questions ФАЙЛ, а нет ни того, ни другого</translation>
+    </message>
+    <message>
         <source>--worksheet needs the name of the PDF file to write</source>
         <translation>для --worksheet нужно имя записываемого файла PDF</translation>
+    </message>
+    <message>
+        <source>--questions needs the name of the file to write</source>
+        <translation>для --questions нужно имя записываемого файла</translation>
+    </message>
+    <message>
+        <source>--questions writes GIFT to a file named .gift or .txt, or Moodle XML to one named .xml, not &quot;%1&quot;</source>
+        <translation>--questions записывает GIFT в файл с расширением .gift или .txt, а Moodle XML — в файл с расширением .xml, а не «%1»</translation>
+    </message>
+    <message>
+        <source>--class needs the name of the class list to read</source>
+        <translation>для --class нужно имя читаемого списка класса</translation>
     </message>
     <message>
         <source>--preset needs the name of a preset</source>
@@ -126,6 +158,22 @@
     <message>
         <source>cannot write %1: %2</source>
         <translation>не удаётся записать %1: %2</translation>
+    </message>
+    <message>
+        <source>line %1 of the class list %2 names no pupil: %3</source>
+        <translation>строка %1 списка класса %2 не называет ученика: %3</translation>
+    </message>
+    <message>
+        <source>; nor do lines %1</source>
+        <translation>; как и строки %1</translation>
+    </message>
+    <message>
+        <source>the sheets of a class go to a file, beside the file of their marks, not to standard output</source>
+        <translation>листы класса записываются в файл рядом с файлом оценок, а не в стандартный вывод</translation>
+    </message>
+    <message>
+        <source>cannot write the marks to %1: %2; the sheets are written to %3</source>
+        <translation>не удаётся записать оценки в %1: %2; листы записаны в %3</translation>
     </message>
     <message>
         <source>a PDF is not written to a terminal: send standard output to a file or a program</source>
@@ -1106,12 +1154,20 @@ The drill goes on as usual, but rounds are not kept while this lasts. Nothing th
         <translation>Ключ: %1</translation>
     </message>
     <message>
+        <source>Key: %1 · seed %2</source>
+        <translation>Ключ: %1 · вариант %2</translation>
+    </message>
+    <message>
         <source>Key, page %1 of %2</source>
         <translation>Ключ, страница %1 из %2</translation>
     </message>
     <message>
         <source>the PDF could not be drawn</source>
         <translation>не удалось построить PDF</translation>
+    </message>
+    <message>
+        <source>%1 stands where the marks go, and is not a file</source>
+        <translation>на месте файла оценок находится %1, и это не файл</translation>
     </message>
 </context>
 <context>

@@ -195,3 +195,11 @@ QByteArray ClassList::marksCsv(const QList<Pupil> &pupils, int taskCount)
     }
     return out.toUtf8();
 }
+
+QString ClassList::marksFile(const QString &pdfFile)
+{
+    QString base = pdfFile;
+    if (base.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        base.chop(4);
+    return base + QLatin1String("-marks.csv");
+}

@@ -59,6 +59,10 @@ public:
     // score, in UTF-8 for a spreadsheet and the platform's grade import,
     // which matches pupils by the "ID number" column.
     static QByteArray marksCsv(const QList<Pupil> &pupils, int taskCount);
+    // Where the marks of a class's PDF go: beside it, named after it with
+    // "-marks.csv" in place of ".pdf", so that a class list named after the
+    // PDF, as "7b.csv" beside "7b.pdf", is not written over.
+    static QString marksFile(const QString &pdfFile);
 };
 
 #endif // CLASSLIST_H
