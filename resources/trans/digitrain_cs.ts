@@ -1087,8 +1087,24 @@ Cvičení pokračuje jako obvykle, ale kola se zatím neukládají. Nic z toho, 
         <translation>Letter</translation>
     </message>
     <message>
+        <source>C&amp;lass List...</source>
+        <translation>Seznam &amp;třídy...</translation>
+    </message>
+    <message>
+        <source>&amp;Without Class</source>
+        <translation>&amp;Bez třídy</translation>
+    </message>
+    <message>
+        <source>No class list: one sheet for everyone.</source>
+        <translation>Bez seznamu třídy: jeden list pro všechny.</translation>
+    </message>
+    <message>
         <source>&amp;Open in the PDF viewer after saving, to print it</source>
         <translation>Po uložení &amp;otevřít v prohlížeči PDF k vytištění</translation>
+    </message>
+    <message>
+        <source>Save &amp;Questions...</source>
+        <translation>Uložit otá&amp;zky...</translation>
     </message>
     <message>
         <source>&amp;Save PDF...</source>
@@ -1107,6 +1123,46 @@ Cvičení pokračuje jako obvykle, ale kola se zatím neukládají. Nic z toho, 
         <translation>Uložit pracovní list</translation>
     </message>
     <message>
+        <source>questions</source>
+        <translation>otazky</translation>
+    </message>
+    <message>
+        <source>Save Questions</source>
+        <translation>Uložit otázky</translation>
+    </message>
+    <message>
+        <source>GIFT files for Moodle (*.gift *.txt);;Moodle XML files (*.xml)</source>
+        <translation>Soubory GIFT pro Moodle (*.gift *.txt);;Soubory Moodle XML (*.xml)</translation>
+    </message>
+    <message>
+        <source>Class List</source>
+        <translation>Seznam třídy</translation>
+    </message>
+    <message>
+        <source>Class lists (*.csv *.txt);;All files (*)</source>
+        <translation>Seznamy tříd (*.csv *.txt);;Všechny soubory (*)</translation>
+    </message>
+    <message>
+        <source>The class list %1 cannot be used: %2. One sheet is saved for everyone.</source>
+        <translation>Seznam třídy %1 nelze použít: %2. Uloží se jeden list pro všechny.</translation>
+    </message>
+    <message>
+        <source>Pupils in %1: %2, a sheet each, and a CSV file of their marks beside the PDF.</source>
+        <translation>Žáci v %1: %2, každý se svým listem, a vedle PDF soubor CSV pro jejich známky.</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>řádek %1: %2</translation>
+    </message>
+    <message>
+        <source>Not read, and so without a sheet: %1.</source>
+        <translation>Nepřečteno, a proto bez listu: %1.</translation>
+    </message>
+    <message>
+        <source>The sheets are saved to %1, but their marks could not be written to %2: %3.</source>
+        <translation>Listy jsou uložené v %1, ale jejich známky se nepodařilo zapsat do %2: %3.</translation>
+    </message>
+    <message>
         <source>PDF files (*.pdf)</source>
         <translation>Soubory PDF (*.pdf)</translation>
     </message>
@@ -1123,8 +1179,20 @@ Cvičení pokračuje jako obvykle, ale kola se zatím neukládají. Nic z toho, 
         <translation>Uloženo do %1. Stran s úlohami: %2.</translation>
     </message>
     <message>
+        <source>The marks are in %1.</source>
+        <translation>Známky jsou v %1.</translation>
+    </message>
+    <message>
         <source>No PDF viewer could be started; open the file to print it.</source>
         <translation>Prohlížeč PDF se nepodařilo spustit; otevřete soubor a vytiskněte ho.</translation>
+    </message>
+    <message>
+        <source>The questions could not be written to %1: %2. Nothing has been changed there.</source>
+        <translation>Otázky se nepodařilo zapsat do %1: %2. Nic se tam nezměnilo.</translation>
+    </message>
+    <message>
+        <source>Saved %1 questions to %2, for Moodle&apos;s question bank import.</source>
+        <translation>Otázek uloženo do %2: %1, k importu do banky úloh Moodlu.</translation>
     </message>
 </context>
 <context>

@@ -1087,8 +1087,24 @@ The drill goes on as usual, but rounds are not kept while this lasts. Nothing th
         <translation>Letter</translation>
     </message>
     <message>
+        <source>C&amp;lass List...</source>
+        <translation>Список к&amp;ласса...</translation>
+    </message>
+    <message>
+        <source>&amp;Without Class</source>
+        <translation>Б&amp;ез класса</translation>
+    </message>
+    <message>
+        <source>No class list: one sheet for everyone.</source>
+        <translation>Без списка класса: один лист для всех.</translation>
+    </message>
+    <message>
         <source>&amp;Open in the PDF viewer after saving, to print it</source>
         <translation>&amp;Открыть после сохранения в просмотрщике PDF для печати</translation>
+    </message>
+    <message>
+        <source>Save &amp;Questions...</source>
+        <translation>Сохранить воп&amp;росы...</translation>
     </message>
     <message>
         <source>&amp;Save PDF...</source>
@@ -1107,6 +1123,46 @@ The drill goes on as usual, but rounds are not kept while this lasts. Nothing th
         <translation>Сохранить рабочий лист</translation>
     </message>
     <message>
+        <source>questions</source>
+        <translation>вопросы</translation>
+    </message>
+    <message>
+        <source>Save Questions</source>
+        <translation>Сохранить вопросы</translation>
+    </message>
+    <message>
+        <source>GIFT files for Moodle (*.gift *.txt);;Moodle XML files (*.xml)</source>
+        <translation>Файлы GIFT для Moodle (*.gift *.txt);;Файлы Moodle XML (*.xml)</translation>
+    </message>
+    <message>
+        <source>Class List</source>
+        <translation>Список класса</translation>
+    </message>
+    <message>
+        <source>Class lists (*.csv *.txt);;All files (*)</source>
+        <translation>Списки классов (*.csv *.txt);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>The class list %1 cannot be used: %2. One sheet is saved for everyone.</source>
+        <translation>Список класса %1 нельзя использовать: %2. Сохраняется один лист для всех.</translation>
+    </message>
+    <message>
+        <source>Pupils in %1: %2, a sheet each, and a CSV file of their marks beside the PDF.</source>
+        <translation>Учеников в %1: %2, у каждого свой лист, а рядом с PDF — файл CSV для их оценок.</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>строка %1: %2</translation>
+    </message>
+    <message>
+        <source>Not read, and so without a sheet: %1.</source>
+        <translation>Не прочитано, поэтому без листа: %1.</translation>
+    </message>
+    <message>
+        <source>The sheets are saved to %1, but their marks could not be written to %2: %3.</source>
+        <translation>Листы сохранены в %1, но их оценки не удалось записать в %2: %3.</translation>
+    </message>
+    <message>
         <source>PDF files (*.pdf)</source>
         <translation>Файлы PDF (*.pdf)</translation>
     </message>
@@ -1123,8 +1179,20 @@ The drill goes on as usual, but rounds are not kept while this lasts. Nothing th
         <translation>Сохранено в %1. Страниц с задачами: %2.</translation>
     </message>
     <message>
+        <source>The marks are in %1.</source>
+        <translation>Оценки — в %1.</translation>
+    </message>
+    <message>
         <source>No PDF viewer could be started; open the file to print it.</source>
         <translation>Не удалось запустить просмотрщик PDF; откройте файл, чтобы напечатать его.</translation>
+    </message>
+    <message>
+        <source>The questions could not be written to %1: %2. Nothing has been changed there.</source>
+        <translation>Не удалось записать вопросы в %1: %2. Там ничего не изменилось.</translation>
+    </message>
+    <message>
+        <source>Saved %1 questions to %2, for Moodle&apos;s question bank import.</source>
+        <translation>Сохранено вопросов в %2: %1, для импорта в банк вопросов Moodle.</translation>
     </message>
 </context>
 <context>
