@@ -136,6 +136,7 @@ void TestCommandLine::init()
         crowd += "Pupil " + QByteArray::number(pupil) + '\n';
     QVERIFY(writeAll(path(QStringLiteral("crowd.csv")), crowd));
     QVERIFY(QDir(home->path()).mkdir(QStringLiteral("taken-marks.csv")));
+    QVERIFY(writeAll(path(QStringLiteral("7c-marks.csv")), classFile));
 }
 
 Run TestCommandLine::run(
@@ -309,6 +310,12 @@ void TestCommandLine::errors_data()
     row("a folder where the marks go",
         { worksheet, QStringLiteral("taken.pdf"), classOption, QStringLiteral("class.csv") },
         "cannot write taken.pdf: taken-marks.csv stands where the marks go, and is not a file");
+    row("the sheets over the class list",
+        { worksheet, QStringLiteral("class.csv"), classOption, QStringLiteral("./class.csv") },
+        "the sheets or their marks would be written over the class list ./class.csv: name the PDF otherwise");
+    row("the marks over the class list",
+        { worksheet, QStringLiteral("7c.pdf"), classOption, QStringLiteral("7c-marks.csv") },
+        "the sheets or their marks would be written over the class list 7c-marks.csv: name the PDF otherwise");
     row("class sheets where the folder goes",
         { worksheet, QStringLiteral("plain/c.pdf"), classOption, QStringLiteral("class.csv") },
         "cannot write plain/c.pdf: Not a directory");

@@ -123,6 +123,8 @@ private slots:
     void readsClassList();
     void savesTheClassSet();
     void classSetNotWrittenWhereTheMarksCannotGo();
+    void classListNotWrittenOver_data();
+    void classListNotWrittenOver();
     void keyboard();
     void accessibleNames();
     void palettes_data();
@@ -469,6 +471,32 @@ void TestWorksheetDialog::classSetNotWrittenWhereTheMarksCannotGo()
     QVERIFY2(script.warnings[0].text.contains(QLatin1String("stands where the marks go")),
         qPrintable(script.warnings[0].text));
     QCOMPARE(readAll(file), QByteArray("last week's\n"));
+}
+
+void TestWorksheetDialog::classListNotWrittenOver_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("pdf");
+    QTest::newRow("the sheets") << QStringLiteral("7b.csv") << QStringLiteral("7b.csv");
+    QTest::newRow("the marks") << QStringLiteral("7b-marks.csv") << QStringLiteral("7b.pdf");
+}
+
+// A PDF named after the class list would take its place, or its marks would:
+// refused, and the class list kept.
+void TestWorksheetDialog::classListNotWrittenOver()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, pdf);
+    QVERIFY(writeAll(scratch().filePath(list), classFile));
+    const auto shown = dialog();
+    QVERIFY(shown->readClassList(scratch().filePath(list)));
+    MessageBox::Script script;
+    QVERIFY(!shown->saveTo(scratch().filePath(pdf)));
+    QCOMPARE(script.warnings.size(), 1);
+    QVERIFY2(script.warnings[0].text.contains(QLatin1String("would be written over the class list")),
+        qPrintable(script.warnings[0].text));
+    QCOMPARE(readAll(scratch().filePath(list)), classFile);
+    QCOMPARE(QDir(scratch().path()).entryList(QDir::Files), QStringList { list });
 }
 
 // Tab walks the controls in the order they are read; each label's mnemonic

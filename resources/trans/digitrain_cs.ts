@@ -172,6 +172,10 @@
         <translation>listy třídy se zapisují do souboru vedle souboru se známkami, ne na standardní výstup</translation>
     </message>
     <message>
+        <source>the sheets or their marks would be written over the class list %1: name the PDF otherwise</source>
+        <translation>listy nebo jejich známky by přepsaly seznam třídy %1: pojmenujte PDF jinak</translation>
+    </message>
+    <message>
         <source>cannot write the marks to %1: %2; the sheets are written to %3</source>
         <translation>známky nelze zapsat do %1: %2; listy jsou zapsané v %3</translation>
     </message>
@@ -1149,6 +1153,10 @@ Cvičení pokračuje jako obvykle, ale kola se zatím neukládají. Nic z toho, 
     <message>
         <source>Pupils in %1: %2, a sheet each, and a CSV file of their marks beside the PDF.</source>
         <translation>Žáci v %1: %2, každý se svým listem, a vedle PDF soubor CSV pro jejich známky.</translation>
+    </message>
+    <message>
+        <source>The sheets or their marks would be written over the class list %1. Nothing has been written; save the PDF under another name.</source>
+        <translation>Listy nebo jejich známky by přepsaly seznam třídy %1. Nic se nezapsalo; uložte PDF pod jiným názvem.</translation>
     </message>
     <message>
         <source>line %1: %2</source>

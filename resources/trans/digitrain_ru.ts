@@ -172,6 +172,10 @@
         <translation>листы класса записываются в файл рядом с файлом оценок, а не в стандартный вывод</translation>
     </message>
     <message>
+        <source>the sheets or their marks would be written over the class list %1: name the PDF otherwise</source>
+        <translation>листы или их оценки записались бы поверх списка класса %1: назовите PDF иначе</translation>
+    </message>
+    <message>
         <source>cannot write the marks to %1: %2; the sheets are written to %3</source>
         <translation>не удаётся записать оценки в %1: %2; листы записаны в %3</translation>
     </message>
@@ -1149,6 +1153,10 @@ The drill goes on as usual, but rounds are not kept while this lasts. Nothing th
     <message>
         <source>Pupils in %1: %2, a sheet each, and a CSV file of their marks beside the PDF.</source>
         <translation>Учеников в %1: %2, у каждого свой лист, а рядом с PDF — файл CSV для их оценок.</translation>
+    </message>
+    <message>
+        <source>The sheets or their marks would be written over the class list %1. Nothing has been written; save the PDF under another name.</source>
+        <translation>Листы или их оценки записались бы поверх списка класса %1. Ничего не записано; сохраните PDF под другим именем.</translation>
     </message>
     <message>
         <source>line %1: %2</source>

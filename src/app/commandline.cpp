@@ -525,6 +525,11 @@ QString writeClass(const Request &request, Language &language)
     const QString unusable = classListProblem(list, request.classFile);
     if (!unusable.isEmpty())
         return unusable;
+    if (ClassList::writtenOver(request.classFile, request.file)) {
+        return CommandLine::tr("the sheets or their marks would be written over the class list %1: name the PDF "
+                               "otherwise")
+            .arg(QDir::toNativeSeparators(request.classFile));
+    }
     const QString said = language.code();
     language.use(request.language);
     const QByteArray pdf = WorksheetPdf::render(request.sheet, list.pupils);

@@ -332,6 +332,14 @@ void WorksheetDialog::showClass()
 bool WorksheetDialog::saveTo(const QString &file)
 {
     const QList<ClassList::Pupil> dealt = pupils();
+    if (!dealt.isEmpty() && ClassList::writtenOver(classFile, file)) {
+        noteLabel->clear();
+        MessageBox::warning(this, tr("Save Worksheet"),
+            tr("The sheets or their marks would be written over the class list %1. Nothing has been written; "
+               "save the PDF under another name.")
+                .arg(QDir::toNativeSeparators(classFile)));
+        return false;
+    }
     const WorksheetPdf::Saved saved
         = dealt.isEmpty() ? WorksheetPdf::save(worksheet(), file) : WorksheetPdf::saveClass(worksheet(), dealt, file);
     const QString shown = QDir::toNativeSeparators(file);

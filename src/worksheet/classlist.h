@@ -63,6 +63,9 @@ public:
     // "-marks.csv" in place of ".pdf", so that a class list named after the
     // PDF, as "7b.csv" beside "7b.pdf", is not written over.
     static QString marksFile(const QString &pdfFile);
+    // True when the class's PDF, or its marks beside it, would be written over
+    // the class list itself, under its name or through a link.
+    static bool writtenOver(const QString &classFile, const QString &pdfFile);
 };
 
 #endif // CLASSLIST_H
