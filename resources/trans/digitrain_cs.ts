@@ -16,8 +16,8 @@
         <translation>Zapsat úlohy jako testové otázky pro Moodle do tohoto souboru: GIFT pro název končící na .gift nebo .txt, Moodle XML pro .xml.</translation>
     </message>
     <message>
-        <source>With --worksheet, a sheet for every pupil of this class list, one pupil a line: a name, and optionally a comma and an ID number. The marks go beside the PDF, in a CSV file named after it with %1.</source>
-        <translation>S volbou --worksheet list pro každého žáka z tohoto seznamu třídy, jeden žák na řádek: jméno a případně čárka a ID číslo. Známky se zapíší vedle PDF do souboru CSV pojmenovaného podle něj s koncovkou %1.</translation>
+        <source>With --worksheet, a sheet for every pupil of this class list, one pupil a line: a name, and optionally a comma and an ID number. The marks go beside the PDF, in a CSV file of its name with %1 in place of .pdf.</source>
+        <translation>S volbou --worksheet list pro každého žáka z tohoto seznamu třídy, jeden žák na řádek: jméno a případně čárka a ID číslo. Známky se zapíší vedle PDF do souboru CSV s jeho názvem, v němž je místo .pdf %1.</translation>
     </message>
     <message>
         <source>Deal the tasks from this preset instead of the start-up settings, which are named %1.</source>

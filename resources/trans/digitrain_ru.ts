@@ -16,8 +16,8 @@
         <translation>Записать задачи как тестовые вопросы для Moodle в этот файл: GIFT для имени с окончанием .gift или .txt, Moodle XML для .xml.</translation>
     </message>
     <message>
-        <source>With --worksheet, a sheet for every pupil of this class list, one pupil a line: a name, and optionally a comma and an ID number. The marks go beside the PDF, in a CSV file named after it with %1.</source>
-        <translation>Вместе с --worksheet — лист для каждого ученика из этого списка класса, по ученику в строке: имя и, если нужно, запятая и идентификационный номер. Оценки записываются рядом с PDF в файл CSV, названный по нему с окончанием %1.</translation>
+        <source>With --worksheet, a sheet for every pupil of this class list, one pupil a line: a name, and optionally a comma and an ID number. The marks go beside the PDF, in a CSV file of its name with %1 in place of .pdf.</source>
+        <translation>Вместе с --worksheet — лист для каждого ученика из этого списка класса, по ученику в строке: имя и, если нужно, запятая и идентификационный номер. Оценки записываются рядом с PDF в файл CSV с его именем, где вместо .pdf стоит %1.</translation>
     </message>
     <message>
         <source>Deal the tasks from this preset instead of the start-up settings, which are named %1.</source>

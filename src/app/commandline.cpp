@@ -254,7 +254,7 @@ QStringList optionDescriptions()
                         ".gift or .txt, Moodle XML for .xml."),
         CommandLine::tr("With --worksheet, a sheet for every pupil of this class list, one pupil a line: a "
                         "name, and optionally a comma and an ID number. The marks go beside the PDF, in a CSV "
-                        "file named after it with %1.")
+                        "file of its name with %1 in place of .pdf.")
             .arg(QStringLiteral("-marks.csv")),
         CommandLine::tr("Deal the tasks from this preset instead of the start-up settings, which are named %1.")
             .arg(defaultPresetName()),
