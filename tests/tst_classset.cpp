@@ -188,7 +188,11 @@ void TestClassSet::marksBesideThePdf()
     QCOMPARE(readAll(folder.filePath(marks)), ClassList::marksCsv(dealt, 5));
     QVERIFY(readAll(folder.filePath(pdf)).startsWith("%PDF-"));
     QCOMPARE(readAll(folder.filePath(QStringLiteral("7b.csv"))), classFile);
-    QCOMPARE(QDir(folder.path()).count(), uint(2 + 3));
+    QStringList expected { QStringLiteral("7b.csv"), marks, pdf };
+    expected.sort();
+    QStringList written = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    written.sort();
+    QCOMPARE(written, expected);
 }
 
 void TestClassSet::nothingWrittenWhereTheMarksCannotGo_data()
