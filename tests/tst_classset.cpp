@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -69,6 +70,7 @@ private slots:
     void marksBesideThePdf();
     void nothingWrittenWhereTheMarksCannotGo_data();
     void nothingWrittenWhereTheMarksCannotGo();
+    void marksThatFailAfterTheSheetsAreSaid();
 
 private:
     QList<ClassList::Pupil> pupils() const
@@ -226,6 +228,23 @@ void TestClassSet::nothingWrittenWhereTheMarksCannotGo()
     QCOMPARE(readAll(pdf), QByteArray("last week's\n"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
         (QStringList { QStringLiteral("7b-marks.csv"), QStringLiteral("7b.pdf") }));
+}
+
+// A file of the system where the marks go, which no new version can be put
+// beside: the sheets are written, and the marks' failure is told apart.
+void TestClassSet::marksThatFailAfterTheSheetsAreSaid()
+{
+    const QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("7b.pdf"));
+    const QString marks = folder.filePath(QStringLiteral("7b-marks.csv"));
+    QVERIFY(QFileInfo(QStringLiteral("/proc/version")).isFile());
+    QVERIFY(QFile::link(QStringLiteral("/proc/version"), marks));
+    const WorksheetPdf::Saved saved = WorksheetPdf::saveClass(sheetOf(5, Worksheet::Key::Answers), pupils(), pdf);
+    QVERIFY(!saved.written);
+    QCOMPARE(saved.marksUnwritten, marks);
+    QVERIFY(!saved.reason.isEmpty());
+    QVERIFY(readAll(pdf).startsWith("%PDF-"));
+    QVERIFY(readAll(QStringLiteral("/proc/version")).startsWith("Linux"));
 }
 
 QTEST_MAIN(TestClassSet)

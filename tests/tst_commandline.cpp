@@ -96,6 +96,7 @@ private slots:
     void questionsDealtAsTheSheet();
     void classSet();
     void classSetAgain();
+    void classMarksFailAfterTheSheets();
     void helpAndVersion();
     void windowWithoutOptionsStillNeedsDisplay();
 
@@ -816,6 +817,20 @@ void TestCommandLine::classSetAgain()
     QCOMPARE(readAll(path(QStringLiteral("b-marks.csv"))), readAll(path(QStringLiteral("a-marks.csv"))));
     QVERIFY(PdfTools::layoutBytes(path(QStringLiteral("c.pdf"))) != first);
     QVERIFY(readAll(path(QStringLiteral("c-marks.csv"))) != readAll(path(QStringLiteral("a-marks.csv"))));
+}
+
+// The one line tells that the sheets are there and the marks are not.
+void TestCommandLine::classMarksFailAfterTheSheets()
+{
+    QVERIFY(QFile::link(QStringLiteral("/proc/version"), path(QStringLiteral("7b-marks.csv"))));
+    const Run result = run({ QStringLiteral("--worksheet"), QStringLiteral("7b.pdf"), QStringLiteral("--class"),
+        QStringLiteral("class.csv") });
+    QCOMPARE(result.status, 2);
+    QVERIFY2(result.err.startsWith(QLatin1String("digitrain: cannot write the marks to 7b-marks.csv: "))
+            && result.err.endsWith(QLatin1String("; the sheets are written to 7b.pdf\n"))
+            && result.err.count(QLatin1Char('\n')) == 1,
+        qPrintable(result.err));
+    QVERIFY(readAll(path(QStringLiteral("7b.pdf"))).startsWith("%PDF-"));
 }
 
 void TestCommandLine::helpAndVersion()

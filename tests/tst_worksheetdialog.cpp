@@ -123,6 +123,7 @@ private slots:
     void readsClassList();
     void savesTheClassSet();
     void classSetNotWrittenWhereTheMarksCannotGo();
+    void classMarksFailAfterTheSheets();
     void classListNotWrittenOver_data();
     void classListNotWrittenOver();
     void keyboard();
@@ -471,6 +472,28 @@ void TestWorksheetDialog::classSetNotWrittenWhereTheMarksCannotGo()
     QVERIFY2(script.warnings[0].text.contains(QLatin1String("stands where the marks go")),
         qPrintable(script.warnings[0].text));
     QCOMPARE(readAll(file), QByteArray("last week's\n"));
+}
+
+// The warning tells that the sheets are saved and their marks are not.
+void TestWorksheetDialog::classMarksFailAfterTheSheets()
+{
+    const QString list = scratch().filePath(QStringLiteral("7b.csv"));
+    QVERIFY(writeAll(list, classFile));
+    const QString marks = scratch().filePath(QStringLiteral("7b-marks.csv"));
+    QVERIFY(QFile::link(QStringLiteral("/proc/version"), marks));
+    const auto shown = dialog();
+    child<QCheckBox>(*shown, "openCheck")->setChecked(false);
+    QVERIFY(shown->readClassList(list));
+    const QString file = scratch().filePath(QStringLiteral("7b.pdf"));
+    MessageBox::Script script;
+    QVERIFY(!shown->saveTo(file));
+    QCOMPARE(script.warnings.size(), 1);
+    QVERIFY2(script.warnings[0].text.startsWith(
+                 QStringLiteral("The sheets are saved to %1, but their marks could not be written to %2: ")
+                     .arg(file, marks)),
+        qPrintable(script.warnings[0].text));
+    QVERIFY(readAll(file).startsWith("%PDF-"));
+    QVERIFY(child<QLabel>(*shown, "noteLabel")->text().isEmpty());
 }
 
 void TestWorksheetDialog::classListNotWrittenOver_data()
