@@ -237,7 +237,8 @@ void TestClassSet::marksThatFailAfterTheSheetsAreSaid()
     const QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("7b.pdf"));
     const QString marks = folder.filePath(QStringLiteral("7b-marks.csv"));
-    QVERIFY(QFileInfo(QStringLiteral("/proc/version")).isFile());
+    if (!QFileInfo(QStringLiteral("/proc/version")).isFile())
+        QSKIP("no /proc/version, a file beside which nothing can be written");
     QVERIFY(QFile::link(QStringLiteral("/proc/version"), marks));
     const WorksheetPdf::Saved saved = WorksheetPdf::saveClass(sheetOf(5, Worksheet::Key::Answers), pupils(), pdf);
     QVERIFY(!saved.written);

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -822,6 +823,8 @@ void TestCommandLine::classSetAgain()
 // The one line tells that the sheets are there and the marks are not.
 void TestCommandLine::classMarksFailAfterTheSheets()
 {
+    if (!QFileInfo(QStringLiteral("/proc/version")).isFile())
+        QSKIP("no /proc/version, a file beside which nothing can be written");
     QVERIFY(QFile::link(QStringLiteral("/proc/version"), path(QStringLiteral("7b-marks.csv"))));
     const Run result = run({ QStringLiteral("--worksheet"), QStringLiteral("7b.pdf"), QStringLiteral("--class"),
         QStringLiteral("class.csv") });

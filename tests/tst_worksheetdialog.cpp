@@ -13,6 +13,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -480,6 +481,8 @@ void TestWorksheetDialog::classMarksFailAfterTheSheets()
     const QString list = scratch().filePath(QStringLiteral("7b.csv"));
     QVERIFY(writeAll(list, classFile));
     const QString marks = scratch().filePath(QStringLiteral("7b-marks.csv"));
+    if (!QFileInfo(QStringLiteral("/proc/version")).isFile())
+        QSKIP("no /proc/version, a file beside which nothing can be written");
     QVERIFY(QFile::link(QStringLiteral("/proc/version"), marks));
     const auto shown = dialog();
     child<QCheckBox>(*shown, "openCheck")->setChecked(false);
