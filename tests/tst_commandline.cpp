@@ -5,11 +5,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 
@@ -46,6 +48,27 @@ const QByteArray presetFile = "[Hex]\nbaseSource=16\nbaseDestination=10\nrangeMi
                               "binInverse=false\nendianBig=false\n"
                               "[Halves]\nbaseSource=10\nbaseDestination=2\nrangeMin=24\nrangeMax=24\npointForm=1\n";
 
+// As a teacher's spreadsheet saves it: a heading, names that need quotes, Cyrillic, a blank line.
+const QByteArray classFile = "# 7.B\r\nAnn Lee,2024-17\r\n\"Nov\xC3\xA1k, Ji\xC5\x99\xC3\xAD\",2024-18\r\n\r\n"
+                             "\"Bob \"\"Bobby\"\" Ray\"\r\n\xD0\x90\xD0\xBD\xD0\xBD\xD0\xB0 "
+                             "\xD0\x9F\xD0\xB5\xD1\x82\xD1\x80\xD0\xBE\xD0\xB2\xD0\xB0,2024-19\r\n";
+const QStringList classNames { QStringLiteral("Ann Lee"), QStringLiteral("Novák, Jiří"),
+    QStringLiteral("Bob \"Bobby\" Ray"), QStringLiteral("Анна Петрова") };
+
+// The pages of a PDF's text in parts, each from a page whose text begins
+// with the pattern to the next.
+QStringList parts(const QStringList &pages, const QRegularExpression &start)
+{
+    QStringList found;
+    for (const QString &page : pages) {
+        if (start.match(page).hasMatch() || found.isEmpty())
+            found.append(page);
+        else
+            found.last() += page;
+    }
+    return found;
+}
+
 } // namespace
 
 class TestCommandLine : public QObject
@@ -76,6 +99,12 @@ private slots:
     void sameSeedAcrossRuns();
     void decimalSeparatorOfTheSheet_data();
     void decimalSeparatorOfTheSheet();
+    void questionsWithoutDisplay_data();
+    void questionsWithoutDisplay();
+    void questionsDealtAsTheSheet();
+    void classSet();
+    void classSetAgain();
+    void classMarksFailAfterTheSheets();
     void helpAndVersion();
     void windowWithoutOptionsStillNeedsDisplay();
 
@@ -110,6 +139,15 @@ void TestCommandLine::init()
     QVERIFY(writeAll(path(QStringLiteral(".config/digitrain/config.ini")), presetFile));
     QVERIFY(writeAll(path(QStringLiteral("plain")), "a plain file\n"));
     QVERIFY(QDir(home->path()).mkdir(QStringLiteral("folder.pdf")));
+    QVERIFY(writeAll(path(QStringLiteral("class.csv")), classFile));
+    QVERIFY(writeAll(path(QStringLiteral("empty.csv")), "# no pupils yet\n\n"));
+    QVERIFY(writeAll(path(QStringLiteral("broken.csv")), "Ann Lee\n\"Bob, 7\nCyril\nDora, 1, 2\n"));
+    QByteArray crowd;
+    for (int pupil = 1; pupil <= 201; ++pupil)
+        crowd += "Pupil " + QByteArray::number(pupil) + '\n';
+    QVERIFY(writeAll(path(QStringLiteral("crowd.csv")), crowd));
+    QVERIFY(QDir(home->path()).mkdir(QStringLiteral("taken-marks.csv")));
+    QVERIFY(writeAll(path(QStringLiteral("7c-marks.csv")), classFile));
 }
 
 Run TestCommandLine::run(
@@ -165,7 +203,7 @@ void TestCommandLine::errors_data()
     row("no file", { worksheet }, "Missing value after '--worksheet'.");
     row("empty file name", { worksheet, QString() }, "--worksheet needs the name of the PDF file to write");
     row("no worksheet", { QStringLiteral("--tasks"), QStringLiteral("10") },
-        "--tasks goes with --worksheet FILE.pdf, which is missing");
+        "--tasks goes with --worksheet FILE.pdf or --questions FILE, and neither is given");
     row("stray argument", { worksheet, out, QStringLiteral("extra") }, "unexpected argument \"extra\"");
     row("no tasks", { worksheet, out, QStringLiteral("--tasks"), QStringLiteral("0") },
         "--tasks takes a whole number from 1 to 200, not \"0\"");
@@ -231,7 +269,67 @@ void TestCommandLine::errors_data()
     row("unknown signed form", { worksheet, out, QStringLiteral("--signed"), QStringLiteral("twos-complement") },
         "--signed takes unsigned, twos, ones or sign-magnitude, not \"twos-complement\"");
     row("settings without worksheet", { QStringLiteral("--bases"), QStringLiteral("16,10") },
-        "--bases goes with --worksheet FILE.pdf, which is missing");
+        "--bases goes with --worksheet FILE.pdf or --questions FILE, and neither is given");
+
+    const QString questions = QStringLiteral("--questions");
+    const QString gift = QStringLiteral("q.gift");
+    const char *extension
+        = "--questions writes GIFT to a file named .gift or .txt, or Moodle XML to one named .xml, not \"%1\"";
+    for (const char *given : { "q.pdf", "q", "q.gift.bak", "-", "gift" }) {
+        QTest::addRow("questions to \"%s\"", given) << QStringList { questions, QLatin1String(given) }
+                                                    << QString::fromLatin1(extension).arg(QLatin1String(given));
+    }
+    row("no questions file", { questions, QString() }, "--questions needs the name of the file to write");
+    row("questions and worksheet", { questions, gift, worksheet, out },
+        "--worksheet and --questions each write a file of their own: give one of them");
+    row("questions twice", { questions, gift, QStringLiteral("--questions=r.xml") },
+        "--questions is given more than once");
+    row("no questions", { questions, gift, QStringLiteral("--tasks=0") },
+        "--tasks takes a whole number from 1 to 1000, not \"0\"");
+    row("too many questions", { QStringLiteral("--tasks=1001"), questions, QStringLiteral("q.xml") },
+        "--tasks takes a whole number from 1 to 1000, not \"1001\"");
+    row("a thousand tasks on a sheet", { worksheet, out, QStringLiteral("--tasks=1000") },
+        "--tasks takes a whole number from 1 to 200, not \"1000\"");
+    for (const char *option : { "--key=none", "--paper=a4", "--title=Quiz", "--class=class.csv" }) {
+        QTest::addRow("questions with %s", option)
+            << QStringList { questions, gift, QLatin1String(option) }
+            << QStringLiteral("%1 goes with --worksheet FILE.pdf, not with --questions")
+                   .arg(QString::fromLatin1(option).section(QLatin1Char('='), 0, 0));
+    }
+    row("questions where the folder goes", { questions, QStringLiteral("plain/q.xml") },
+        "cannot write plain/q.xml: Not a directory");
+    row("questions of an unknown preset", { questions, gift, QStringLiteral("--preset=Octal") },
+        "there is no preset \"Octal\" in HOME/.config/digitrain/config.ini");
+
+    const QString classOption = QStringLiteral("--class");
+    row("class without worksheet", { classOption, QStringLiteral("class.csv") },
+        "--class goes with --worksheet FILE.pdf, which is missing");
+    row("no class list", { worksheet, out, classOption, QString() },
+        "--class needs the name of the class list to read");
+    row("class list missing", { worksheet, out, classOption, QStringLiteral("7b.csv") },
+        "there is no class list 7b.csv");
+    row("class list a folder", { worksheet, out, classOption, QStringLiteral("folder.pdf") },
+        "the class list folder.pdf is not a file");
+    row("class list of no pupil", { worksheet, out, classOption, QStringLiteral("empty.csv") },
+        "the class list names no pupil");
+    row("class of 201", { worksheet, out, classOption, QStringLiteral("crowd.csv") },
+        "the class list names 201 pupils, more than 200");
+    row("class list with lines unread", { worksheet, out, classOption, QStringLiteral("broken.csv") },
+        "line 2 of the class list broken.csv names no pupil: a quote is opened and not closed; nor do lines 4");
+    row("class to standard output", { worksheet, QStringLiteral("-"), classOption, QStringLiteral("class.csv") },
+        "the sheets of a class go to a file, beside the file of their marks, not to standard output");
+    row("a folder where the marks go",
+        { worksheet, QStringLiteral("taken.pdf"), classOption, QStringLiteral("class.csv") },
+        "cannot write taken.pdf: taken-marks.csv stands where the marks go, and is not a file");
+    row("the sheets over the class list",
+        { worksheet, QStringLiteral("class.csv"), classOption, QStringLiteral("./class.csv") },
+        "the sheets or their marks would be written over the class list ./class.csv: name the PDF otherwise");
+    row("the marks over the class list",
+        { worksheet, QStringLiteral("7c.pdf"), classOption, QStringLiteral("7c-marks.csv") },
+        "the sheets or their marks would be written over the class list 7c-marks.csv: name the PDF otherwise");
+    row("class sheets where the folder goes",
+        { worksheet, QStringLiteral("plain/c.pdf"), classOption, QStringLiteral("class.csv") },
+        "cannot write plain/c.pdf: Not a directory");
 }
 
 // One line naming the cause, status 2, and no file.
@@ -677,16 +775,195 @@ void TestCommandLine::decimalSeparatorOfTheSheet()
     QVERIFY2(text.contains(shown) && !text.contains(other), qPrintable(text));
 }
 
+void TestCommandLine::questionsWithoutDisplay_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("GIFT") << QStringLiteral("bank.gift") << QStringList { QStringLiteral("--tasks=12") }
+                          << QStringLiteral("C") << 12 << QStringLiteral("[plain]Write the number ");
+    QTest::newRow("GIFT as .txt") << QStringLiteral("bank.txt") << QStringList() << QStringLiteral("C") << 40
+                                  << QStringLiteral("$CATEGORY: $course$/top/Radixia/Noname · base 2 to base 10");
+    QTest::newRow("Moodle XML, a thousand")
+        << QStringLiteral("bank.xml") << QStringList { QStringLiteral("--tasks=1000") } << QStringLiteral("C") << 1000
+        << QStringLiteral("<question type=\"numerical\">");
+    QTest::newRow("Moodle XML in capitals, a preset")
+        << QStringLiteral("BANK.XML") << QStringList { QStringLiteral("--preset=Hex"), QStringLiteral("--tasks=5") }
+        << QStringLiteral("C") << 5 << QStringLiteral("Hex · base 16 to base 10");
+    QTest::newRow("Czech") << QStringLiteral("bank.gift")
+                           << QStringList { QStringLiteral("--language=cs"), QStringLiteral("--tasks=3") }
+                           << QStringLiteral("C") << 3 << QStringLiteral("[plain]Zapište číslo ");
+    QTest::newRow("Russian from the locale")
+        << QStringLiteral("bank.xml") << QStringList { QStringLiteral("--tasks=3") } << QStringLiteral("ru_RU.UTF-8")
+        << 3 << QStringLiteral("основани");
+    QTest::newRow("settings from options")
+        << QStringLiteral("bank.gift")
+        << QStringList { QStringLiteral("--bases=10,2"), QStringLiteral("--range=0-65535"),
+               QStringLiteral("--signed=twos"), QStringLiteral("--tasks=4") }
+        << QStringLiteral("C") << 4 << QStringLiteral("The numbers are signed, in 16-bit two's complement.");
+}
+
+// A question a task, in the format of the name, in the language asked for.
+void TestCommandLine::questionsWithoutDisplay()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, locale);
+    QFETCH(int, count);
+    QFETCH(QString, text);
+    const Run result = run(QStringList { QStringLiteral("--questions"), file } + arguments, locale);
+    QCOMPARE(result.err, QString());
+    QCOMPARE(result.out, QString());
+    QCOMPARE(result.status, 0);
+    const QString written = QString::fromUtf8(readAll(path(file)));
+    QVERIFY2(written.contains(text), qPrintable(written.left(600)));
+    if (file.endsWith(QLatin1String("xml"), Qt::CaseInsensitive)) {
+        QVERIFY(written.startsWith(QLatin1String("<?xml")));
+        // The category, then the questions.
+        QCOMPARE(written.count(QLatin1String("<question ")), count + 1);
+        QProcess lint;
+        lint.start(QStringLiteral("xmllint"), { QStringLiteral("--noout"), path(file) });
+        QVERIFY(lint.waitForFinished(60000));
+        QCOMPARE(lint.readAllStandardError(), QByteArray());
+        QCOMPARE(lint.exitCode(), 0);
+    } else {
+        QCOMPARE(written.count(QLatin1String("\n// [id:radixia-")), count);
+    }
+}
+
+// The same seed and settings deal the bank's questions as the sheet's tasks, in order.
+void TestCommandLine::questionsDealtAsTheSheet()
+{
+    const QStringList common { QStringLiteral("--preset=Hex"), QStringLiteral("--seed=2026"),
+        QStringLiteral("--tasks=30"), QStringLiteral("--swapped"), QStringLiteral("--range=0-65535") };
+    QCOMPARE(run(QStringList { QStringLiteral("--questions"), QStringLiteral("q.gift") } + common).status, 0);
+    QCOMPARE(run(QStringList { QStringLiteral("--worksheet"), QStringLiteral("s.pdf") } + common).status, 0);
+    const std::map<int, PdfTools::Entry> tasks
+        = PdfTools::entries(PdfTools::pages(PdfTools::layoutText(path(QStringLiteral("s.pdf")))).constFirst());
+    QCOMPARE(tasks.size(), size_t(30));
+    static const QRegularExpression name(
+        QStringLiteral("^::(\\d+) · (\\S+) \\(base 16\\) to base 10::"), QRegularExpression::MultilineOption);
+    auto names = name.globalMatch(QString::fromUtf8(readAll(path(QStringLiteral("q.gift")))));
+    int questions = 0;
+    while (names.hasNext()) {
+        const QRegularExpressionMatch match = names.next();
+        ++questions;
+        QCOMPARE(match.captured(1).toInt(), questions);
+        QCOMPARE(match.captured(2), tasks.at(questions).task);
+    }
+    QCOMPARE(questions, 30);
+    QVERIFY(readAll(path(QStringLiteral("q.gift"))).contains("seed 2026"));
+}
+
+// A sheet for every pupil with the name on it, the key a part a pupil, and the marks beside.
+void TestCommandLine::classSet()
+{
+    const Run result = run({ QStringLiteral("--worksheet"), QStringLiteral("7b.pdf"), QStringLiteral("--class"),
+        QStringLiteral("class.csv"), QStringLiteral("--seed=77"), QStringLiteral("--tasks=12") });
+    QCOMPARE(result.err, QString());
+    QCOMPARE(result.status, 0);
+    const QStringList pages = PdfTools::pages(PdfTools::layoutText(path(QStringLiteral("7b.pdf"))));
+    static const QRegularExpression keyStart(QStringLiteral("^\\s*Key: "));
+    const qsizetype firstKey = std::find_if(pages.cbegin(), pages.cend(), [](const QString &page) {
+        return keyStart.match(page).hasMatch();
+    }) - pages.cbegin();
+    QVERIFY(firstKey > 0 && firstKey < pages.size());
+    const QStringList sheets = parts(pages.mid(0, firstKey), QRegularExpression(QStringLiteral("^\\s*Noname: ")));
+    const QStringList keys = parts(pages.mid(firstKey), keyStart);
+    QCOMPARE(sheets.size(), classNames.size());
+    QCOMPARE(keys.size(), classNames.size());
+
+    const QByteArray marksFile = readAll(path(QStringLiteral("7b-marks.csv")));
+    // The mark that makes a spreadsheet read UTF-8.
+    QVERIFY(marksFile.startsWith("\xEF\xBB\xBFName,ID number,Seed,Tasks,Score\r\n"));
+    const QStringList marks = QString::fromUtf8(marksFile.mid(3)).split(QStringLiteral("\r\n"));
+    static const QRegularExpression seedOf(QStringLiteral("seed (\\d+) · Radixia"));
+    QSet<QString> dealt;
+    for (qsizetype i = 0; i < classNames.size(); ++i) {
+        const QString &sheet = sheets[i];
+        const QString &name = classNames[i];
+        QVERIFY2(sheet.contains(
+                     QRegularExpression(QStringLiteral("Name: +%1 +Date:").arg(QRegularExpression::escape(name)))),
+            qPrintable(sheet.left(300)));
+        const std::map<int, PdfTools::Entry> tasks = PdfTools::entries(sheet);
+        QCOMPARE(tasks.size(), size_t(12));
+        QString taskTexts;
+        for (const auto &task : tasks)
+            taskTexts += task.second.task + QLatin1Char(' ');
+        dealt.insert(taskTexts);
+        // The seed on the sheet heads its key, stands in the marks, and makes the sheet again alone.
+        const QString seed = seedOf.match(sheet.simplified()).captured(1);
+        QVERIFY(!seed.isEmpty());
+        QVERIFY2(keys[i].contains(QStringLiteral("Key: %1 · seed %2").arg(name, seed)), qPrintable(keys[i].left(200)));
+        QVERIFY2(marks.value(i + 1).contains(QStringLiteral(",%1,12,").arg(seed)), qPrintable(marks.value(i + 1)));
+        const QString alone = QStringLiteral("alone%1.pdf").arg(i);
+        QCOMPARE(
+            run({ QStringLiteral("--worksheet"), alone, QStringLiteral("--seed"), seed, QStringLiteral("--tasks=12") })
+                .status,
+            0);
+        const std::map<int, PdfTools::Entry> again
+            = PdfTools::entries(PdfTools::pages(PdfTools::layoutText(path(alone))).constFirst());
+        QVERIFY(again.size() == tasks.size()
+            && std::equal(again.cbegin(), again.cend(), tasks.cbegin(),
+                [](const auto &a, const auto &b) { return a.first == b.first && a.second.task == b.second.task; }));
+    }
+    QCOMPARE(dealt.size(), classNames.size());
+    QCOMPARE(
+        marks.value(1), QStringLiteral("Ann Lee,2024-17,%1,12,").arg(marks.value(1).section(QLatin1Char(','), 2, 2)));
+    QVERIFY(marks.value(2).startsWith(QStringLiteral("\"Novák, Jiří\",2024-18,")));
+    QVERIFY(marks.value(3).startsWith(QStringLiteral("\"Bob \"\"Bobby\"\" Ray\",,")));
+    QVERIFY(marks.value(4).startsWith(QStringLiteral("Анна Петрова,2024-19,")));
+    QCOMPARE(marks.size(), classNames.size() + 2);
+}
+
+// The same class seed makes the same set again; another seed another set.
+void TestCommandLine::classSetAgain()
+{
+    const auto classSet = [this](const QString &file, const QString &seed) {
+        return run({ QStringLiteral("--worksheet"), file, QStringLiteral("--class=class.csv"), QStringLiteral("--seed"),
+                       seed, QStringLiteral("--key=steps"), QStringLiteral("--tasks=8") })
+                   .status
+            == 0;
+    };
+    QVERIFY(classSet(QStringLiteral("a.pdf"), QStringLiteral("5")));
+    QVERIFY(classSet(QStringLiteral("b.pdf"), QStringLiteral("5")));
+    QVERIFY(classSet(QStringLiteral("c.pdf"), QStringLiteral("6")));
+    const QByteArray first = PdfTools::layoutBytes(path(QStringLiteral("a.pdf")));
+    QCOMPARE(PdfTools::layoutBytes(path(QStringLiteral("b.pdf"))), first);
+    QCOMPARE(readAll(path(QStringLiteral("b-marks.csv"))), readAll(path(QStringLiteral("a-marks.csv"))));
+    QVERIFY(PdfTools::layoutBytes(path(QStringLiteral("c.pdf"))) != first);
+    QVERIFY(readAll(path(QStringLiteral("c-marks.csv"))) != readAll(path(QStringLiteral("a-marks.csv"))));
+}
+
+// The one line tells that the sheets are there and the marks are not.
+void TestCommandLine::classMarksFailAfterTheSheets()
+{
+    if (!QFileInfo(QStringLiteral("/proc/version")).isFile())
+        QSKIP("no /proc/version, a file beside which nothing can be written");
+    QVERIFY(QFile::link(QStringLiteral("/proc/version"), path(QStringLiteral("7b-marks.csv"))));
+    const Run result = run({ QStringLiteral("--worksheet"), QStringLiteral("7b.pdf"), QStringLiteral("--class"),
+        QStringLiteral("class.csv") });
+    QCOMPARE(result.status, 2);
+    QVERIFY2(result.err.startsWith(QLatin1String("digitrain: cannot write the marks to 7b-marks.csv: "))
+            && result.err.endsWith(QLatin1String("; the sheets are written to 7b.pdf\n"))
+            && result.err.count(QLatin1Char('\n')) == 1,
+        qPrintable(result.err));
+    QVERIFY(readAll(path(QStringLiteral("7b.pdf"))).startsWith("%PDF-"));
+}
+
 void TestCommandLine::helpAndVersion()
 {
     for (const char *option : { "--help", "-h" }) {
         const Run help = run({ QLatin1String(option) });
         QCOMPARE(help.status, 0);
         QCOMPARE(help.err, QString());
-        for (const char *text :
-            { "--worksheet <FILE.pdf>", "--preset <NAME>", "--bases <SOURCE,DESTINATION>", "--range <MIN-MAX>",
-                "--reversed ", "--swapped ", "--signed <FORM>", "--tasks <N>", "--seed <S>", "--title <TEXT>",
-                "--key <none|answers|steps>", "--paper <a4|letter>", "--language <en|cs|ru>", "--version" })
+        for (const char *text : { "--worksheet <FILE.pdf>", "--preset <NAME>", "--bases <SOURCE,DESTINATION>",
+                 "--range <MIN-MAX>", "--reversed ", "--swapped ", "--signed <FORM>", "--tasks <N>", "--seed <S>",
+                 "--title <TEXT>", "--key <none|answers|steps>", "--paper <a4|letter>", "--language <en|cs|ru>",
+                 "--version", "--questions <FILE.gift|FILE.xml>", "--class <FILE>" })
             QVERIFY2(help.out.contains(QLatin1String(text)), text);
     }
     const Run all = run({ QStringLiteral("--help-all") });

@@ -253,6 +253,25 @@ void TestModalSeam::messageBoxWindows()
                  folder.filePath(QStringLiteral("history.csv")), QStringLiteral("CSV files (*.csv)")),
         QString());
     QVERIFY(notSaving.shown());
+
+    const QString list = folder.filePath(QStringLiteral("7b.csv"));
+    QFile existing(list);
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    ModalAnswer<QFileDialog> opening([&](QFileDialog *dialog) {
+        offered = QStringList { dialog->windowTitle(), QString::number(dialog->acceptMode()),
+            QString::number(dialog->fileMode()), dialog->nameFilters().join(QLatin1Char(';')) }
+                      .join(QLatin1Char('|'));
+        // Taken as offered: the file it starts on.
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    QCOMPARE(
+        MessageBox::getOpenFileName(&parent, QStringLiteral("Class List"), list, QStringLiteral("Class lists (*.csv)")),
+        list);
+    QCOMPARE(offered,
+        QStringLiteral("Class List|%1|%2|Class lists (*.csv)")
+            .arg(int(QFileDialog::AcceptOpen))
+            .arg(int(QFileDialog::ExistingFile)));
     QVERIFY(!QApplication::activeModalWidget());
 }
 

@@ -2,6 +2,7 @@
 #include "correction.h"
 #include "drill.h"
 #include "moodlereader.h"
+#include "pointdrill.h"
 #include "questionbank.h"
 #include "questionfile.h"
 #include "testsupport.h"
@@ -126,8 +127,14 @@ QString questionProblem(const MoodleReader::Question &question, int value, const
             return QStringLiteral("a fraction of %1").arg(answer.fraction);
     }
 
-    // Every writing a pupil types: the padded one and the shortest.
-    const QStringList writings = sameNumberWritings(task, right, settings);
+    // Every writing a pupil types: the padded one and the shortest; with a
+    // point, the exact value and, in floating point, the shortest decimal.
+    const QStringList writings = Drill::pointForm(settings) == PointForm::None
+        ? sameNumberWritings(task, right, settings)
+        : QStringList { right,
+              settings.baseDestination == 10
+                  ? PointDrill::decimalTask(value, PointDrill::readingOf(settings), settings.decimalSeparator)
+                  : QString(right).remove(u'.') };
     for (const QString &writing : { writings.value(0), writings.value(writings.size() - 1) }) {
         const MoodleReader::Answer *answer = answerFor(question, writing);
         if (!answer || answer->fraction != 100)
@@ -280,6 +287,13 @@ void TestQuestionBank::answersAsTheDrillMarksThem_data()
     QTest::newRow("10 to 2, sign and magnitude, digits reversed")
         << withForm(record(10, 2, 100, 255, true), SignedForm::SignAndMagnitude);
     QTest::newRow("8 to 10, sign and magnitude") << withForm(record(8, 10), SignedForm::SignAndMagnitude);
+    QTest::newRow("2 to 10, Q4.4 two's complement")
+        << withPoint(withForm(record(2, 10), SignedForm::TwosComplement), PointForm::FixedPoint);
+    QTest::newRow("10 to 2, Q5.3, digits reversed") << withPoint(record(10, 2, 0, 255, true), PointForm::FixedPoint, 3);
+    QTest::newRow("16 to 10, wide, half precision") << withPoint(record(16, 10, 0, 65535), PointForm::FloatingPoint);
+    QTest::newRow("10 to 16, wide, half precision, bytes exchanged")
+        << withPoint(record(10, 16, 0, 65535, false, true), PointForm::FloatingPoint);
+    QTest::newRow("10 to 2, minifloat") << withPoint(record(10, 2), PointForm::FloatingPoint);
     QTest::newRow("out of every limit") << record(1, 99, -5, 99999, false, true);
 }
 

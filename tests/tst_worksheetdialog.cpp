@@ -11,11 +11,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTest>
 #include <QTranslator>
@@ -68,6 +71,23 @@ private:
     const QByteArray saved;
 };
 
+// A class list as a teacher writes one: quotes for a comma, Cyrillic, a heading.
+const QByteArray classFile
+    = "# 7.B\nAnn Lee,2024-17\n\"Nov\xC3\xA1k, Ji\xC5\x99\xC3\xAD\",2024-18\n"
+      "\xD0\x90\xD0\xBD\xD0\xBD\xD0\xB0 \xD0\x9F\xD0\xB5\xD1\x82\xD1\x80\xD0\xBE\xD0\xB2\xD0\xB0\n";
+
+bool writeAll(const QString &file, const QByteArray &content)
+{
+    QFile out(file);
+    return out.open(QIODevice::WriteOnly) && out.write(content) == content.size();
+}
+
+QByteArray readAll(const QString &file)
+{
+    QFile in(file);
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+}
+
 // A label as a screen reader says it: no mnemonic, no colon.
 QString plain(QString text)
 {
@@ -96,6 +116,17 @@ private slots:
     void savesWhatTheControlsSay();
     void savesThroughTheFileDialog();
     void failedSaveWarnsAndKeepsTheFile();
+    void savesQuestions_data();
+    void savesQuestions();
+    void failedQuestionsWarn_data();
+    void failedQuestionsWarn();
+    void readsClassList_data();
+    void readsClassList();
+    void savesTheClassSet();
+    void classSetNotWrittenWhereTheMarksCannotGo();
+    void classMarksFailAfterTheSheets();
+    void classListNotWrittenOver_data();
+    void classListNotWrittenOver();
     void keyboard();
     void accessibleNames();
     void palettes_data();
@@ -270,6 +301,230 @@ void TestWorksheetDialog::failedSaveWarnsAndKeepsTheFile()
     QCOMPARE(in.readAll(), QByteArray("last week's\n"));
 }
 
+void TestWorksheetDialog::savesQuestions_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("firstLine");
+    QTest::newRow("GIFT") << QStringLiteral("quiz.gift") << QStringLiteral("// Bytes · base 16 to base 2");
+    QTest::newRow("GIFT as text") << QStringLiteral("quiz.txt") << QStringLiteral("// Bytes · base 16 to base 2");
+    QTest::newRow("Moodle XML") << QStringLiteral("quiz.xml") << QStringLiteral("<?xml version=\"1.0\"");
+}
+
+// The file dialog offers both formats; the name's extension chooses one; the
+// questions are the sheet's tasks of the dialog's count and seed.
+void TestWorksheetDialog::savesQuestions()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, firstLine);
+    const auto shown = dialog();
+    child<QSpinBox>(*shown, "tasksSpin")->setValue(7);
+    child<QSpinBox>(*shown, "seedSpin")->setValue(4711);
+    const QString file = scratch().filePath(name);
+    MessageBox::Script script;
+    script.answer(file);
+    child<QPushButton>(*shown, "saveQuestionsButton")->click();
+    QCOMPARE(script.questions, QStringList { QStringLiteral("Save Questions") });
+    QCOMPARE(script.filters,
+        QStringList { QStringLiteral("GIFT files for Moodle (*.gift *.txt);;Moodle XML files (*.xml)") });
+    QVERIFY(script.warnings.isEmpty());
+    const QString written = QString::fromUtf8(readAll(file));
+    QVERIFY2(written.startsWith(firstLine), qPrintable(written.left(200)));
+    QVERIFY(written.contains(QLatin1String("radixia-4711-7")));
+    QVERIFY(!written.contains(QLatin1String("radixia-4711-8")));
+    QCOMPARE(child<QLabel>(*shown, "noteLabel")->text(),
+        QStringLiteral("Saved 7 questions to %1, for Moodle's question bank import.").arg(file));
+}
+
+void TestWorksheetDialog::failedQuestionsWarn_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no format of Moodle's") << QStringLiteral("quiz.pdf") << QStringLiteral(".gift, .txt or .xml");
+    QTest::newRow("a file where the folder goes")
+        << QStringLiteral("plain/quiz.xml") << QStringLiteral("Not a directory");
+}
+
+void TestWorksheetDialog::failedQuestionsWarn()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+    QVERIFY(writeAll(scratch().filePath(QStringLiteral("plain")), "a plain file\n"));
+    const auto shown = dialog();
+    const QString file = scratch().filePath(name);
+    MessageBox::Script script;
+    QVERIFY(!shown->saveQuestionsTo(file));
+    QCOMPARE(script.warnings.size(), 1);
+    QCOMPARE(script.warnings[0].title, QStringLiteral("Save Questions"));
+    QVERIFY2(script.warnings[0].text.contains(file) && script.warnings[0].text.contains(reason),
+        qPrintable(script.warnings[0].text));
+    QVERIFY(!QFile::exists(file));
+    QVERIFY(child<QLabel>(*shown, "noteLabel")->text().isEmpty());
+}
+
+void TestWorksheetDialog::readsClassList_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("pupils");
+    QTest::addColumn<QString>("said");
+
+    QTest::newRow("three pupils") << classFile << 3
+                                  << QStringLiteral("Pupils in LIST: 3, a sheet each, and a CSV file of their marks "
+                                                    "beside the PDF.");
+    QTest::newRow("lines not read")
+        << QByteArray("Ann\n\"Bob, 7\nCyril\nDora,1,2\n") << 2
+        << QStringLiteral("Pupils in LIST: 2, a sheet each, and a CSV file of their marks beside the PDF. Not read, "
+                          "and so without a sheet: line 2: a quote is opened and not closed; line 4: more than a name "
+                          "and an ID number.");
+    QTest::newRow("no pupil") << QByteArray("# to come\n") << 0
+                              << QStringLiteral("The class list LIST cannot be used: the class list names no pupil. "
+                                                "One sheet is saved for everyone.");
+    QTest::newRow("no such file") << QByteArray() << 0
+                                  << QStringLiteral("The class list LIST cannot be used: there is no class list LIST. "
+                                                    "One sheet is saved for everyone.");
+}
+
+// What the dialog says of a class list; one that cannot be used leaves one sheet.
+void TestWorksheetDialog::readsClassList()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, pupils);
+    QFETCH(QString, said);
+    const QString list = scratch().filePath(QStringLiteral("7b.csv"));
+    if (!content.isEmpty())
+        QVERIFY(writeAll(list, content));
+    const auto shown = dialog();
+    // A class read before is let go of for one that cannot be used.
+    const QString earlier = scratch().filePath(QStringLiteral("earlier.csv"));
+    QVERIFY(writeAll(earlier, "Zoe\n"));
+    QVERIFY(shown->readClassList(earlier));
+    MessageBox::Script script;
+    script.answer(list);
+    child<QPushButton>(*shown, "classButton")->click();
+    QCOMPARE(script.questions, QStringList { QStringLiteral("Class List") });
+    QCOMPARE(shown->pupils().size(), pupils);
+    QCOMPARE(child<QLabel>(*shown, "classLabel")->text(), QString(said).replace(QLatin1String("LIST"), list));
+    QCOMPARE(child<QPushButton>(*shown, "withoutClassButton")->isEnabled(), pupils > 0);
+    QVERIFY(script.warnings.isEmpty());
+}
+
+// Save PDF writes a sheet for every pupil and their marks beside it; the seed
+// deals the pupils' sheets, so the same seed makes the same set.
+void TestWorksheetDialog::savesTheClassSet()
+{
+    const QString list = scratch().filePath(QStringLiteral("7b.csv"));
+    QVERIFY(writeAll(list, classFile));
+    const auto shown = dialog();
+    child<QCheckBox>(*shown, "openCheck")->setChecked(false);
+    child<QSpinBox>(*shown, "tasksSpin")->setValue(6);
+    child<QSpinBox>(*shown, "seedSpin")->setValue(1234);
+    QVERIFY(shown->readClassList(list));
+    const QList<ClassList::Pupil> dealt = shown->pupils();
+    QCOMPARE(dealt.size(), 3);
+    QCOMPARE(dealt[1].name, QStringLiteral("Novák, Jiří"));
+    QVERIFY(dealt[0].seed != dealt[1].seed && dealt[1].seed != dealt[2].seed);
+
+    const QString file = scratch().filePath(QStringLiteral("7b.pdf"));
+    const QString marks = scratch().filePath(QStringLiteral("7b-marks.csv"));
+    QVERIFY(shown->saveTo(file));
+    QVERIFY2(child<QLabel>(*shown, "noteLabel")->text().endsWith(QStringLiteral("The marks are in %1.").arg(marks)),
+        qPrintable(child<QLabel>(*shown, "noteLabel")->text()));
+    const QStringList pages = PdfTools::pages(PdfTools::layoutText(file));
+    QCOMPARE(pages.size(), 6);
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY2(pages[i].contains(QRegularExpression(
+                     QStringLiteral("Name: +%1 +Date:").arg(QRegularExpression::escape(dealt[i].name)))),
+            qPrintable(pages[i].left(300)));
+        QVERIFY(pages[i].contains(QStringLiteral("seed %1").arg(dealt[i].seed)));
+        QVERIFY(pages[i + 3].contains(QStringLiteral("Key: %1 · seed %2").arg(dealt[i].name).arg(dealt[i].seed)));
+    }
+    QVERIFY(readAll(marks).contains(QStringLiteral("\"Novák, Jiří\",2024-18,%1,6,\r\n").arg(dealt[1].seed).toUtf8()));
+
+    // Another seed another set; the seed again the same set.
+    child<QSpinBox>(*shown, "seedSpin")->setValue(1235);
+    QVERIFY(shown->pupils()[0].seed != dealt[0].seed);
+    child<QSpinBox>(*shown, "seedSpin")->setValue(1234);
+    const QString again = scratch().filePath(QStringLiteral("again.pdf"));
+    QVERIFY(shown->saveTo(again));
+    QCOMPARE(PdfTools::layoutBytes(again), PdfTools::layoutBytes(file));
+    QCOMPARE(readAll(scratch().filePath(QStringLiteral("again-marks.csv"))), readAll(marks));
+
+    // Without the class, one sheet and no marks.
+    child<QPushButton>(*shown, "withoutClassButton")->click();
+    const QString one = scratch().filePath(QStringLiteral("one.pdf"));
+    QVERIFY(shown->saveTo(one));
+    QCOMPARE(PdfTools::pageCount(one), 2);
+    QVERIFY(!QFile::exists(scratch().filePath(QStringLiteral("one-marks.csv"))));
+    QCOMPARE(child<QLabel>(*shown, "classLabel")->text(), QStringLiteral("No class list: one sheet for everyone."));
+}
+
+// A folder where the marks go: refused before the sheets are written.
+void TestWorksheetDialog::classSetNotWrittenWhereTheMarksCannotGo()
+{
+    const QString list = scratch().filePath(QStringLiteral("7b.csv"));
+    QVERIFY(writeAll(list, classFile));
+    QVERIFY(QDir(scratch().path()).mkdir(QStringLiteral("7b-marks.csv")));
+    const QString file = scratch().filePath(QStringLiteral("7b.pdf"));
+    QVERIFY(writeAll(file, "last week's\n"));
+    const auto shown = dialog();
+    QVERIFY(shown->readClassList(list));
+    MessageBox::Script script;
+    QVERIFY(!shown->saveTo(file));
+    QCOMPARE(script.warnings.size(), 1);
+    QVERIFY2(script.warnings[0].text.contains(QLatin1String("stands where the marks go")),
+        qPrintable(script.warnings[0].text));
+    QCOMPARE(readAll(file), QByteArray("last week's\n"));
+}
+
+// The warning tells that the sheets are saved and their marks are not.
+void TestWorksheetDialog::classMarksFailAfterTheSheets()
+{
+    const QString list = scratch().filePath(QStringLiteral("7b.csv"));
+    QVERIFY(writeAll(list, classFile));
+    const QString marks = scratch().filePath(QStringLiteral("7b-marks.csv"));
+    if (!QFileInfo(QStringLiteral("/proc/version")).isFile())
+        QSKIP("no /proc/version, a file beside which nothing can be written");
+    QVERIFY(QFile::link(QStringLiteral("/proc/version"), marks));
+    const auto shown = dialog();
+    child<QCheckBox>(*shown, "openCheck")->setChecked(false);
+    QVERIFY(shown->readClassList(list));
+    const QString file = scratch().filePath(QStringLiteral("7b.pdf"));
+    MessageBox::Script script;
+    QVERIFY(!shown->saveTo(file));
+    QCOMPARE(script.warnings.size(), 1);
+    QVERIFY2(script.warnings[0].text.startsWith(
+                 QStringLiteral("The sheets are saved to %1, but their marks could not be written to %2: ")
+                     .arg(file, marks)),
+        qPrintable(script.warnings[0].text));
+    QVERIFY(readAll(file).startsWith("%PDF-"));
+    QVERIFY(child<QLabel>(*shown, "noteLabel")->text().isEmpty());
+}
+
+void TestWorksheetDialog::classListNotWrittenOver_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("pdf");
+    QTest::newRow("the sheets") << QStringLiteral("7b.csv") << QStringLiteral("7b.csv");
+    QTest::newRow("the marks") << QStringLiteral("7b-marks.csv") << QStringLiteral("7b.pdf");
+}
+
+// A PDF named after the class list would take its place, or its marks would:
+// refused, and the class list kept.
+void TestWorksheetDialog::classListNotWrittenOver()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, pdf);
+    QVERIFY(writeAll(scratch().filePath(list), classFile));
+    const auto shown = dialog();
+    QVERIFY(shown->readClassList(scratch().filePath(list)));
+    MessageBox::Script script;
+    QVERIFY(!shown->saveTo(scratch().filePath(pdf)));
+    QCOMPARE(script.warnings.size(), 1);
+    QVERIFY2(script.warnings[0].text.contains(QLatin1String("would be written over the class list")),
+        qPrintable(script.warnings[0].text));
+    QCOMPARE(readAll(scratch().filePath(list)), classFile);
+    QCOMPARE(QDir(scratch().path()).entryList(QDir::Files), QStringList { list });
+}
+
 // Tab walks the controls in the order they are read; each label's mnemonic
 // takes the focus to its control; Return saves and Escape closes.
 void TestWorksheetDialog::keyboard()
@@ -279,7 +534,7 @@ void TestWorksheetDialog::keyboard()
     shown->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(shown.get()));
     const char *order[] = { "tasksSpin", "seedSpin", "newSeedButton", "titleEdit", "keyCombo", "paperCombo",
-        "openCheck", "saveButton", "closeButton" };
+        "classButton", "openCheck", "saveQuestionsButton", "saveButton", "closeButton" };
     QCOMPARE(QApplication::focusWidget()->objectName(), QLatin1String(order[0]));
     for (size_t i = 1; i < std::size(order); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -301,6 +556,24 @@ void TestWorksheetDialog::keyboard()
     child<QLineEdit>(*shown, "titleEdit")->setFocus();
     QTest::keyClick(child<QLineEdit>(*shown, "titleEdit"), Qt::Key_Return);
     QCOMPARE(script.questions, QStringList { QStringLiteral("Save Worksheet") });
+    // The class list and the questions by their mnemonics; Without Class once there is a class to go without.
+    const QString list = scratch().filePath(QStringLiteral("7b.csv"));
+    QVERIFY(writeAll(list, classFile));
+    script.answer(list);
+    // A button's mnemonic presses it and lets it go on the next turns of the event loop.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::AltModifier);
+    QTRY_COMPARE(script.questions.size(), 2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::AltModifier);
+    QTRY_COMPARE(script.questions.size(), 3);
+    QCOMPARE(script.questions,
+        (QStringList {
+            QStringLiteral("Save Worksheet"), QStringLiteral("Class List"), QStringLiteral("Save Questions") }));
+    QCOMPARE(shown->pupils().size(), 3);
+    child<QPushButton>(*shown, "classButton")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QLatin1String("withoutClassButton"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::AltModifier);
+    QTRY_VERIFY(shown->pupils().isEmpty());
     QVERIFY(shown->isVisible());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!shown->isVisible());
@@ -332,7 +605,8 @@ void TestWorksheetDialog::accessibleNames()
         if (!qobject_cast<QComboBox *>(control))
             QCOMPARE(accessible->text(QAccessible::Name), plain(caption->text()));
     }
-    for (const char *name : { "newSeedButton", "saveButton", "closeButton", "openCheck" }) {
+    for (const char *name : { "newSeedButton", "classButton", "withoutClassButton", "saveQuestionsButton", "saveButton",
+             "closeButton", "openCheck" }) {
         QAbstractButton *control = shown->findChild<QAbstractButton *>(QLatin1String(name));
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
         QVERIFY(accessible);
@@ -406,6 +680,10 @@ void TestWorksheetDialog::translated()
     expect(child<QPushButton>(*shown, "newSeedButton")->text(), "&New Seed");
     expect(child<QPushButton>(*shown, "saveButton")->text(), "&Save PDF...");
     expect(child<QPushButton>(*shown, "closeButton")->text(), "Close");
+    expect(child<QPushButton>(*shown, "saveQuestionsButton")->text(), "Save &Questions...");
+    expect(child<QPushButton>(*shown, "classButton")->text(), "C&lass List...");
+    expect(child<QPushButton>(*shown, "withoutClassButton")->text(), "&Without Class");
+    expect(child<QLabel>(*shown, "classLabel")->text(), "No class list: one sheet for everyone.");
     expect(child<QCheckBox>(*shown, "openCheck")->text(), "&Open in the PDF viewer after saving, to print it");
     const auto *key = child<QComboBox>(*shown, "keyCombo");
     expect(key->itemText(0), "None");

@@ -30,10 +30,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Radixia, a drill for converting whole numbers between bases 2 to 36. Without options it opens its window; with --worksheet it writes a worksheet of tasks and its key as PDF, and needs no display.</source>
-        <translation>Radixia, cvičení v převodu celých čísel mezi soustavami o základech 2 až 36. Bez voleb otevře své okno; s volbou --worksheet zapíše pracovní list s úlohami a jeho klíč jako PDF a nepotřebuje k tomu displej.</translation>
-    </message>
-    <message>
         <source>Write a worksheet to this PDF file, or to standard output for -.</source>
         <translation>Zapsat pracovní list do tohoto souboru PDF, nebo pro - na standardní výstup.</translation>
     </message>
@@ -60,10 +56,6 @@
     <message>
         <source>The signed form of the numbers of base 10: unsigned, twos (two&apos;s complement), ones (one&apos;s complement) or sign-magnitude, 8 bits wide up to 255 and 16 above.</source>
         <translation>Forma čísel o základu 10 se znaménkem: unsigned (bez znaménka), twos (doplňkový kód), ones (inverzní kód) nebo sign-magnitude (přímý kód), 8 bitů široká do 255 a 16 nad tím.</translation>
-    </message>
-    <message>
-        <source>The number of tasks, %1 to %2 (default %3).</source>
-        <translation>Počet úloh, %1 až %2 (výchozí %3).</translation>
     </message>
     <message>
         <source>The seed that deals the tasks, 0 to %1 (default: a new one, printed on the sheet).</source>
@@ -180,6 +172,66 @@
     <message>
         <source>The bits after the point in fixed point, 1 to the width less one (default 4).</source>
         <translation>Bity za řádovou čárkou v pevné řádové čárce, 1 až šířka bez jednoho (výchozí 4).</translation>
+    </message>
+    <message>
+        <source>Radixia, a drill for converting whole numbers between bases 2 to 36. Without options it opens its window; with --worksheet it writes a worksheet of tasks and its key as PDF, with --questions the tasks as quiz questions for Moodle, and needs no display.</source>
+        <translation>Radixia, cvičení v převodu celých čísel mezi soustavami o základech 2 až 36. Bez voleb otevře své okno; s volbou --worksheet zapíše pracovní list s úlohami a jeho klíč jako PDF, s volbou --questions úlohy jako testové otázky pro Moodle, a nepotřebuje k tomu displej.</translation>
+    </message>
+    <message>
+        <source>Write the tasks as quiz questions for Moodle to this file: GIFT for a name ending in .gift or .txt, Moodle XML for .xml.</source>
+        <translation>Zapsat úlohy jako testové otázky pro Moodle do tohoto souboru: GIFT pro název končící na .gift nebo .txt, Moodle XML pro .xml.</translation>
+    </message>
+    <message>
+        <source>With --worksheet, a sheet for every pupil of this class list, one pupil a line: a name, and optionally a comma and an ID number. The marks go beside the PDF, in a CSV file of its name with %1 in place of .pdf.</source>
+        <translation>S volbou --worksheet list pro každého žáka z tohoto seznamu třídy, jeden žák na řádek: jméno a případně čárka a ID číslo. Známky se zapíší vedle PDF do souboru CSV s jeho názvem, v němž je místo .pdf %1.</translation>
+    </message>
+    <message>
+        <source>The number of tasks, %1 to %2, or to %3 questions (default %4).</source>
+        <translation>Počet úloh, %1 až %2, nebo až %3 otázek (výchozí %4).</translation>
+    </message>
+    <message>
+        <source>--worksheet and --questions each write a file of their own: give one of them</source>
+        <translation>--worksheet i --questions zapisují každá svůj soubor: zadejte jen jednu z nich</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --worksheet FILE.pdf, not with --questions</source>
+        <translation>--%1 patří k volbě --worksheet SOUBOR.pdf, ne k --questions</translation>
+    </message>
+    <message>
+        <source>%1 goes with --worksheet FILE.pdf or --questions FILE, and neither is given</source>
+        <translation>%1 patří k volbě --worksheet SOUBOR.pdf nebo --questions SOUBOR a žádná z nich není zadána</translation>
+    </message>
+    <message>
+        <source>--questions needs the name of the file to write</source>
+        <translation>--questions potřebuje název souboru, který má zapsat</translation>
+    </message>
+    <message>
+        <source>--questions writes GIFT to a file named .gift or .txt, or Moodle XML to one named .xml, not &quot;%1&quot;</source>
+        <translation>--questions zapisuje GIFT do souboru s příponou .gift nebo .txt, nebo Moodle XML do souboru s příponou .xml, ne „%1“</translation>
+    </message>
+    <message>
+        <source>--class needs the name of the class list to read</source>
+        <translation>--class potřebuje název seznamu třídy, který má přečíst</translation>
+    </message>
+    <message>
+        <source>line %1 of the class list %2 names no pupil: %3</source>
+        <translation>řádek %1 seznamu třídy %2 neuvádí žádného žáka: %3</translation>
+    </message>
+    <message>
+        <source>; nor do lines %1</source>
+        <translation>; ani řádky %1</translation>
+    </message>
+    <message>
+        <source>the sheets of a class go to a file, beside the file of their marks, not to standard output</source>
+        <translation>listy třídy se zapisují do souboru vedle souboru se známkami, ne na standardní výstup</translation>
+    </message>
+    <message>
+        <source>the sheets or their marks would be written over the class list %1: name the PDF otherwise</source>
+        <translation>listy nebo jejich známky by přepsaly seznam třídy %1: pojmenujte PDF jinak</translation>
+    </message>
+    <message>
+        <source>cannot write the marks to %1: %2; the sheets are written to %3</source>
+        <translation>známky nelze zapsat do %1: %2; listy jsou zapsané v %3</translation>
     </message>
 </context>
 <context>
@@ -1236,6 +1288,78 @@ Cvičení pokračuje jako obvykle, ale kola se zatím neukládají. Nic z toho, 
         <source>No PDF viewer could be started; open the file to print it.</source>
         <translation>Prohlížeč PDF se nepodařilo spustit; otevřete soubor a vytiskněte ho.</translation>
     </message>
+    <message>
+        <source>C&amp;lass List...</source>
+        <translation>Seznam &amp;třídy...</translation>
+    </message>
+    <message>
+        <source>&amp;Without Class</source>
+        <translation>&amp;Bez třídy</translation>
+    </message>
+    <message>
+        <source>No class list: one sheet for everyone.</source>
+        <translation>Bez seznamu třídy: jeden list pro všechny.</translation>
+    </message>
+    <message>
+        <source>Save &amp;Questions...</source>
+        <translation>Uložit otá&amp;zky...</translation>
+    </message>
+    <message>
+        <source>questions</source>
+        <translation>otazky</translation>
+    </message>
+    <message>
+        <source>Save Questions</source>
+        <translation>Uložit otázky</translation>
+    </message>
+    <message>
+        <source>GIFT files for Moodle (*.gift *.txt);;Moodle XML files (*.xml)</source>
+        <translation>Soubory GIFT pro Moodle (*.gift *.txt);;Soubory Moodle XML (*.xml)</translation>
+    </message>
+    <message>
+        <source>Class List</source>
+        <translation>Seznam třídy</translation>
+    </message>
+    <message>
+        <source>Class lists (*.csv *.txt);;All files (*)</source>
+        <translation>Seznamy tříd (*.csv *.txt);;Všechny soubory (*)</translation>
+    </message>
+    <message>
+        <source>The class list %1 cannot be used: %2. One sheet is saved for everyone.</source>
+        <translation>Seznam třídy %1 nelze použít: %2. Uloží se jeden list pro všechny.</translation>
+    </message>
+    <message>
+        <source>Pupils in %1: %2, a sheet each, and a CSV file of their marks beside the PDF.</source>
+        <translation>Žáci v %1: %2, každý se svým listem, a vedle PDF soubor CSV pro jejich známky.</translation>
+    </message>
+    <message>
+        <source>The sheets or their marks would be written over the class list %1. Nothing has been written; save the PDF under another name.</source>
+        <translation>Listy nebo jejich známky by přepsaly seznam třídy %1. Nic se nezapsalo; uložte PDF pod jiným názvem.</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>řádek %1: %2</translation>
+    </message>
+    <message>
+        <source>Not read, and so without a sheet: %1.</source>
+        <translation>Nepřečteno, a proto bez listu: %1.</translation>
+    </message>
+    <message>
+        <source>The sheets are saved to %1, but their marks could not be written to %2: %3.</source>
+        <translation>Listy jsou uložené v %1, ale jejich známky se nepodařilo zapsat do %2: %3.</translation>
+    </message>
+    <message>
+        <source>The marks are in %1.</source>
+        <translation>Známky jsou v %1.</translation>
+    </message>
+    <message>
+        <source>The questions could not be written to %1: %2. Nothing has been changed there.</source>
+        <translation>Otázky se nepodařilo zapsat do %1: %2. Nic se tam nezměnilo.</translation>
+    </message>
+    <message>
+        <source>Saved %1 questions to %2, for Moodle&apos;s question bank import.</source>
+        <translation>Otázek uloženo do %2: %1, k importu do banky úloh Moodlu.</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetPdf</name>
@@ -1274,6 +1398,14 @@ Cvičení pokračuje jako obvykle, ale kola se zatím neukládají. Nic z toho, 
     <message>
         <source>it is not a regular file</source>
         <translation>není to obyčejný soubor</translation>
+    </message>
+    <message>
+        <source>Key: %1 · seed %2</source>
+        <translation>Klíč: %1 · číslo varianty %2</translation>
+    </message>
+    <message>
+        <source>%1 stands where the marks go, and is not a file</source>
+        <translation>na místě souboru se známkami je %1, a to není soubor</translation>
     </message>
 </context>
 <context>

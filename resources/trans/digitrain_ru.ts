@@ -30,10 +30,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Radixia, a drill for converting whole numbers between bases 2 to 36. Without options it opens its window; with --worksheet it writes a worksheet of tasks and its key as PDF, and needs no display.</source>
-        <translation>Radixia — тренажёр перевода целых чисел между системами счисления с основаниями от 2 до 36. Без параметров открывает своё окно; с параметром --worksheet записывает в PDF рабочий лист с задачами и ключ к нему, и дисплей для этого не нужен.</translation>
-    </message>
-    <message>
         <source>Write a worksheet to this PDF file, or to standard output for -.</source>
         <translation>Записать рабочий лист в этот файл PDF, а для - — в стандартный вывод.</translation>
     </message>
@@ -60,10 +56,6 @@
     <message>
         <source>The signed form of the numbers of base 10: unsigned, twos (two&apos;s complement), ones (one&apos;s complement) or sign-magnitude, 8 bits wide up to 255 and 16 above.</source>
         <translation>Форма чисел со знаком с основанием 10: unsigned (без знака), twos (дополнительный код), ones (обратный код) или sign-magnitude (прямой код), шириной 8 бит до 255 и 16 бит выше.</translation>
-    </message>
-    <message>
-        <source>The number of tasks, %1 to %2 (default %3).</source>
-        <translation>Число задач, от %1 до %2 (по умолчанию %3).</translation>
     </message>
     <message>
         <source>The seed that deals the tasks, 0 to %1 (default: a new one, printed on the sheet).</source>
@@ -180,6 +172,66 @@
     <message>
         <source>The bits after the point in fixed point, 1 to the width less one (default 4).</source>
         <translation>Биты после точки при фиксированной точке, от 1 до ширины без одного (по умолчанию 4).</translation>
+    </message>
+    <message>
+        <source>Radixia, a drill for converting whole numbers between bases 2 to 36. Without options it opens its window; with --worksheet it writes a worksheet of tasks and its key as PDF, with --questions the tasks as quiz questions for Moodle, and needs no display.</source>
+        <translation>Radixia — тренажёр перевода целых чисел между системами счисления с основаниями от 2 до 36. Без параметров открывает своё окно; с параметром --worksheet записывает в PDF рабочий лист с задачами и ключ к нему, с параметром --questions — задачи как тестовые вопросы для Moodle, и дисплей для этого не нужен.</translation>
+    </message>
+    <message>
+        <source>Write the tasks as quiz questions for Moodle to this file: GIFT for a name ending in .gift or .txt, Moodle XML for .xml.</source>
+        <translation>Записать задачи как тестовые вопросы для Moodle в этот файл: GIFT для имени с окончанием .gift или .txt, Moodle XML для .xml.</translation>
+    </message>
+    <message>
+        <source>With --worksheet, a sheet for every pupil of this class list, one pupil a line: a name, and optionally a comma and an ID number. The marks go beside the PDF, in a CSV file of its name with %1 in place of .pdf.</source>
+        <translation>Вместе с --worksheet — лист для каждого ученика из этого списка класса, по ученику в строке: имя и, если нужно, запятая и идентификационный номер. Оценки записываются рядом с PDF в файл CSV с его именем, где вместо .pdf стоит %1.</translation>
+    </message>
+    <message>
+        <source>The number of tasks, %1 to %2, or to %3 questions (default %4).</source>
+        <translation>Число задач, от %1 до %2, или до %3 вопросов (по умолчанию %4).</translation>
+    </message>
+    <message>
+        <source>--worksheet and --questions each write a file of their own: give one of them</source>
+        <translation>--worksheet и --questions записывают каждый свой файл: укажите только один из них</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --worksheet FILE.pdf, not with --questions</source>
+        <translation>--%1 задаётся вместе с --worksheet ФАЙЛ.pdf, а не с --questions</translation>
+    </message>
+    <message>
+        <source>%1 goes with --worksheet FILE.pdf or --questions FILE, and neither is given</source>
+        <translation>%1 задаётся вместе с --worksheet ФАЙЛ.pdf или --questions ФАЙЛ, а нет ни того, ни другого</translation>
+    </message>
+    <message>
+        <source>--questions needs the name of the file to write</source>
+        <translation>для --questions нужно имя записываемого файла</translation>
+    </message>
+    <message>
+        <source>--questions writes GIFT to a file named .gift or .txt, or Moodle XML to one named .xml, not &quot;%1&quot;</source>
+        <translation>--questions записывает GIFT в файл с расширением .gift или .txt, а Moodle XML — в файл с расширением .xml, а не «%1»</translation>
+    </message>
+    <message>
+        <source>--class needs the name of the class list to read</source>
+        <translation>для --class нужно имя читаемого списка класса</translation>
+    </message>
+    <message>
+        <source>line %1 of the class list %2 names no pupil: %3</source>
+        <translation>строка %1 списка класса %2 не называет ученика: %3</translation>
+    </message>
+    <message>
+        <source>; nor do lines %1</source>
+        <translation>; как и строки %1</translation>
+    </message>
+    <message>
+        <source>the sheets of a class go to a file, beside the file of their marks, not to standard output</source>
+        <translation>листы класса записываются в файл рядом с файлом оценок, а не в стандартный вывод</translation>
+    </message>
+    <message>
+        <source>the sheets or their marks would be written over the class list %1: name the PDF otherwise</source>
+        <translation>листы или их оценки записались бы поверх списка класса %1: назовите PDF иначе</translation>
+    </message>
+    <message>
+        <source>cannot write the marks to %1: %2; the sheets are written to %3</source>
+        <translation>не удаётся записать оценки в %1: %2; листы записаны в %3</translation>
     </message>
 </context>
 <context>
@@ -1236,6 +1288,78 @@ The drill goes on as usual, but rounds are not kept while this lasts. Nothing th
         <source>No PDF viewer could be started; open the file to print it.</source>
         <translation>Не удалось запустить просмотрщик PDF; откройте файл, чтобы напечатать его.</translation>
     </message>
+    <message>
+        <source>C&amp;lass List...</source>
+        <translation>Список к&amp;ласса...</translation>
+    </message>
+    <message>
+        <source>&amp;Without Class</source>
+        <translation>Б&amp;ез класса</translation>
+    </message>
+    <message>
+        <source>No class list: one sheet for everyone.</source>
+        <translation>Без списка класса: один лист для всех.</translation>
+    </message>
+    <message>
+        <source>Save &amp;Questions...</source>
+        <translation>Сохранить воп&amp;росы...</translation>
+    </message>
+    <message>
+        <source>questions</source>
+        <translation>вопросы</translation>
+    </message>
+    <message>
+        <source>Save Questions</source>
+        <translation>Сохранить вопросы</translation>
+    </message>
+    <message>
+        <source>GIFT files for Moodle (*.gift *.txt);;Moodle XML files (*.xml)</source>
+        <translation>Файлы GIFT для Moodle (*.gift *.txt);;Файлы Moodle XML (*.xml)</translation>
+    </message>
+    <message>
+        <source>Class List</source>
+        <translation>Список класса</translation>
+    </message>
+    <message>
+        <source>Class lists (*.csv *.txt);;All files (*)</source>
+        <translation>Списки классов (*.csv *.txt);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>The class list %1 cannot be used: %2. One sheet is saved for everyone.</source>
+        <translation>Список класса %1 нельзя использовать: %2. Сохраняется один лист для всех.</translation>
+    </message>
+    <message>
+        <source>Pupils in %1: %2, a sheet each, and a CSV file of their marks beside the PDF.</source>
+        <translation>Учеников в %1: %2, у каждого свой лист, а рядом с PDF — файл CSV для их оценок.</translation>
+    </message>
+    <message>
+        <source>The sheets or their marks would be written over the class list %1. Nothing has been written; save the PDF under another name.</source>
+        <translation>Листы или их оценки записались бы поверх списка класса %1. Ничего не записано; сохраните PDF под другим именем.</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>строка %1: %2</translation>
+    </message>
+    <message>
+        <source>Not read, and so without a sheet: %1.</source>
+        <translation>Не прочитано, поэтому без листа: %1.</translation>
+    </message>
+    <message>
+        <source>The sheets are saved to %1, but their marks could not be written to %2: %3.</source>
+        <translation>Листы сохранены в %1, но их оценки не удалось записать в %2: %3.</translation>
+    </message>
+    <message>
+        <source>The marks are in %1.</source>
+        <translation>Оценки — в %1.</translation>
+    </message>
+    <message>
+        <source>The questions could not be written to %1: %2. Nothing has been changed there.</source>
+        <translation>Не удалось записать вопросы в %1: %2. Там ничего не изменилось.</translation>
+    </message>
+    <message>
+        <source>Saved %1 questions to %2, for Moodle&apos;s question bank import.</source>
+        <translation>Сохранено вопросов в %2: %1, для импорта в банк вопросов Moodle.</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetPdf</name>
@@ -1274,6 +1398,14 @@ The drill goes on as usual, but rounds are not kept while this lasts. Nothing th
     <message>
         <source>it is not a regular file</source>
         <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <source>Key: %1 · seed %2</source>
+        <translation>Ключ: %1 · вариант %2</translation>
+    </message>
+    <message>
+        <source>%1 stands where the marks go, and is not a file</source>
+        <translation>на месте файла оценок находится %1, и это не файл</translation>
     </message>
 </context>
 <context>

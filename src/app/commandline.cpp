@@ -4,9 +4,11 @@
 #include "basedirectories.h"
 #include "catalogs.h"
 #include "checkedfile.h"
+#include "classlist.h"
 #include "drill.h"
 #include "pointdrill.h"
 #include "presetstore.h"
+#include "questionfile.h"
 #include "radixiaversion.h"
 #include "savedfile.h"
 #include "settingsinforce.h"
@@ -46,6 +48,28 @@ QString readFile(const QString &value, Request &request)
     if (value.isEmpty())
         return CommandLine::tr("--worksheet needs the name of the PDF file to write");
     request.file = value;
+    return QString();
+}
+
+QString readQuestions(const QString &value, Request &request)
+{
+    if (value.isEmpty())
+        return CommandLine::tr("--questions needs the name of the file to write");
+    if (!QuestionFile::formatFor(value)) {
+        return CommandLine::tr("--questions writes GIFT to a file named .gift or .txt, or Moodle XML to one "
+                               "named .xml, not \"%1\"")
+            .arg(value);
+    }
+    request.output = CommandLine::Output::Questions;
+    request.file = value;
+    return QString();
+}
+
+QString readClass(const QString &value, Request &request)
+{
+    if (value.isEmpty())
+        return CommandLine::tr("--class needs the name of the class list to read");
+    request.classFile = value;
     return QString();
 }
 
@@ -156,11 +180,14 @@ QString readFractionBits(const QString &value, Request &request)
 
 QString readTasks(const QString &value, Request &request)
 {
-    const std::optional<int> count = decimal(value.trimmed(), Worksheet::minTasks, Worksheet::maxTasks);
+    // A bank holds more questions than a sheet has room for tasks.
+    const int most
+        = request.output == CommandLine::Output::Questions ? QuestionBank::maxQuestions : Worksheet::maxTasks;
+    const std::optional<int> count = decimal(value.trimmed(), Worksheet::minTasks, most);
     if (!count) {
         return CommandLine::tr("--tasks takes a whole number from %1 to %2, not \"%3\"")
             .arg(Worksheet::minTasks)
-            .arg(Worksheet::maxTasks)
+            .arg(most)
             .arg(value.trimmed());
     }
     request.sheet.taskCount = *count;
@@ -222,10 +249,13 @@ QString readLanguage(const QString &value, Request &request)
     return QString();
 }
 
-// In the order that the help lists them and that their values are checked.
+// In the order that the help lists them and that their values are checked:
+// what is written comes first, as the limit of --tasks depends on it.
 // Only names: the window's start looks here for options of its own.
 constexpr SheetOption sheetOptions[] = {
     { "worksheet", "FILE.pdf", readFile },
+    { "questions", "FILE.gift|FILE.xml", readQuestions },
+    { "class", "FILE", readClass },
     { "preset", "NAME", readPreset },
     { "bases", "SOURCE,DESTINATION", readBases },
     { "range", "MIN-MAX", readRange },
@@ -247,6 +277,12 @@ QStringList optionDescriptions()
 {
     return {
         CommandLine::tr("Write a worksheet to this PDF file, or to standard output for -."),
+        CommandLine::tr("Write the tasks as quiz questions for Moodle to this file: GIFT for a name ending in "
+                        ".gift or .txt, Moodle XML for .xml."),
+        CommandLine::tr("With --worksheet, a sheet for every pupil of this class list, one pupil a line: a "
+                        "name, and optionally a comma and an ID number. The marks go beside the PDF, in a CSV "
+                        "file of its name with %1 in place of .pdf.")
+            .arg(QStringLiteral("-marks.csv")),
         CommandLine::tr("Deal the tasks from this preset instead of the start-up settings, which are named %1.")
             .arg(defaultPresetName()),
         CommandLine::tr("The bases of the tasks and of their answers, 2 to 36."),
@@ -258,9 +294,10 @@ QStringList optionDescriptions()
         CommandLine::tr("How base 10 reads the patterns of base 2 or 16: as whole numbers (none), in fixed point, "
                         "or in floating point (IEEE 754 half precision above 255, an 8-bit minifloat up to it)."),
         CommandLine::tr("The bits after the point in fixed point, 1 to the width less one (default 4)."),
-        CommandLine::tr("The number of tasks, %1 to %2 (default %3).")
+        CommandLine::tr("The number of tasks, %1 to %2, or to %3 questions (default %4).")
             .arg(Worksheet::minTasks)
             .arg(Worksheet::maxTasks)
+            .arg(QuestionBank::maxQuestions)
             .arg(Worksheet::defaultTasks),
         CommandLine::tr("The seed that deals the tasks, 0 to %1 (default: a new one, printed on the sheet).")
             .arg(Worksheet::maxSeed),
@@ -284,7 +321,8 @@ void addOptions(QCommandLineParser &parser)
 {
     parser.setApplicationDescription(CommandLine::tr(
         "Radixia, a drill for converting whole numbers between bases 2 to 36. Without options it opens its "
-        "window; with --worksheet it writes a worksheet of tasks and its key as PDF, and needs no display."));
+        "window; with --worksheet it writes a worksheet of tasks and its key as PDF, with --questions the "
+        "tasks as quiz questions for Moodle, and needs no display."));
     // "-worksheet" is the option, not eight options of one letter.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
@@ -298,6 +336,16 @@ void addOptions(QCommandLineParser &parser)
     }
 }
 
+// The options of a printed sheet, which a question bank has no use for.
+bool sheetOnly(const QString &name)
+{
+    for (const char *option : { "class", "title", "key", "paper" }) {
+        if (name == QLatin1String(option))
+            return true;
+    }
+    return false;
+}
+
 // What is wrong with the options before their values are read.
 QString misplaced(const QCommandLineParser &parser)
 {
@@ -308,8 +356,19 @@ QString misplaced(const QCommandLineParser &parser)
     }
     if (!parser.positionalArguments().isEmpty())
         return CommandLine::tr("unexpected argument \"%1\"").arg(parser.positionalArguments().constFirst());
-    if (!parser.isSet(QStringLiteral("worksheet")) && !named.isEmpty())
-        return CommandLine::tr("%1 goes with --worksheet FILE.pdf, which is missing")
+    const bool worksheet = parser.isSet(QStringLiteral("worksheet"));
+    const bool questions = parser.isSet(QStringLiteral("questions"));
+    if (worksheet && questions)
+        return CommandLine::tr("--worksheet and --questions each write a file of their own: give one of them");
+    for (const QString &name : named) {
+        if (!worksheet && sheetOnly(name)) {
+            return questions ? CommandLine::tr("--%1 goes with --worksheet FILE.pdf, not with --questions").arg(name)
+                             : CommandLine::tr("%1 goes with --worksheet FILE.pdf, which is missing")
+                                   .arg(QStringLiteral("--") + name);
+        }
+    }
+    if (!worksheet && !questions && !named.isEmpty())
+        return CommandLine::tr("%1 goes with --worksheet FILE.pdf or --questions FILE, and neither is given")
             .arg(QStringLiteral("--") + named.constFirst());
     return QString();
 }
@@ -451,13 +510,83 @@ QString writeToStandardOutput(const QByteArray &pdf)
     return QString();
 }
 
-// Loads the settings and writes the sheet in its language; an empty text when it was written.
+// The questions in the sheet's language, what is said about the file in the system's.
+QString writeQuestions(const Request &request, Language &language)
+{
+    const QString said = language.code();
+    language.use(request.language);
+    const QByteArray bytes
+        = QuestionFile::inFormat(QuestionBank::of(request.sheet), *QuestionFile::formatFor(request.file));
+    language.use(said);
+    const WorksheetPdf::Saved saved = WorksheetPdf::write(bytes, request.file);
+    if (!saved.written)
+        return CommandLine::tr("cannot write %1: %2").arg(QDir::toNativeSeparators(request.file), saved.reason);
+    return QString();
+}
+
+// Why the class list is not to be used: unreadable, no pupil or too many,
+// or a line that names no pupil, whose pupil would go without a sheet.
+QString classListProblem(const ClassList &list, const QString &file)
+{
+    if (!list.usable())
+        return list.error;
+    if (list.problems.isEmpty())
+        return QString();
+    const ClassList::Problem &first = list.problems.constFirst();
+    QString problem = CommandLine::tr("line %1 of the class list %2 names no pupil: %3")
+                          .arg(first.line)
+                          .arg(QDir::toNativeSeparators(file), first.reason);
+    if (list.problems.size() > 1) {
+        QStringList lines;
+        for (const ClassList::Problem &other : list.problems.mid(1))
+            lines.append(QString::number(other.line));
+        problem += CommandLine::tr("; nor do lines %1").arg(lines.join(QStringLiteral(", ")));
+    }
+    return problem;
+}
+
+// A sheet for every pupil in the sheet's language, and their marks beside it.
+QString writeClass(const Request &request, Language &language)
+{
+    if (request.file == QLatin1String(CommandLine::standardOutput))
+        return CommandLine::tr("the sheets of a class go to a file, beside the file of their marks, not to "
+                               "standard output");
+    const ClassList list = ClassList::read(request.classFile, request.sheet.seed);
+    const QString unusable = classListProblem(list, request.classFile);
+    if (!unusable.isEmpty())
+        return unusable;
+    if (ClassList::writtenOver(request.classFile, request.file)) {
+        return CommandLine::tr("the sheets or their marks would be written over the class list %1: name the PDF "
+                               "otherwise")
+            .arg(QDir::toNativeSeparators(request.classFile));
+    }
+    const QString said = language.code();
+    language.use(request.language);
+    const QByteArray pdf = WorksheetPdf::render(request.sheet, list.pupils);
+    language.use(said);
+    const WorksheetPdf::Saved saved
+        = WorksheetPdf::writeClass(pdf, ClassList::marksCsv(list.pupils, request.sheet.taskCount), request.file);
+    if (!saved.marksUnwritten.isEmpty()) {
+        return CommandLine::tr("cannot write the marks to %1: %2; the sheets are written to %3")
+            .arg(QDir::toNativeSeparators(saved.marksUnwritten), saved.reason, QDir::toNativeSeparators(request.file));
+    }
+    if (!saved.written)
+        return CommandLine::tr("cannot write %1: %2").arg(QDir::toNativeSeparators(request.file), saved.reason);
+    return QString();
+}
+
+// Loads the settings and writes the sheet or the questions in the sheet's
+// language; an empty text when it was written.
 QString writeSheet(Request request, Language &language)
 {
     const QString unsettled = settingsOfSheet(request, request.sheet);
     if (!unsettled.isEmpty())
         return unsettled;
     request.sheet.settings.decimalSeparator = PointDrill::decimalSeparatorOf(request.language);
+    if (request.output == CommandLine::Output::Questions)
+        return writeQuestions(request, language);
+    if (!request.classFile.isEmpty())
+        return writeClass(request, language);
     // The sheet in its language, what is said about it in the system's.
     const QString said = language.code();
     language.use(request.language);

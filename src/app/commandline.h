@@ -13,7 +13,8 @@
 #include <variant>
 
 // What the program does from the command line without a window, and so
-// without a display: write a worksheet, say how it is used, say its version.
+// without a display: write a worksheet, a sheet for every pupil of a class or
+// a question bank, say how it is used, say its version.
 class CommandLine
 {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
@@ -46,10 +47,17 @@ public:
         DrillSettings over(DrillSettings settings) const;
     };
 
-    // A worksheet to write; the preset, if any, is loaded when it is written.
+    // What a run writes: a worksheet as PDF, or its tasks as a question bank.
+    enum class Output { Worksheet, Questions };
+
+    // A worksheet or question bank to write; the preset and the class list,
+    // if any, are read when it is written.
     struct Request
     {
+        Output output = Output::Worksheet;
         QString file;
+        // A class list, for a sheet each; empty for one sheet.
+        QString classFile;
         // Empty for the start-up settings.
         QString preset;
         GivenSettings given;

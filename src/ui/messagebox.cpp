@@ -52,6 +52,17 @@ QString MessageBox::getSaveFileName(
     return QFileDialog::getSaveFileName(parent, caption, startFile, filter);
 }
 
+QString MessageBox::getOpenFileName(
+    QWidget *parent, const QString &caption, const QString &startDirectory, const QString &filter)
+{
+    if (Script *answering = script()) {
+        answering->questions.append(caption);
+        answering->filters.append(filter);
+        return answering->next().value_or(QString());
+    }
+    return QFileDialog::getOpenFileName(parent, caption, startDirectory, filter);
+}
+
 MessageBox::Script::Script()
     : previous(script())
 {

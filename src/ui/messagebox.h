@@ -24,6 +24,9 @@ public:
     // The file the user chose to write; empty when cancelled.
     static QString getSaveFileName(
         QWidget *parent, const QString &caption, const QString &startFile, const QString &filter);
+    // The existing file the user chose to read; empty when cancelled.
+    static QString getOpenFileName(
+        QWidget *parent, const QString &caption, const QString &startDirectory, const QString &filter);
 
     struct Warning
     {

@@ -2,6 +2,7 @@
 #include "worksheetdialog.h"
 
 #include "messagebox.h"
+#include "questionfile.h"
 #include "settingsinforce.h"
 #include "worksheetpdf.h"
 
@@ -53,6 +54,7 @@ WorksheetDialog::WorksheetDialog(const SettingsInForce *settingsInForce, const Q
 
     summaryLabel = createSummary();
     QFormLayout *form = createForm();
+    QHBoxLayout *classLayout = createClassControls();
 
     openCheck = new QCheckBox(tr("&Open in the PDF viewer after saving, to print it"));
     openCheck->setObjectName(QStringLiteral("openCheck"));
@@ -66,6 +68,8 @@ WorksheetDialog::WorksheetDialog(const SettingsInForce *settingsInForce, const Q
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(summaryLabel);
     layout->addLayout(form);
+    layout->addLayout(classLayout);
+    layout->addWidget(classLabel);
     layout->addWidget(openCheck);
     layout->addWidget(noteLabel);
     layout->addStretch(1);
@@ -162,8 +166,35 @@ void WorksheetDialog::createSheetControls()
     label(paperLabel, paperCombo);
 }
 
+// A sheet for every pupil of a class list, or one sheet.
+QHBoxLayout *WorksheetDialog::createClassControls()
+{
+    classButton = new QPushButton(tr("C&lass List..."));
+    classButton->setObjectName(QStringLiteral("classButton"));
+    classButton->setAutoDefault(false);
+    connect(classButton, &QPushButton::clicked, this, &WorksheetDialog::onClassList);
+    withoutClassButton = new QPushButton(tr("&Without Class"));
+    withoutClassButton->setObjectName(QStringLiteral("withoutClassButton"));
+    withoutClassButton->setAutoDefault(false);
+    connect(withoutClassButton, &QPushButton::clicked, this, &WorksheetDialog::onWithoutClass);
+    classLabel = new QLabel;
+    classLabel->setObjectName(QStringLiteral("classLabel"));
+    classLabel->setWordWrap(true);
+    classLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    showClass();
+    auto *classLayout = new QHBoxLayout;
+    classLayout->addWidget(classButton);
+    classLayout->addWidget(withoutClassButton);
+    classLayout->addStretch(1);
+    return classLayout;
+}
+
 QHBoxLayout *WorksheetDialog::createButtons()
 {
+    saveQuestionsButton = new QPushButton(tr("Save &Questions..."));
+    saveQuestionsButton->setObjectName(QStringLiteral("saveQuestionsButton"));
+    saveQuestionsButton->setAutoDefault(false);
+    connect(saveQuestionsButton, &QPushButton::clicked, this, &WorksheetDialog::onSaveQuestions);
     saveButton = new QPushButton(tr("&Save PDF..."));
     saveButton->setObjectName(QStringLiteral("saveButton"));
     saveButton->setDefault(true);
@@ -174,6 +205,7 @@ QHBoxLayout *WorksheetDialog::createButtons()
     connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
     auto *buttonLayout = new QHBoxLayout;
     buttonLayout->addStretch(1);
+    buttonLayout->addWidget(saveQuestionsButton);
     buttonLayout->addWidget(saveButton);
     buttonLayout->addWidget(closeButton);
     return buttonLayout;
@@ -186,8 +218,11 @@ void WorksheetDialog::setTabOrders()
     setTabOrder(newSeedButton, titleEdit);
     setTabOrder(titleEdit, keyCombo);
     setTabOrder(keyCombo, paperCombo);
-    setTabOrder(paperCombo, openCheck);
-    setTabOrder(openCheck, saveButton);
+    setTabOrder(paperCombo, classButton);
+    setTabOrder(classButton, withoutClassButton);
+    setTabOrder(withoutClassButton, openCheck);
+    setTabOrder(openCheck, saveQuestionsButton);
+    setTabOrder(saveQuestionsButton, saveButton);
     setTabOrder(saveButton, closeButton);
 }
 
@@ -209,21 +244,112 @@ void WorksheetDialog::onNewSeed()
     seedSpin->setValue(int(Worksheet::newSeed()));
 }
 
-void WorksheetDialog::onSave()
+QList<ClassList::Pupil> WorksheetDialog::pupils() const
+{
+    QList<ClassList::Pupil> dealt = classList.pupils;
+    for (ClassList::Pupil &pupil : dealt)
+        pupil.seed = ClassList::pupilSeed(quint32(seedSpin->value()), pupil.line);
+    return dealt;
+}
+
+// In the folder of the last file saved, else in the user's documents.
+QString WorksheetDialog::startFile(const QString &name) const
 {
     QString directory = lastDirectory();
     if (directory.isEmpty() || !QFileInfo(directory).isDir())
         directory = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString start = QDir(directory).filePath(tr("worksheet") + QStringLiteral(".pdf"));
+    return QDir(directory).filePath(name);
+}
+
+void WorksheetDialog::onSave()
+{
+    const QString start = startFile(tr("worksheet") + QStringLiteral(".pdf"));
     const QString file = MessageBox::getSaveFileName(this, tr("Save Worksheet"), start, tr("PDF files (*.pdf)"));
     if (!file.isEmpty())
         saveTo(file);
 }
 
+void WorksheetDialog::onSaveQuestions()
+{
+    const QString start = startFile(tr("questions") + QStringLiteral(".gift"));
+    const QString file = MessageBox::getSaveFileName(
+        this, tr("Save Questions"), start, tr("GIFT files for Moodle (*.gift *.txt);;Moodle XML files (*.xml)"));
+    if (!file.isEmpty())
+        saveQuestionsTo(file);
+}
+
+void WorksheetDialog::onClassList()
+{
+    const QString start = classFile.isEmpty() ? startFile(QString()) : QFileInfo(classFile).absolutePath();
+    const QString file
+        = MessageBox::getOpenFileName(this, tr("Class List"), start, tr("Class lists (*.csv *.txt);;All files (*)"));
+    if (!file.isEmpty())
+        readClassList(file);
+}
+
+void WorksheetDialog::onWithoutClass()
+{
+    classList = ClassList();
+    classFile.clear();
+    showClass();
+}
+
+bool WorksheetDialog::readClassList(const QString &file)
+{
+    const ClassList read = ClassList::read(file, 0);
+    if (!read.usable()) {
+        onWithoutClass();
+        classLabel->setText(tr("The class list %1 cannot be used: %2. One sheet is saved for everyone.")
+                                .arg(QDir::toNativeSeparators(file), read.error));
+        return false;
+    }
+    classList = read;
+    classFile = file;
+    showClass();
+    return true;
+}
+
+// How many pupils the list names, and which of its lines name none.
+void WorksheetDialog::showClass()
+{
+    withoutClassButton->setEnabled(!classFile.isEmpty());
+    if (classFile.isEmpty()) {
+        classLabel->setText(tr("No class list: one sheet for everyone."));
+        return;
+    }
+    const QLocale language = locale();
+    QString text = tr("Pupils in %1: %2, a sheet each, and a CSV file of their marks beside the PDF.")
+                       .arg(QDir::toNativeSeparators(classFile), language.toString(classList.pupils.size()));
+    if (!classList.problems.isEmpty()) {
+        QStringList lines;
+        for (const ClassList::Problem &problem : std::as_const(classList.problems))
+            lines.append(tr("line %1: %2").arg(language.toString(problem.line), problem.reason));
+        text += QLatin1Char(' ') + tr("Not read, and so without a sheet: %1.").arg(lines.join(QStringLiteral("; ")));
+    }
+    classLabel->setText(text);
+}
+
 bool WorksheetDialog::saveTo(const QString &file)
 {
-    const WorksheetPdf::Saved saved = WorksheetPdf::save(worksheet(), file);
+    const QList<ClassList::Pupil> dealt = pupils();
+    if (!dealt.isEmpty() && ClassList::writtenOver(classFile, file)) {
+        noteLabel->clear();
+        MessageBox::warning(this, tr("Save Worksheet"),
+            tr("The sheets or their marks would be written over the class list %1. Nothing has been written; "
+               "save the PDF under another name.")
+                .arg(QDir::toNativeSeparators(classFile)));
+        return false;
+    }
+    const WorksheetPdf::Saved saved
+        = dealt.isEmpty() ? WorksheetPdf::save(worksheet(), file) : WorksheetPdf::saveClass(worksheet(), dealt, file);
     const QString shown = QDir::toNativeSeparators(file);
+    if (!saved.marksUnwritten.isEmpty()) {
+        noteLabel->clear();
+        MessageBox::warning(this, tr("Save Worksheet"),
+            tr("The sheets are saved to %1, but their marks could not be written to %2: %3.")
+                .arg(shown, QDir::toNativeSeparators(saved.marksUnwritten), saved.reason));
+        return false;
+    }
     if (!saved.written) {
         noteLabel->clear();
         MessageBox::warning(this, tr("Save Worksheet"),
@@ -237,8 +363,27 @@ bool WorksheetDialog::saveTo(const QString &file)
         ? tr("Saved to %1. Pages: %2 of tasks, %3 of the key.")
               .arg(shown, language.toString(saved.pages.sheet), language.toString(saved.pages.key))
         : tr("Saved to %1. Pages of tasks: %2.").arg(shown, language.toString(saved.pages.sheet));
+    if (!dealt.isEmpty())
+        note += QLatin1Char(' ') + tr("The marks are in %1.").arg(QDir::toNativeSeparators(ClassList::marksFile(file)));
     if (openCheck->isChecked() && !QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath())))
         note += QLatin1Char(' ') + tr("No PDF viewer could be started; open the file to print it.");
     noteLabel->setText(note);
+    return true;
+}
+
+bool WorksheetDialog::saveQuestionsTo(const QString &file)
+{
+    const QuestionFile::Saved saved = QuestionFile::save(worksheet(), file);
+    const QString shown = QDir::toNativeSeparators(file);
+    if (!saved.written) {
+        noteLabel->clear();
+        MessageBox::warning(this, tr("Save Questions"),
+            tr("The questions could not be written to %1: %2. Nothing has been changed there.")
+                .arg(shown, saved.reason));
+        return false;
+    }
+    lastDirectory() = QFileInfo(file).absolutePath();
+    noteLabel->setText(tr("Saved %1 questions to %2, for Moodle's question bank import.")
+                           .arg(locale().toString(saved.questions), shown));
     return true;
 }

@@ -5,6 +5,7 @@
 #include "worksheet.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringList>
 
@@ -194,4 +195,24 @@ QByteArray ClassList::marksCsv(const QList<Pupil> &pupils, int taskCount)
                    .arg(taskCount);
     }
     return out.toUtf8();
+}
+
+bool ClassList::writtenOver(const QString &classFile, const QString &pdfFile)
+{
+    const QString list = QFileInfo(classFile).canonicalFilePath();
+    if (list.isEmpty())
+        return false;
+    for (const QString &written : { pdfFile, marksFile(pdfFile) }) {
+        if (QFileInfo(written).canonicalFilePath() == list)
+            return true;
+    }
+    return false;
+}
+
+QString ClassList::marksFile(const QString &pdfFile)
+{
+    QString base = pdfFile;
+    if (base.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        base.chop(4);
+    return base + QLatin1String("-marks.csv");
 }

@@ -59,6 +59,13 @@ public:
     // score, in UTF-8 for a spreadsheet and the platform's grade import,
     // which matches pupils by the "ID number" column.
     static QByteArray marksCsv(const QList<Pupil> &pupils, int taskCount);
+    // Where the marks of a class's PDF go: beside it, named after it with
+    // "-marks.csv" in place of ".pdf", so that a class list named after the
+    // PDF, as "7b.csv" beside "7b.pdf", is not written over.
+    static QString marksFile(const QString &pdfFile);
+    // True when the class's PDF, or its marks beside it, would be written over
+    // the class list itself, under its name or through a link.
+    static bool writtenOver(const QString &classFile, const QString &pdfFile);
 };
 
 #endif // CLASSLIST_H

@@ -3,6 +3,7 @@
 
 #include "correction.h"
 #include "drill.h"
+#include "pointdrill.h"
 
 #include <algorithm>
 
@@ -47,6 +48,25 @@ QString numberText(const QString &text)
     return negative && digits != QLatin1String("0") ? QLatin1Char('-') + digits : digits;
 }
 
+// A number with a point as a pupil types it: with either decimal separator,
+// in floating point also as its shortest decimal; a fixed-point pattern in
+// base 2 also without its point.
+QStringList pointForms(int value, const QString &written, const DrillSettings &settings)
+{
+    QStringList forms;
+    if (settings.baseDestination != 10) {
+        forms.append(QString(written).remove(u'.'));
+        return forms;
+    }
+    const PointDrill::Reading reading = PointDrill::readingOf(settings);
+    for (const QString &decimal : { written, PointDrill::decimalTask(value, reading, settings.decimalSeparator) }) {
+        forms.append(decimal);
+        forms.append(QString(decimal).replace(u'.', u',').replace(u'\u2212', u'-'));
+        forms.append(QString(decimal).replace(u',', u'.').replace(u'\u2212', u'-'));
+    }
+    return forms;
+}
+
 } // namespace
 
 QuestionBank QuestionBank::of(const Worksheet &sheet)
@@ -72,8 +92,11 @@ QStringList QuestionBank::rightForms(int value, const DrillSettings &settings)
     const QString task = Drill::taskText(value, settings);
     const QString written = Drill::rightAnswer(value, settings);
     const QString shortest = withoutFill(written, Drill::reversesDigits(settings.baseDestination, settings));
+    QStringList candidates { written, shortest };
+    if (Drill::pointForm(settings) != PointForm::None)
+        candidates += pointForms(value, written, settings);
     QStringList forms;
-    for (const QString &form : { written, shortest }) {
+    for (const QString &form : std::as_const(candidates)) {
         if (!forms.contains(form) && Drill::markAnswer(task, form, settings) == Drill::Mark::Ok)
             forms.append(form);
     }

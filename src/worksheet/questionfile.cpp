@@ -186,6 +186,11 @@ QByteArray QuestionFile::moodleXml(const QuestionBank &bank)
     return bytes;
 }
 
+QByteArray QuestionFile::inFormat(const QuestionBank &bank, Format format)
+{
+    return format == Format::Gift ? gift(bank) : moodleXml(bank);
+}
+
 QuestionFile::Saved QuestionFile::save(const Worksheet &sheet, const QString &file)
 {
     Saved saved;
@@ -195,8 +200,7 @@ QuestionFile::Saved QuestionFile::save(const Worksheet &sheet, const QString &fi
         return saved;
     }
     const QuestionBank bank = QuestionBank::of(sheet);
-    const WorksheetPdf::Saved written
-        = WorksheetPdf::write(*format == Format::Gift ? gift(bank) : moodleXml(bank), file);
+    const WorksheetPdf::Saved written = WorksheetPdf::write(inFormat(bank, *format), file);
     saved.written = written.written;
     saved.reason = written.reason;
     saved.questions = saved.written ? int(bank.questions.size()) : 0;

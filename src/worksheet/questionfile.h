@@ -28,6 +28,7 @@ public:
     static QString categoryPath(const QuestionBank &bank);
     static QByteArray gift(const QuestionBank &bank);
     static QByteArray moodleXml(const QuestionBank &bank);
+    static QByteArray inFormat(const QuestionBank &bank, Format format);
 
     struct Saved
     {

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "worksheetpdf.h"
 
+#include "checkedfile.h"
 #include "radixiaversion.h"
 #include "savedfile.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -99,16 +102,22 @@ struct StepLayout
     QList<StepPage> pages;
 };
 
+// One sheet of the file and its part of the key: the class's sheet dealt
+// anew for a pupil, or the one sheet of no class, whose name is empty.
+struct Part
+{
+    Worksheet sheet;
+    QString name;
+};
+
 class Drawing
 {
     Q_DECLARE_TR_FUNCTIONS(WorksheetPdf)
 
 public:
-    Drawing(QPdfWriter &writer, const Worksheet &sheet)
+    Drawing(QPdfWriter &writer, const QList<Part> &parts)
         : writer(writer)
-        , sheet(sheet)
-        , tasks(sheet.tasks())
-        , title(sheet.shownTitle())
+        , parts(parts)
         , area(writer.pageLayout().paintRectPixels(resolution))
     {
         // The painter's origin is the corner of the area inside the margins.
@@ -145,6 +154,9 @@ private:
     StepLayout stepPages(QList<StepBlock> blocks, int columns, qreal firstTop, qreal laterTop) const;
     StepLayout stepLayout(qreal firstTop, qreal laterTop) const;
 
+    void take(const Part &part);
+    int drawSheet();
+    int drawKey();
     void newPage();
     qreal drawTitle(const QString &text);
     qreal drawRunningHeader(const QString &text);
@@ -155,9 +167,12 @@ private:
     void drawFooter(const QString &pageText);
 
     QPdfWriter &writer;
-    const Worksheet &sheet;
-    const QList<Worksheet::Task> tasks;
-    const QString title;
+    const QList<Part> parts;
+    // The part being drawn.
+    Worksheet sheet;
+    QList<Worksheet::Task> tasks;
+    QString title;
+    QString pupil;
     QRectF area;
     QPainter painter;
     bool pageStarted = false;
@@ -413,11 +428,12 @@ qreal Drawing::drawFields(qreal top)
         QString label;
         qreal share;
         QString after;
+        QString filledIn;
     };
     const Field fields[] = {
-        { tr("Name:"), 0.5, QString() },
-        { tr("Date:"), 0.25, QString() },
-        { tr("Score:"), 0.25, outOf },
+        { tr("Name:"), 0.5, QString(), pupil },
+        { tr("Date:"), 0.25, QString(), QString() },
+        { tr("Score:"), 0.25, outOf, QString() },
     };
     painter.setPen(QPen(Qt::black, pt(0.6)));
     const qreal width = area.width() - 2 * spacing;
@@ -432,6 +448,11 @@ qreal Drawing::drawFields(qreal top)
             painter.drawText(QPointF(lineEnd + gap, baseline), field.after);
         }
         painter.drawLine(QPointF(lineStart, baseline + pt(2)), QPointF(qMax(lineStart, lineEnd), baseline + pt(2)));
+        if (!field.filledIn.isEmpty()) {
+            const qreal room = qMax(qreal(0), lineEnd - lineStart - gap);
+            const QString shown = font.elidedText(field.filledIn, Qt::ElideRight, room);
+            painter.drawText(QPointF(lineStart + gap / 2, baseline), shown);
+        }
         x = end + spacing;
     }
     return font.lineSpacing() * 1.6 + pt(10);
@@ -524,16 +545,23 @@ void Drawing::drawFooter(const QString &pageText)
         QPointF(area.width() - font.horizontalAdvance(pageText), top + textHeight + font.ascent()), pageText);
 }
 
-WorksheetPdf::Pages Drawing::draw()
+void Drawing::take(const Part &part)
 {
-    WorksheetPdf::Pages counts;
-    if (!painter.begin(&writer))
-        return counts;
+    sheet = part.sheet;
+    tasks = sheet.tasks();
+    title = sheet.shownTitle();
+    pupil = part.name;
+}
 
+// The pages of tasks; how many.
+int Drawing::drawSheet()
+{
     const Grid sheetLayout = sheetGrid(firstHeaderHeight());
     const Cell &sheetCell = sheetLayout.cell;
     const QList<GridPage> &sheetPages = sheetLayout.pages;
-    counts.sheet = int(sheetPages.size());
+    const int count = int(sheetPages.size());
+    // A page that comes loose from a pupil's first still says whose it is.
+    const QString runningHeader = pupil.isEmpty() ? title : title + QStringLiteral(" · ") + pupil;
     for (qsizetype i = 0; i < sheetPages.size(); ++i) {
         const GridPage &page = sheetPages[i];
         newPage();
@@ -542,19 +570,26 @@ WorksheetPdf::Pages Drawing::draw()
             top += drawFields(top);
             drawInstructions(top);
         } else {
-            drawRunningHeader(title);
+            drawRunningHeader(runningHeader);
         }
         drawGrid(page, sheetCell, false);
-        drawFooter(tr("Page %1 of %2").arg(i + 1).arg(counts.sheet));
+        drawFooter(tr("Page %1 of %2").arg(i + 1).arg(count));
     }
+    return count;
+}
 
-    const QString keyTitle = tr("Key: %1").arg(title);
+// The pages of the key, if any; how many.
+int Drawing::drawKey()
+{
+    const QString keyTitle
+        = pupil.isEmpty() ? tr("Key: %1").arg(title) : tr("Key: %1 · seed %2").arg(pupil).arg(sheet.seed);
     const qreal keyTop = wrappedHeight(titleFont, keyTitle, area.width()) + pt(14);
+    int count = 0;
     if (sheet.key == Worksheet::Key::Answers) {
         const Grid keyLayout = keyGrid(keyTop);
         const Cell &keyCell = keyLayout.cell;
         const QList<GridPage> &keyPages = keyLayout.pages;
-        counts.key = int(keyPages.size());
+        count = int(keyPages.size());
         for (qsizetype i = 0; i < keyPages.size(); ++i) {
             newPage();
             if (i == 0)
@@ -562,11 +597,11 @@ WorksheetPdf::Pages Drawing::draw()
             else
                 drawRunningHeader(keyTitle);
             drawGrid(keyPages[i], keyCell, true);
-            drawFooter(tr("Key, page %1 of %2").arg(i + 1).arg(counts.key));
+            drawFooter(tr("Key, page %1 of %2").arg(i + 1).arg(count));
         }
     } else if (sheet.key == Worksheet::Key::Steps) {
         const StepLayout key = stepLayout(keyTop + pt(4), runningHeaderHeight());
-        counts.key = int(key.pages.size());
+        count = int(key.pages.size());
         for (qsizetype i = 0; i < key.pages.size(); ++i) {
             newPage();
             if (i == 0)
@@ -574,8 +609,25 @@ WorksheetPdf::Pages Drawing::draw()
             else
                 drawRunningHeader(keyTitle);
             drawSteps(key.pages[i], key.columnWidth);
-            drawFooter(tr("Key, page %1 of %2").arg(i + 1).arg(counts.key));
+            drawFooter(tr("Key, page %1 of %2").arg(i + 1).arg(count));
         }
+    }
+    return count;
+}
+
+// Every sheet, then every part of the key, in the order of the parts.
+WorksheetPdf::Pages Drawing::draw()
+{
+    WorksheetPdf::Pages counts;
+    if (!painter.begin(&writer))
+        return counts;
+    for (const Part &part : parts) {
+        take(part);
+        counts.sheet += drawSheet();
+    }
+    for (const Part &part : parts) {
+        take(part);
+        counts.key += drawKey();
     }
     painter.end();
     return counts;
@@ -585,6 +637,19 @@ WorksheetPdf::Pages Drawing::draw()
 
 QByteArray WorksheetPdf::render(const Worksheet &sheet, Pages *pages)
 {
+    return render(sheet, {}, pages);
+}
+
+QByteArray WorksheetPdf::render(const Worksheet &sheet, const QList<ClassList::Pupil> &pupils, Pages *pages)
+{
+    QList<Part> parts;
+    if (pupils.isEmpty())
+        parts.append({ sheet, QString() });
+    for (const ClassList::Pupil &pupil : pupils) {
+        Part part { sheet, pupil.name };
+        part.sheet.seed = pupil.seed;
+        parts.append(part);
+    }
     QByteArray pdf;
     QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
@@ -596,7 +661,7 @@ QByteArray WorksheetPdf::render(const Worksheet &sheet, Pages *pages)
             QPageLayout::Millimeter);
         writer.setTitle(sheet.shownTitle());
         writer.setCreator(QStringLiteral("Radixia %1").arg(QStringLiteral(RADIXIA_VERSION)));
-        Drawing drawing(writer, sheet);
+        Drawing drawing(writer, parts);
         const Pages drawn = drawing.draw();
         if (pages)
             *pages = drawn;
@@ -610,6 +675,37 @@ WorksheetPdf::Saved WorksheetPdf::save(const Worksheet &sheet, const QString &fi
     const QByteArray pdf = render(sheet, &pages);
     Saved saved = write(pdf, file);
     saved.pages = pages;
+    return saved;
+}
+
+WorksheetPdf::Saved WorksheetPdf::saveClass(
+    const Worksheet &sheet, const QList<ClassList::Pupil> &pupils, const QString &file)
+{
+    Pages pages;
+    const QByteArray pdf = render(sheet, pupils, &pages);
+    Saved saved = writeClass(pdf, ClassList::marksCsv(pupils, sheet.taskCount), file);
+    saved.pages = pages;
+    return saved;
+}
+
+WorksheetPdf::Saved WorksheetPdf::writeClass(const QByteArray &pdf, const QByteArray &marksCsv, const QString &file)
+{
+    const QString marks = ClassList::marksFile(file);
+    // Checked first, so that a place the marks cannot go leaves the PDF's as it was, too.
+    if (CheckedFile::somethingAt(marks) && !QFileInfo(marks).isFile()) {
+        Saved refused;
+        refused.reason = tr("%1 stands where the marks go, and is not a file").arg(QDir::toNativeSeparators(marks));
+        return refused;
+    }
+    Saved saved = write(pdf, file);
+    if (!saved.written)
+        return saved;
+    const Saved marked = write(marksCsv, marks);
+    if (!marked.written) {
+        saved.written = false;
+        saved.reason = marked.reason;
+        saved.marksUnwritten = marks;
+    }
     return saved;
 }
 
