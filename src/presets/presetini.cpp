@@ -376,11 +376,14 @@ Document::Document(const QByteArray &file)
     bodyStart = view.startsWith(byteOrderMark) ? byteOrderMark.size() : 0;
     sections.append(Section { quint32(bodyStart), quint32(bodyStart), 0, rootName });
     lines.reserve(view.count('\n') + 1);
+
     qsizetype keyCount = 0;
     qsizetype pos = bodyStart;
     Line line;
-    while (readLine(view, pos, line)) {
-        if (view[line.start] == '[') {
+    // Read through a view: a subscript of the array itself would copy it.
+    const QByteArrayView bytes(view);
+    while (readLine(bytes, pos, line)) {
+        if (bytes[line.start] == '[') {
             addSection(line);
         } else {
             lines.append(quint32(line.start));
@@ -388,10 +391,12 @@ Document::Document(const QByteArray &file)
         }
     }
 
+    lines.squeeze();
+    sections.squeeze();
     qsizetype capacity = 8;
     while (capacity < keyCount + keyCount / 2)
         capacity *= 2;
-    keySlots.resize(capacity, 0);
+    keySlots = QList<quint32>(capacity, 0);
     QString key;
     QString other;
     for (qsizetype section = 0; section < sections.size(); ++section) {
@@ -632,6 +637,41 @@ QStringList Document::presetNames() const
     std::sort(names.begin(), names.end());
     names.erase(std::unique(names.begin(), names.end()), names.end());
     return names;
+}
+
+bool Document::holdsPreset(const QString &name) const
+{
+    QString key;
+    for (qsizetype section = 0; section < sections.size(); ++section) {
+        if (!isRoot(section)) {
+            key.resize(0);
+            appendPrefix(section, key);
+            if (QStringView(key).left(key.indexOf(QLatin1Char('/'))) != name)
+                continue;
+        }
+        const qsizetype end = sections[section].first + linesIn(section);
+        for (qsizetype index = sections[section].first; index < end; ++index) {
+            const Line line = lineAt(index);
+            if (line.equals < 0)
+                continue;
+            if (!isRoot(section))
+                return true;
+            key.resize(0);
+            appendKey(index, line, key);
+            if (const std::optional<QStringView> group = groupOf(key); group && *group == name)
+                return true;
+        }
+    }
+    return false;
+}
+
+void Document::shareBytes(const QByteArray &same)
+{
+    Q_ASSERT(same == file);
+    const bool ownView = view.constData() != file.constData();
+    file = same;
+    if (!ownView)
+        view = same;
 }
 
 std::optional<QString> Document::value(const QString &key) const

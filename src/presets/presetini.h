@@ -27,6 +27,11 @@ public:
 
     // The top-level groups, sorted as QSettings::childGroups() sorts them.
     QStringList presetNames() const;
+    // Whether presetNames() would list the name.
+    bool holdsPreset(const QString &name) const;
+    // Keeps these bytes, the same as its own, in place of its own, so that
+    // a reading of an unchanged file is not held beside them.
+    void shareBytes(const QByteArray &same);
     // The text of a key such as "Hex/baseSource"; nothing where the file holds
     // no such key, or a value this program never writes (a list, or anything
     // starting with "@", which Qt would read as a typed value).
