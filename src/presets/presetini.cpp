@@ -393,10 +393,10 @@ Document::Document(const QByteArray &file)
 
     lines.squeeze();
     sections.squeeze();
-    qsizetype capacity = 8;
-    while (capacity < keyCount + keyCount / 2)
-        capacity *= 2;
-    keySlots = QList<quint32>(capacity, 0);
+    // A third of the slots stay free, so that a probe soon meets one.
+    keySlots = QList<quint32>(keyCount + keyCount / 2 + 1, 0);
+    while (indexBits < 32 && (quint64(1) << indexBits) <= quint64(lines.size()) + 1)
+        ++indexBits;
     QString key;
     QString other;
     for (qsizetype section = 0; section < sections.size(); ++section) {
@@ -431,46 +431,114 @@ void Document::addKey(quint32 index, qsizetype section, QString &key, QString &o
     key.resize(0);
     appendPrefix(section, key);
     appendKey(index, line, key);
-    const size_t mask = size_t(keySlots.size()) - 1;
-    for (size_t slot = qHash(QStringView(key), hashSeed) & mask;; slot = (slot + 1) & mask) {
-        quint32 &held = keySlots[qsizetype(slot)];
+    const size_t hash = qHash(QStringView(key), hashSeed);
+    for (qsizetype slot = firstSlot(hash);; slot = nextSlot(slot)) {
+        quint32 &held = keySlots[slot];
         if (held == 0) {
-            held = index + 1;
+            held = slotValue(index, hash);
             return;
         }
-        fullKeyInto(held - 1, other);
+        if (!mayHold(held, hash))
+            continue;
+        fullKeyInto(indexIn(held), other);
         if (other != key)
             continue;
         // The lines come in file order: a later one wins unless its section's name sorts first.
-        const qsizetype heldSection = sectionOfLine(held - 1);
+        const qsizetype heldSection = sectionOfLine(indexIn(held));
         if (heldSection == section || !(prefixOf(section) < prefixOf(heldSection)))
-            held = index + 1;
+            held = slotValue(index, hash);
         return;
     }
 }
 
+qsizetype Document::firstSlot(size_t hash) const
+{
+    // The hash scaled to the table without a division.
+    return qsizetype((quint64(quint32(hash)) * quint64(keySlots.size())) >> 32);
+}
+
+qsizetype Document::nextSlot(qsizetype slot) const
+{
+    return slot + 1 == keySlots.size() ? 0 : slot + 1;
+}
+
+// A slot holds the line's index plus one, and in the bits the index leaves
+// free a few of the key's hash, so that most probes need not read a key.
+quint32 Document::fingerprint(size_t hash) const
+{
+    if (indexBits >= 32)
+        return 0;
+    return quint32((quint64(hash) * 0x9E3779B97F4A7C15ULL) >> 40) & ((quint32(1) << (32 - indexBits)) - 1);
+}
+
+quint32 Document::slotValue(quint32 index, size_t hash) const
+{
+    return (index + 1) | (indexBits >= 32 ? 0 : fingerprint(hash) << indexBits);
+}
+
+bool Document::mayHold(quint32 held, size_t hash) const
+{
+    return indexBits >= 32 || held >> indexBits == fingerprint(hash);
+}
+
+qsizetype Document::indexIn(quint32 held) const
+{
+    return qsizetype((indexBits >= 32 ? held : held & ((quint32(1) << indexBits) - 1)) - 1);
+}
+
 qsizetype Document::find(QStringView key, QString &scratch) const
 {
-    const size_t mask = size_t(keySlots.size()) - 1;
-    for (size_t slot = qHash(key, hashSeed) & mask;; slot = (slot + 1) & mask) {
-        const quint32 held = keySlots[qsizetype(slot)];
+    const size_t hash = qHash(key, hashSeed);
+    for (qsizetype slot = firstSlot(hash);; slot = nextSlot(slot)) {
+        const quint32 held = keySlots[slot];
         if (held == 0)
             return -1;
-        fullKeyInto(held - 1, scratch);
+        if (!mayHold(held, hash))
+            continue;
+        fullKeyInto(indexIn(held), scratch);
         if (scratch == key)
-            return held - 1;
+            return indexIn(held);
     }
 }
 
+// Whether the line's key is the one Qt ends up with for the key.
+bool Document::wins(qsizetype index, QStringView key, QString &scratch) const
+{
+    const size_t hash = qHash(key, hashSeed);
+    for (qsizetype slot = firstSlot(hash);; slot = nextSlot(slot)) {
+        const quint32 held = keySlots[slot];
+        if (held == 0)
+            return false;
+        if (indexIn(held) == index)
+            return true;
+        if (!mayHold(held, hash))
+            continue;
+        fullKeyInto(indexIn(held), scratch);
+        if (scratch == key)
+            return false;
+    }
+}
+
+// The sections in file order, each one's prefix read once.
 template<typename Visit>
 void Document::forEachKey(Visit visit) const
 {
     QString key;
-    for (const quint32 held : keySlots) {
-        if (held == 0)
-            continue;
-        fullKeyInto(held - 1, key);
-        visit(qsizetype(held - 1), key);
+    QString scratch;
+    for (qsizetype section = 0; section < sections.size(); ++section) {
+        key.resize(0);
+        appendPrefix(section, key);
+        const qsizetype prefixLength = key.size();
+        const qsizetype end = sections[section].first + linesIn(section);
+        for (qsizetype index = sections[section].first; index < end; ++index) {
+            const Line line = lineAt(index);
+            if (line.equals < 0)
+                continue;
+            key.resize(prefixLength);
+            appendKey(index, line, key);
+            if (wins(index, key, scratch))
+                visit(index, key);
+        }
     }
 }
 

@@ -86,7 +86,14 @@ private:
 
     void addSection(const Line &header);
     void addKey(quint32 index, qsizetype section, QString &key, QString &other);
+    qsizetype firstSlot(size_t hash) const;
+    qsizetype nextSlot(qsizetype slot) const;
+    quint32 fingerprint(size_t hash) const;
+    quint32 slotValue(quint32 index, size_t hash) const;
+    bool mayHold(quint32 held, size_t hash) const;
+    qsizetype indexIn(quint32 held) const;
     qsizetype find(QStringView key, QString &scratch) const;
+    bool wins(qsizetype index, QStringView key, QString &scratch) const;
     Line lineAt(qsizetype index) const;
     Line headerAt(qsizetype section) const;
     qsizetype linesIn(qsizetype section) const;
@@ -129,6 +136,8 @@ private:
     // taken in the order of their names, each one's lines in file order.
     QList<quint32> keySlots;
     size_t hashSeed = 0;
+    // How many low bits of a slot hold the line's index plus one.
+    int indexBits = 1;
 };
 
 // Names as the reader takes them from a header or a key: %XX, %UXXXX and raw
