@@ -376,34 +376,31 @@ Document::Document(const QByteArray &file)
     bodyStart = view.startsWith(byteOrderMark) ? byteOrderMark.size() : 0;
     sections.append(Section { quint32(bodyStart), quint32(bodyStart), 0, rootName });
     lines.reserve(view.count('\n') + 1);
+    // Every key has an "=" of its own, and every line a byte.
+    const qsizetype mostKeys = view.count('=');
+    keySlots = QList<quint32>(mostKeys + mostKeys / 2 + 1, 0);
+    while (indexBits < 32 && (quint64(1) << indexBits) <= quint64(view.size()) + 1)
+        ++indexBits;
 
-    qsizetype keyCount = 0;
     qsizetype pos = bodyStart;
     Line line;
+    QString prefix;
+    QString key;
+    QString other;
     // Read through a view: a subscript of the array itself would copy it.
     const QByteArrayView bytes(view);
     while (readLine(bytes, pos, line)) {
         if (bytes[line.start] == '[') {
             addSection(line);
+            prefix = prefixOf(sections.size() - 1);
         } else {
             lines.append(quint32(line.start));
-            keyCount += line.equals >= 0;
+            if (line.equals >= 0)
+                addKey(quint32(lines.size() - 1), line, prefix, key, other);
         }
     }
-
     lines.squeeze();
     sections.squeeze();
-    // A third of the slots stay free, so that a probe soon meets one.
-    keySlots = QList<quint32>(keyCount + keyCount / 2 + 1, 0);
-    while (indexBits < 32 && (quint64(1) << indexBits) <= quint64(lines.size()) + 1)
-        ++indexBits;
-    QString key;
-    QString other;
-    for (qsizetype section = 0; section < sections.size(); ++section) {
-        const qsizetype end = sections[section].first + linesIn(section);
-        for (qsizetype index = sections[section].first; index < end; ++index)
-            addKey(quint32(index), section, key, other);
-    }
 }
 
 void Document::addSection(const Line &header)
@@ -422,14 +419,11 @@ void Document::addSection(const Line &header)
     }
 }
 
-// Puts a line's key into the table, unless a line that wins over it holds it.
-void Document::addKey(quint32 index, qsizetype section, QString &key, QString &other)
+void Document::addKey(quint32 index, const Line &line, const QString &prefix, QString &key, QString &other)
 {
-    const Line line = lineAt(index);
-    if (line.equals < 0)
-        return;
+    const qsizetype section = sections.size() - 1;
     key.resize(0);
-    appendPrefix(section, key);
+    key += prefix;
     appendKey(index, line, key);
     const size_t hash = qHash(QStringView(key), hashSeed);
     for (qsizetype slot = firstSlot(hash);; slot = nextSlot(slot)) {

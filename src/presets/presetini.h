@@ -85,7 +85,8 @@ private:
     static constexpr quint32 rootName = 0xFFFFFFFE;
 
     void addSection(const Line &header);
-    void addKey(quint32 index, qsizetype section, QString &key, QString &other);
+    // Puts a line of the last section into the table, unless a line that wins over it holds its key.
+    void addKey(quint32 index, const Line &line, const QString &prefix, QString &key, QString &other);
     qsizetype firstSlot(size_t hash) const;
     qsizetype nextSlot(qsizetype slot) const;
     quint32 fingerprint(size_t hash) const;
