@@ -139,9 +139,9 @@ bool setPeakBack()
     return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
 }
 
-const QStringList memoryWays = { QStringLiteral("saveas-changed"), QStringLiteral("saveas-listed"),
-    QStringLiteral("delete-changed"), QStringLiteral("qsettings-saveas"), QStringLiteral("list"),
-    QStringLiteral("start") };
+const QStringList memoryWays
+    = { QStringLiteral("saveas-changed"), QStringLiteral("saveas-listed"), QStringLiteral("delete-changed"),
+          QStringLiteral("qsettings-saveas"), QStringLiteral("list"), QStringLiteral("start") };
 
 // One way in this process, on the file under root; prints the memory it added.
 int measureOnce(const QString &way, const QString &root)

@@ -412,9 +412,8 @@ void Document::addSection(const Line &header)
         sections.last().name = rootName;
     } else if (!isPlain(text, true)) {
         sections.last().name = quint32(decodedNames.size());
-        decodedNames.append(
-            (text.compare("%general", Qt::CaseInsensitive) == 0 ? QString::fromLatin1(text.sliced(1))
-                                                                  : unescapedKey(text))
+        decodedNames.append((text.compare("%general", Qt::CaseInsensitive) == 0 ? QString::fromLatin1(text.sliced(1))
+                                                                                : unescapedKey(text))
             + QLatin1Char('/'));
     }
 }
@@ -514,8 +513,7 @@ bool Document::wins(qsizetype index, QStringView key, QString &scratch) const
 }
 
 // The sections in file order, each one's prefix read once.
-template<typename Visit>
-void Document::forEachKey(Visit visit) const
+template<typename Visit> void Document::forEachKey(Visit visit) const
 {
     QString key;
     QString scratch;

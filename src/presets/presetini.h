@@ -119,8 +119,7 @@ private:
     std::optional<QString> valueAt(qsizetype line) const;
     bool sameValue(qsizetype line, const Document &other, qsizetype otherLine) const;
     // Calls visit(line, key) for every key Qt ends up with.
-    template<typename Visit>
-    void forEachKey(Visit visit) const;
+    template<typename Visit> void forEachKey(Visit visit) const;
 
     QByteArray file;
     // The bytes as the reader divides them: a NUL byte reads as a line break.
