@@ -376,8 +376,8 @@ Document::Document(const QByteArray &file)
     bodyStart = view.startsWith(byteOrderMark) ? byteOrderMark.size() : 0;
     sections.append(Section { quint32(bodyStart), quint32(bodyStart), 0, rootName });
     lines.reserve(view.count('\n') + 1);
-    // Every key has an "=" of its own, and every line a byte.
-    const qsizetype mostKeys = view.count('=');
+    // Every key has an "=" and a line of its own, and every line a byte.
+    const qsizetype mostKeys = qMin(view.count('='), view.count('\n') + view.count('\r') + 1);
     keySlots = QList<quint32>(mostKeys + mostKeys / 2 + 1, 0);
     while (indexBits < 32 && (quint64(1) << indexBits) <= quint64(view.size()) + 1)
         ++indexBits;
