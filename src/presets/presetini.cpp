@@ -613,8 +613,14 @@ QString Document::keyOf(qsizetype index, const Line &line) const
 
 void Document::fullKeyInto(qsizetype index, QString &text) const
 {
+    // Keys are mostly asked for a section at a time, in the order of the file.
+    if (lastSection < 0 || index < qsizetype(sections[lastSection].first)
+        || index >= sections[lastSection].first + linesIn(lastSection)) {
+        lastSection = sectionOfLine(index);
+        lastPrefix = prefixOf(lastSection);
+    }
     text.resize(0);
-    appendPrefix(sectionOfLine(index), text);
+    text.append(QStringView(lastPrefix));
     appendKey(index, lineAt(index), text);
 }
 

@@ -138,6 +138,9 @@ private:
     size_t hashSeed = 0;
     // How many low bits of a slot hold the line's index plus one.
     int indexBits = 1;
+    // The section of the key asked for last, and its prefix.
+    mutable qsizetype lastSection = -1;
+    mutable QString lastPrefix;
 };
 
 // Names as the reader takes them from a header or a key: %XX, %UXXXX and raw
