@@ -71,7 +71,7 @@ QList<DrillSettings> wideSkills(int count)
                     if (all.size() == count || source == destination)
                         continue;
                     const DrillSettings settings { source, destination, 0, 65535, bool(twists & 1), bool(twists & 2),
-                        form };
+                        SignedForm(form) };
                     const Review::Skill skill = Review::skillOf(settings);
                     if (seen.contains(skill))
                         continue;

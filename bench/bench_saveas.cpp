@@ -11,7 +11,11 @@
 // with the file listed before, as the Preset menu has it at every save, and
 // once changed since it was listed, so that it must be parsed anew.
 //
-//   bench_saveas [--runs N] [--presets 100,1000,10000]
+// With --memory, the peak resident memory that each way of changing the file,
+// listing its presets and starting the window adds, each in a process of its
+// own started on a file written before it, against the file's size.
+//
+//   bench_saveas [--runs N] [--presets 100,1000,10000] [--memory]
 #include "benchsupport.h"
 #include "mainwindow.h"
 #include "messagebox.h"
@@ -24,11 +28,13 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <memory>
 #include <utility>
 
 namespace {
@@ -113,6 +119,92 @@ double timeOneChange(int presetCount, bool deleting, Way way)
     return done ? milliseconds : -1;
 }
 
+// The kernel's figures for this process, in kB: the resident memory now and at
+// its peak since the peak was last set back, which setPeakBack() does.
+qint64 statusField(const QByteArray &field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+bool setPeakBack()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
+}
+
+const QStringList memoryWays
+    = { QStringLiteral("saveas-changed"), QStringLiteral("saveas-listed"), QStringLiteral("delete-changed"),
+          QStringLiteral("qsettings-saveas"), QStringLiteral("list"), QStringLiteral("start") };
+
+// One way in this process, on the file under root; prints the memory it added.
+int measureOnce(const QString &way, const QString &root)
+{
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, root);
+    const QString file = root + QStringLiteral("/digitrain/config.ini");
+    const DrillSettings saved { 16, 2, 0, 300, false, true };
+    const QString name = QStringLiteral("Saved by the benchmark");
+    PresetStore *store = PresetStore::instance();
+    SettingsInForce::instance()->reset();
+    if (!setPeakBack())
+        return 1;
+    const qint64 before = statusField("VmRSS");
+    bool done = true;
+    std::unique_ptr<MainWindow> window;
+    if (way == QLatin1String("saveas-changed")) {
+        done = PresetStore::succeeded(store->save(name, saved));
+    } else if (way == QLatin1String("saveas-listed")) {
+        store->list();
+        done = PresetStore::succeeded(store->save(name, saved));
+    } else if (way == QLatin1String("delete-changed")) {
+        done = PresetStore::succeeded(store->remove(QStringLiteral("Preset 000001")));
+    } else if (way == QLatin1String("qsettings-saveas")) {
+        QSettings settings(file, QSettings::IniFormat);
+        for (const SettingKey &key : settingKeys())
+            settings.setValue(name + QLatin1Char('/') + key.name, key.text(saved));
+        settings.sync();
+        done = settings.status() == QSettings::NoError;
+    } else if (way == QLatin1String("list")) {
+        done = !store->listAtStart().names.isEmpty();
+    } else {
+        window = std::make_unique<MainWindow>();
+    }
+    const qint64 peak = statusField("VmHWM");
+    std::printf("%lld %lld\n", peak - before, peak);
+    return done ? 0 : 1;
+}
+
+bool compareMemory(const QList<int> &counts)
+{
+    for (int count : counts) {
+        QTemporaryDir root;
+        const QString file = root.filePath(QStringLiteral("digitrain/config.ini"));
+        for (const QString &way : memoryWays) {
+            if (!writtenAWhileAgo(file, count))
+                return false;
+            const qint64 size = QFileInfo(file).size();
+            QProcess child;
+            child.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--measure"), way, root.path() });
+            if (!child.waitForFinished(-1) || child.exitCode() != 0) {
+                std::fprintf(stderr, "%s failed\n", qPrintable(way));
+                return false;
+            }
+            const QList<QByteArray> figures = child.readAllStandardOutput().trimmed().split(' ');
+            const double added = figures.value(0).toDouble() * 1024;
+            std::printf("%-18s %7d presets (%6.1f MB): adds %8.1f MB, %5.2f times the file; peak %8.1f MB\n",
+                qPrintable(way), count, double(size) / 1e6, added / 1e6, added / double(size),
+                figures.value(1).toDouble() * 1024 / 1e6);
+        }
+    }
+    return true;
+}
+
 bool compareWithQSettings(int runs, const QList<int> &counts)
 {
     for (int count : counts) {
@@ -154,22 +246,29 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     qInstallMessageHandler(quiet);
     QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.size() == 3 && args[0] == QLatin1String("--measure"))
+        return measureOnce(args[1], args[2]);
+    bool memory = false;
     int runs = 9;
     QList<int> counts = { 100, 1000, 10000 };
     while (!args.isEmpty()) {
         const QString option = args.takeFirst();
         if (option == QLatin1String("--runs") && !args.isEmpty()) {
             runs = qMax(1, args.takeFirst().toInt());
+        } else if (option == QLatin1String("--memory")) {
+            memory = true;
         } else if (option == QLatin1String("--presets") && !args.isEmpty()) {
             counts.clear();
             for (const QString &count : args.takeFirst().split(QLatin1Char(',')))
                 counts.append(count.toInt());
         } else {
-            std::fprintf(stderr, "usage: bench_saveas [--runs N] [--presets n,n,...]\n");
+            std::fprintf(stderr, "usage: bench_saveas [--runs N] [--presets n,n,...] [--memory]\n");
             return 2;
         }
     }
 
+    if (memory)
+        return compareMemory(counts) ? 0 : 1;
     std::printf("platform %s, %d runs each, medians\n", qgetenv("QT_QPA_PLATFORM").constData(), runs);
     // The presets of the file are named "Preset 000000" onwards.
     const std::pair<const char *, QString> places[] = {

@@ -101,6 +101,17 @@ QString readingProblem(const Document &document, const ToolkitView &toolkit)
     }
     if (counts != document.keysPerPreset())
         return QStringLiteral("the keys per preset differ");
+    // Asked for one name, the document answers as its list does: for every
+    // listed name, and for names next to them that are not listed.
+    const QStringList names = toolkit.names();
+    QStringList asked { QString(), QStringLiteral("General") };
+    for (const QString &name : names)
+        asked << name << name.chopped(qMin<qsizetype>(1, name.size())) << name + QLatin1Char('x')
+              << name + QLatin1Char('/');
+    for (const QString &name : std::as_const(asked)) {
+        if (document.holdsPreset(name) != names.contains(name))
+            return QStringLiteral("holds %1: %2").arg(name, document.holdsPreset(name) ? "yes" : "no");
+    }
     return QString();
 }
 

@@ -211,20 +211,53 @@ bool markWritten(int fd, const Reading &replaced)
     return ::futimens(fd, times) == 0;
 }
 
+// Whether the descriptor gives the very bytes read, and the file is as it was
+// then; compared a block at a time, so that a large file is not held twice.
+bool readsAsRead(int fd, const Reading &replaced)
+{
+    FileStatus before {};
+    if (::fstat(fd, &before) != 0 || !S_ISREG(before.st_mode) || !sameState(before, replaced.info))
+        return false;
+    const QByteArray &expected = replaced.bytes;
+    QByteArray block(64 * 1024, Qt::Uninitialized);
+    qsizetype total = 0;
+    for (;;) {
+        const ssize_t got = ::read(fd, block.data(), size_t(block.size()));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return false;
+        if (got == 0)
+            break;
+        if (total + got > expected.size()
+            || QByteArrayView(block.constData(), got) != QByteArrayView(expected).sliced(total, got))
+            return false;
+        total += got;
+    }
+    FileStatus after {};
+    return total == expected.size() && ::fstat(fd, &after) == 0 && sameState(after, replaced.info);
+}
+
 // Whether the file is still the very file read, unchanged.
 bool isAsRead(const Reading &replaced)
 {
-    const Reading now = readOnce(replaced.path);
-    return now.state == Reading::Read && sameState(now.info, replaced.info) && now.bytes == replaced.bytes;
+    FileStatus info {};
+    const QByteArray name = encoded(replaced.path);
+    if (replaced.path.isEmpty() || ::lstat(name, &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    const int fd = ::open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return false;
+    const bool asRead = readsAsRead(fd, replaced);
+    ::close(fd);
+    return asRead;
 }
 
 // The same, with the file kept open when it is; -1 otherwise.
 int openIfAsRead(const QByteArray &name, const Reading &replaced)
 {
     const int fd = ::open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
-    Reading now;
-    if (fd >= 0 && readAll(fd, &now) == Reading::Read && sameState(now.info, replaced.info)
-        && now.bytes == replaced.bytes)
+    if (fd >= 0 && readsAsRead(fd, replaced))
         return fd;
     if (fd >= 0)
         ::close(fd);

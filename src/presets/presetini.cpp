@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "presetini.h"
 
+#include <QHashFunctions>
 #include <QLibraryInfo>
 #include <QSet>
 #include <QStringDecoder>
@@ -38,7 +39,6 @@ namespace PresetIni {
 namespace {
 
 using Line = Document::Line;
-using Section = Document::Section;
 
 const QByteArray byteOrderMark = QByteArrayLiteral("\xef\xbb\xbf");
 
@@ -122,24 +122,6 @@ bool readLine(QByteArrayView data, qsizetype &pos, Line &line)
     line.end = i;
     pos = i;
     return i > start;
-}
-
-Section sectionOf(QByteArrayView data, const Line &header)
-{
-    Section section;
-    section.header = header;
-    QByteArrayView text = data.sliced(header.start, header.end - header.start);
-    const qsizetype close = text.indexOf(']');
-    text = text.first(close < 0 ? text.size() : close).sliced(1).trimmed();
-    section.root = text.compare("general", Qt::CaseInsensitive) == 0;
-    if (section.root)
-        return section;
-    if (text.compare("%general", Qt::CaseInsensitive) == 0)
-        section.prefix = QString::fromLatin1(text.sliced(1));
-    else
-        section.prefix = unescapedKey(text);
-    section.prefix += QLatin1Char('/');
-    return section;
 }
 
 // Qt looks a key up with its slashes tidied: none at either end, none doubled.
@@ -385,43 +367,266 @@ private:
 Document::Document(const QByteArray &file)
     : file(file)
     , view(file)
+    , hashSeed(QHashSeed::globalSeed())
 {
     if (view.contains('\0'))
         view.replace('\0', '\n');
+    // Lines are kept as 32-bit places; the program reads no file near that size.
+    Q_ASSERT(view.size() < qsizetype(0xFFFFFFF0));
     bodyStart = view.startsWith(byteOrderMark) ? byteOrderMark.size() : 0;
-    sections.append(Section());
-    const qsizetype lineCount = view.count('\n') + 1;
-    lines.reserve(lineCount);
-    values.reserve(lineCount);
+    sections.append(Section { quint32(bodyStart), quint32(bodyStart), 0, rootName });
+    lines.reserve(view.count('\n') + 1);
+    // Every key has an "=" and a line of its own, and every line a byte.
+    const qsizetype mostKeys = qMin(view.count('='), view.count('\n') + view.count('\r') + 1);
+    keySlots = QList<quint32>(mostKeys + mostKeys / 2 + 1, 0);
+    while (indexBits < 32 && (quint64(1) << indexBits) <= quint64(view.size()) + 1)
+        ++indexBits;
+
     qsizetype pos = bodyStart;
     Line line;
-    while (readLine(view, pos, line)) {
-        if (view[line.start] == '[') {
-            sections.append(sectionOf(view, line));
-            sections.last().first = lines.size();
+    QString prefix;
+    QString key;
+    QString other;
+    // Read through a view: a subscript of the array itself would copy it.
+    const QByteArrayView bytes(view);
+    while (readLine(bytes, pos, line)) {
+        if (bytes[line.start] == '[') {
+            addSection(line);
+            prefix = prefixOf(sections.size() - 1);
         } else {
-            lines.append(line);
-            ++sections.last().count;
+            lines.append(quint32(line.start));
+            if (line.equals >= 0)
+                addKey(quint32(lines.size() - 1), line, prefix, key, other);
         }
     }
+    lines.squeeze();
+    sections.squeeze();
+}
 
-    QList<const Section *> byName;
-    byName.reserve(sections.size());
-    for (const Section &section : std::as_const(sections))
-        byName.append(&section);
-    std::stable_sort(
-        byName.begin(), byName.end(), [](const Section *a, const Section *b) { return a->prefix < b->prefix; });
-    for (const Section *section : std::as_const(byName)) {
-        for (const Line &entry : linesOf(*section)) {
-            if (entry.equals >= 0)
-                values.insert(keyOf(entry, section->prefix), &entry - lines.constData());
+void Document::addSection(const Line &header)
+{
+    Section section { quint32(header.lead), quint32(header.start), quint32(lines.size()), plainName };
+    sections.append(section);
+    const QByteArrayView text = nameText(sections.size() - 1);
+    if (text.compare("general", Qt::CaseInsensitive) == 0) {
+        sections.last().name = rootName;
+    } else if (!isPlain(text, true)) {
+        sections.last().name = quint32(decodedNames.size());
+        decodedNames.append((text.compare("%general", Qt::CaseInsensitive) == 0 ? QString::fromLatin1(text.sliced(1))
+                                                                                : unescapedKey(text))
+            + QLatin1Char('/'));
+    }
+}
+
+void Document::addKey(quint32 index, const Line &line, const QString &prefix, QString &key, QString &other)
+{
+    const qsizetype section = sections.size() - 1;
+    key.resize(0);
+    key += prefix;
+    appendKey(index, line, key);
+    const size_t hash = qHash(QStringView(key), hashSeed);
+    for (qsizetype slot = firstSlot(hash);; slot = nextSlot(slot)) {
+        quint32 &held = keySlots[slot];
+        if (held == 0) {
+            held = slotValue(index, hash);
+            return;
+        }
+        if (!mayHold(held, hash))
+            continue;
+        fullKeyInto(indexIn(held), other);
+        if (other != key)
+            continue;
+        // The lines come in file order: a later one wins unless its section's name sorts first.
+        const qsizetype heldSection = sectionOfLine(indexIn(held));
+        if (heldSection == section || !(prefixOf(section) < prefixOf(heldSection)))
+            held = slotValue(index, hash);
+        return;
+    }
+}
+
+qsizetype Document::firstSlot(size_t hash) const
+{
+    // The hash scaled to the table without a division.
+    return qsizetype((quint64(quint32(hash)) * quint64(keySlots.size())) >> 32);
+}
+
+qsizetype Document::nextSlot(qsizetype slot) const
+{
+    return slot + 1 == keySlots.size() ? 0 : slot + 1;
+}
+
+// A slot holds the line's index plus one, and in the bits the index leaves
+// free a few of the key's hash, so that most probes need not read a key.
+quint32 Document::fingerprint(size_t hash) const
+{
+    if (indexBits >= 32)
+        return 0;
+    return quint32((quint64(hash) * 0x9E3779B97F4A7C15ULL) >> 40) & ((quint32(1) << (32 - indexBits)) - 1);
+}
+
+quint32 Document::slotValue(quint32 index, size_t hash) const
+{
+    return (index + 1) | (indexBits >= 32 ? 0 : fingerprint(hash) << indexBits);
+}
+
+bool Document::mayHold(quint32 held, size_t hash) const
+{
+    return indexBits >= 32 || held >> indexBits == fingerprint(hash);
+}
+
+qsizetype Document::indexIn(quint32 held) const
+{
+    return qsizetype((indexBits >= 32 ? held : held & ((quint32(1) << indexBits) - 1)) - 1);
+}
+
+qsizetype Document::find(QStringView key, QString &scratch) const
+{
+    const size_t hash = qHash(key, hashSeed);
+    for (qsizetype slot = firstSlot(hash);; slot = nextSlot(slot)) {
+        const quint32 held = keySlots[slot];
+        if (held == 0)
+            return -1;
+        if (!mayHold(held, hash))
+            continue;
+        fullKeyInto(indexIn(held), scratch);
+        if (scratch == key)
+            return indexIn(held);
+    }
+}
+
+// Whether the line's key is the one Qt ends up with for the key.
+bool Document::wins(qsizetype index, QStringView key, QString &scratch) const
+{
+    const size_t hash = qHash(key, hashSeed);
+    for (qsizetype slot = firstSlot(hash);; slot = nextSlot(slot)) {
+        const quint32 held = keySlots[slot];
+        if (held == 0)
+            return false;
+        if (indexIn(held) == index)
+            return true;
+        if (!mayHold(held, hash))
+            continue;
+        fullKeyInto(indexIn(held), scratch);
+        if (scratch == key)
+            return false;
+    }
+}
+
+// The sections in file order, each one's prefix read once.
+template<typename Visit> void Document::forEachKey(Visit visit) const
+{
+    QString key;
+    QString scratch;
+    for (qsizetype section = 0; section < sections.size(); ++section) {
+        key.resize(0);
+        appendPrefix(section, key);
+        const qsizetype prefixLength = key.size();
+        const qsizetype end = sections[section].first + linesIn(section);
+        for (qsizetype index = sections[section].first; index < end; ++index) {
+            const Line line = lineAt(index);
+            if (line.equals < 0)
+                continue;
+            key.resize(prefixLength);
+            appendKey(index, line, key);
+            if (wins(index, key, scratch))
+                visit(index, key);
         }
     }
 }
 
+Document::Line Document::lineAt(qsizetype index) const
+{
+    // Read again from its start, a line ends where it ended when first read.
+    qsizetype pos = lines[index];
+    Line line;
+    readLine(view, pos, line);
+    return line;
+}
+
+Document::Line Document::headerAt(qsizetype section) const
+{
+    qsizetype pos = sections[section].start;
+    Line line;
+    if (section > 0)
+        readLine(view, pos, line);
+    line.lead = sections[section].lead;
+    return line;
+}
+
+qsizetype Document::linesIn(qsizetype section) const
+{
+    const qsizetype end = section + 1 < sections.size() ? qsizetype(sections[section + 1].first) : lines.size();
+    return end - sections[section].first;
+}
+
+qsizetype Document::sectionOfLine(qsizetype index) const
+{
+    const auto after = std::upper_bound(sections.cbegin(), sections.cend(), quint32(index),
+        [](quint32 at, const Section &section) { return at < section.first; });
+    return (after - sections.cbegin()) - 1;
+}
+
+QByteArrayView Document::nameText(qsizetype section) const
+{
+    const Line header = headerAt(section);
+    QByteArrayView text = QByteArrayView(view).sliced(header.start, header.end - header.start);
+    const qsizetype close = text.indexOf(']');
+    return text.first(close < 0 ? text.size() : close).sliced(1).trimmed();
+}
+
+void Document::appendPrefix(qsizetype section, QString &text) const
+{
+    const quint32 name = sections[section].name;
+    if (name == rootName)
+        return;
+    if (name != plainName) {
+        text += decodedNames[name];
+        return;
+    }
+    text += QLatin1String(nameText(section));
+    text += QLatin1Char('/');
+}
+
+QString Document::prefixOf(qsizetype section) const
+{
+    QString prefix;
+    appendPrefix(section, prefix);
+    return prefix;
+}
+
+void Document::appendKey(qsizetype index, const Line &line, QString &text) const
+{
+    const qsizetype start = sharesMarkLine(index, line) ? 0 : line.start;
+    const QByteArrayView key = QByteArrayView(view).sliced(start, line.equals - start).trimmed();
+    if (isPlain(key, true))
+        text += QLatin1String(key);
+    else
+        text += unescapedKey(key);
+}
+
+QString Document::keyOf(qsizetype index, const Line &line) const
+{
+    QString key;
+    appendKey(index, line, key);
+    return key;
+}
+
+void Document::fullKeyInto(qsizetype index, QString &text) const
+{
+    // Keys are mostly asked for a section at a time, in the order of the file.
+    if (lastSection < 0 || index < qsizetype(sections[lastSection].first)
+        || index >= sections[lastSection].first + linesIn(lastSection)) {
+        lastSection = sectionOfLine(index);
+        lastPrefix = prefixOf(lastSection);
+    }
+    text.resize(0);
+    text.append(QStringView(lastPrefix));
+    appendKey(index, lineAt(index), text);
+}
+
 std::optional<QString> Document::valueAt(qsizetype index) const
 {
-    const Line &line = lines[index];
+    const Line line = lineAt(index);
     const ValueText value = unescapedValue(QByteArrayView(view).sliced(line.equals + 1, line.end - line.equals - 1));
     if (value.list || value.text.startsWith(QLatin1Char('@')))
         return std::nullopt;
@@ -431,7 +636,7 @@ std::optional<QString> Document::valueAt(qsizetype index) const
 bool Document::sameValue(qsizetype index, const Document &other, qsizetype otherIndex) const
 {
     const auto textOf = [](const Document &document, qsizetype at) {
-        const Line &line = document.lines[at];
+        const Line line = document.lineAt(at);
         return QByteArrayView(document.view).sliced(line.equals + 1, line.end - line.equals - 1);
     };
     const QByteArrayView text = textOf(*this, index);
@@ -457,84 +662,102 @@ bool Document::sameValue(qsizetype index, const Document &other, qsizetype other
 }
 
 // The root's first line, when it starts on the line of a byte order mark.
-Document::Lines Document::linesOf(const Section &section) const
+bool Document::sharesMarkLine(qsizetype index, const Line &line) const
 {
-    return { lines.constData() + section.first, lines.constData() + section.first + section.count };
-}
-
-bool Document::sharesMarkLine(const Line &line) const
-{
-    if (bodyStart == 0 || sections.first().count == 0 || &line != lines.constData() || !blanksAfterMarkStayInKey())
+    if (bodyStart == 0 || index != 0 || linesIn(0) == 0 || !blanksAfterMarkStayInKey())
         return false;
     const QByteArrayView before = QByteArrayView(view).sliced(bodyStart, line.start - bodyStart);
     return std::none_of(before.cbegin(), before.cend(), isBreak);
 }
 
-QString Document::keyOf(const Line &line, const QString &prefix) const
+Document::Line Document::tailOf(qsizetype section) const
 {
-    const qsizetype start = sharesMarkLine(line) ? 0 : line.start;
-    const QByteArrayView text = QByteArrayView(view).sliced(start, line.equals - start).trimmed();
-    if (!isPlain(text, true))
-        return prefix + unescapedKey(text);
-    QString key;
-    key.reserve(prefix.size() + text.size());
-    key += prefix;
-    key += QLatin1String(text);
-    return key;
-}
-
-const Line &Document::tailOf(const Section &section) const
-{
-    return section.count == 0 ? section.header : lines[section.first + section.count - 1];
+    const qsizetype count = linesIn(section);
+    return count == 0 ? headerAt(section) : lineAt(sections[section].first + count - 1);
 }
 
 QStringList Document::presetNames() const
 {
     // A section's prefix holds a "/", so its name alone gives the group of
     // every key in it; only the root's keys are looked at one by one.
-    QList<QStringView> names;
+    QStringList names;
     names.reserve(sections.size());
-    for (const Section &section : sections) {
-        for (const Line &line : linesOf(section)) {
+    QString key;
+    for (qsizetype section = 0; section < sections.size(); ++section) {
+        const qsizetype end = sections[section].first + linesIn(section);
+        for (qsizetype index = sections[section].first; index < end; ++index) {
+            const Line line = lineAt(index);
             if (line.equals < 0)
                 continue;
-            if (!section.root) {
-                names.append(QStringView(section.prefix).left(section.prefix.indexOf(QLatin1Char('/'))));
+            if (!isRoot(section)) {
+                const QString prefix = prefixOf(section);
+                names.append(prefix.left(prefix.indexOf(QLatin1Char('/'))));
                 break;
             }
-            const auto found = values.constFind(keyOf(line));
-            if (const std::optional<QStringView> group = groupOf(found.key()))
-                names.append(*group);
+            key.resize(0);
+            appendKey(index, line, key);
+            if (const std::optional<QStringView> group = groupOf(key))
+                names.append(group->toString());
         }
     }
     std::sort(names.begin(), names.end());
     names.erase(std::unique(names.begin(), names.end()), names.end());
-    QStringList texts;
-    texts.reserve(names.size());
-    for (const QStringView name : std::as_const(names))
-        texts.append(name.toString());
-    return texts;
+    return names;
+}
+
+bool Document::holdsPreset(const QString &name) const
+{
+    QString key;
+    for (qsizetype section = 0; section < sections.size(); ++section) {
+        if (!isRoot(section)) {
+            key.resize(0);
+            appendPrefix(section, key);
+            if (QStringView(key).left(key.indexOf(QLatin1Char('/'))) != name)
+                continue;
+        }
+        const qsizetype end = sections[section].first + linesIn(section);
+        for (qsizetype index = sections[section].first; index < end; ++index) {
+            const Line line = lineAt(index);
+            if (line.equals < 0)
+                continue;
+            if (!isRoot(section))
+                return true;
+            key.resize(0);
+            appendKey(index, line, key);
+            if (const std::optional<QStringView> group = groupOf(key); group && *group == name)
+                return true;
+        }
+    }
+    return false;
+}
+
+void Document::shareBytes(const QByteArray &same)
+{
+    Q_ASSERT(same == file);
+    const bool ownView = view.constData() != file.constData();
+    file = same;
+    if (!ownView)
+        view = same;
 }
 
 std::optional<QString> Document::value(const QString &key) const
 {
     // Qt answers nothing for an empty key.
     const QString normalized = normalizedKey(key);
-    const auto found = normalized.isEmpty() ? values.cend() : values.constFind(normalized);
-    return found == values.cend() ? std::nullopt : valueAt(*found);
+    if (normalized.isEmpty())
+        return std::nullopt;
+    QString scratch;
+    const qsizetype found = find(normalized, scratch);
+    return found < 0 ? std::nullopt : valueAt(found);
 }
 
 QHash<QString, qsizetype> Document::keysPerPreset() const
 {
-    QHash<QStringView, qsizetype> counted;
-    for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        if (const std::optional<QStringView> group = groupOf(it.key()))
-            ++counted[*group];
-    }
     QHash<QString, qsizetype> keys;
-    keys.reserve(counted.size());
-    for (auto it = counted.cbegin(); it != counted.cend(); ++it)
-        keys.insert(it.key().toString(), *it);
+    forEachKey([&keys](qsizetype, const QString &key) {
+        if (const std::optional<QStringView> group = groupOf(key))
+            ++keys[group->toString()];
+    });
     return keys;
 }
 
@@ -545,16 +768,18 @@ bool Document::agreesExcept(const Document &other, const QString &preset) const
         return !group || *group != preset;
     };
     qsizetype count = 0;
-    for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        if (!outside(it.key()))
-            continue;
+    bool agrees = true;
+    QString scratch;
+    forEachKey([&](qsizetype index, const QString &key) {
+        if (!agrees || !outside(key))
+            return;
         ++count;
-        const auto found = other.values.constFind(it.key());
-        if (found == other.values.cend() || !sameValue(*it, other, *found))
-            return false;
-    }
-    for (auto it = other.values.cbegin(); it != other.values.cend(); ++it)
-        count -= outside(it.key());
+        const qsizetype found = other.find(key, scratch);
+        agrees = found >= 0 && sameValue(index, other, found);
+    });
+    if (!agrees)
+        return false;
+    other.forEachKey([&](qsizetype, const QString &key) { count -= outside(key); });
     return count == 0;
 }
 
@@ -563,14 +788,21 @@ QByteArray Document::withEntries(const QString &preset, const Entries &entries) 
     const QString prefix = preset + QLatin1Char('/');
     QList<Splice> splices;
     QList<bool> found(entries.size(), false);
-    const Section *takesMore = nullptr;
-    for (const Section &section : sections) {
-        if (section.root || section.prefix != prefix)
+    qsizetype takesMore = -1;
+    QString sectionPrefix;
+    for (qsizetype section = 0; section < sections.size(); ++section) {
+        if (isRoot(section))
             continue;
-        for (const Line &line : linesOf(section)) {
+        sectionPrefix.resize(0);
+        appendPrefix(section, sectionPrefix);
+        if (sectionPrefix != prefix)
+            continue;
+        const qsizetype end = sections[section].first + linesIn(section);
+        for (qsizetype index = sections[section].first; index < end; ++index) {
+            const Line line = lineAt(index);
             if (line.equals < 0)
                 continue;
-            const QString key = keyOf(line);
+            const QString key = keyOf(index, line);
             const auto entry
                 = std::find_if(entries.cbegin(), entries.cend(), [&key](const auto &e) { return e.first == key; });
             if (entry == entries.cend())
@@ -579,7 +811,7 @@ QByteArray Document::withEntries(const QString &preset, const Entries &entries) 
             found[entry - entries.cbegin()] = true;
         }
         if (!tailOf(section).open)
-            takesMore = &section;
+            takesMore = section;
     }
     Entries missing;
     for (qsizetype i = 0; i < entries.size(); ++i) {
@@ -588,8 +820,8 @@ QByteArray Document::withEntries(const QString &preset, const Entries &entries) 
     }
     if (missing.isEmpty())
         return applied(file, splices);
-    if (takesMore) {
-        const qsizetype at = tailOf(*takesMore).end;
+    if (takesMore >= 0) {
+        const qsizetype at = tailOf(takesMore).end;
         QByteArray text = '\n' + linesOfEntries(missing);
         // A NUL that reads as a break here is none for other programs.
         if (at < file.size() && isBreak(file[at]))
@@ -601,12 +833,13 @@ QByteArray Document::withEntries(const QString &preset, const Entries &entries) 
     // A new section: at the end of the file, or where the last line would
     // take in whatever follows it, before the first header.
     const QByteArray block = headerOf(preset) + linesOfEntries(missing);
-    const Section &last = sections.last();
-    const bool hasLines = sections.size() > 1 || last.count > 0;
-    if (!hasLines || !tailOf(last).open) {
+    const qsizetype last = sections.size() - 1;
+    const bool hasLines = sections.size() > 1 || linesIn(last) > 0;
+    const Line tail = hasLines ? tailOf(last) : Line();
+    if (!hasLines || !tail.open) {
         QByteArray text;
         if (hasLines || !file.isEmpty()) {
-            if ((hasLines && tailOf(last).atEnd) || !isBreak(file.back()))
+            if ((hasLines && tail.atEnd) || !isBreak(file.back()))
                 text += '\n';
             text += '\n';
         }
@@ -614,11 +847,10 @@ QByteArray Document::withEntries(const QString &preset, const Entries &entries) 
     } else if (sections.size() == 1) {
         // Before the open line, and after the root's first line if it can:
         // that line's key depends on its place beside a byte order mark.
-        const Line &tail = tailOf(last);
-        const qsizetype at = sharesMarkLine(tail) ? bodyStart : tail.start;
+        const qsizetype at = sharesMarkLine(linesIn(0) - 1, tail) ? bodyStart : tail.start;
         splices.append({ at, at, (at > bodyStart && !isBreak(file[at - 1]) ? "\n" : "") + block + "\n[General]\n" });
     } else {
-        const qsizetype at = sections[1].header.start;
+        const qsizetype at = sections[1].start;
         splices.append({ at, at, (at > bodyStart && !isBreak(file[at - 1]) ? "\n" : "") + block + '\n' });
     }
     return applied(file, splices);
@@ -628,22 +860,26 @@ QByteArray Document::withoutPreset(const QString &preset) const
 {
     const QString prefix = preset + QLatin1Char('/');
     QList<Splice> splices;
+    QString sectionPrefix;
     for (qsizetype i = 0; i < sections.size(); ++i) {
-        const Section &section = sections[i];
-        if (!section.root) {
-            if (!section.prefix.startsWith(prefix))
+        if (!isRoot(i)) {
+            sectionPrefix.resize(0);
+            appendPrefix(i, sectionPrefix);
+            if (!sectionPrefix.startsWith(prefix))
                 continue;
-            const qsizetype end
-                = i + 1 < sections.size() ? commentStart(view, sections[i + 1].header, false) : file.size();
-            splices.append({ commentStart(view, section.header, section.header.lead == bodyStart), end, QByteArray() });
+            const Line header = headerAt(i);
+            const qsizetype end = i + 1 < sections.size() ? commentStart(view, headerAt(i + 1), false) : file.size();
+            splices.append({ commentStart(view, header, header.lead == bodyStart), end, QByteArray() });
             continue;
         }
-        for (const Line &line : linesOf(section)) {
-            if (line.equals < 0 || !keyOf(line).startsWith(prefix))
+        const qsizetype end = sections[i].first + linesIn(i);
+        for (qsizetype index = sections[i].first; index < end; ++index) {
+            const Line line = lineAt(index);
+            if (line.equals < 0 || !keyOf(index, line).startsWith(prefix))
                 continue;
             // The root's first line keeps its break, so that the next line
             // does not take its place beside a byte order mark.
-            if (sharesMarkLine(line))
+            if (sharesMarkLine(index, line))
                 splices.append({ bodyStart, line.end, QByteArray() });
             else
                 splices.append({ line.start, withBreak(view, line.end), QByteArray() });

@@ -27,6 +27,11 @@ public:
 
     // The top-level groups, sorted as QSettings::childGroups() sorts them.
     QStringList presetNames() const;
+    // Whether presetNames() would list the name.
+    bool holdsPreset(const QString &name) const;
+    // Keeps these bytes, the same as its own, in place of its own, so that
+    // a reading of an unchanged file is not held beside them.
+    void shareBytes(const QByteArray &same);
     // The text of a key such as "Hex/baseSource"; nothing where the file holds
     // no such key, or a value this program never writes (a list, or anything
     // starting with "@", which Qt would read as a typed value).
@@ -60,53 +65,82 @@ public:
         // a lone backslash, or after a backslash and a carriage return.
         bool open = false;
     };
-    struct Section
-    {
-        // The entries before the first header and under "[General]".
-        bool root = true;
-        // Unescaped and followed by "/"; empty for the root.
-        QString prefix;
-        Line header;
-        // Every line after the header, as lines of the document.
-        qsizetype first = 0;
-        qsizetype count = 0;
-    };
 
 private:
-    struct Lines
+    // A file of many presets is held once, as its bytes, with no more than
+    // the place where each line starts: the rest of a line is read again
+    // from there when asked for, which costs less than keeping it.
+    struct Section
     {
-        const Line *from;
-        const Line *to;
-        const Line *begin() const
-        {
-            return from;
-        }
-        const Line *end() const
-        {
-            return to;
-        }
+        // Where reading its header began, and where the header starts; the
+        // root before the first header has none.
+        quint32 lead = 0;
+        quint32 start = 0;
+        // Its first line among the lines; it runs to the next section's first.
+        quint32 first = 0;
+        // plainName, rootName, or where the unescaped name stands in decodedNames.
+        quint32 name = rootName;
     };
-    Lines linesOf(const Section &section) const;
-    // The key of an entry, after the prefix.
-    QString keyOf(const Line &line, const QString &prefix = QString()) const;
-    bool sharesMarkLine(const Line &line) const;
-    const Line &tailOf(const Section &section) const;
+    static constexpr quint32 plainName = 0xFFFFFFFF;
+    static constexpr quint32 rootName = 0xFFFFFFFE;
+
+    void addSection(const Line &header);
+    // Puts a line of the last section into the table, unless a line that wins over it holds its key.
+    void addKey(quint32 index, const Line &line, const QString &prefix, QString &key, QString &other);
+    qsizetype firstSlot(size_t hash) const;
+    qsizetype nextSlot(qsizetype slot) const;
+    quint32 fingerprint(size_t hash) const;
+    quint32 slotValue(quint32 index, size_t hash) const;
+    bool mayHold(quint32 held, size_t hash) const;
+    qsizetype indexIn(quint32 held) const;
+    qsizetype find(QStringView key, QString &scratch) const;
+    bool wins(qsizetype index, QStringView key, QString &scratch) const;
+    Line lineAt(qsizetype index) const;
+    Line headerAt(qsizetype section) const;
+    qsizetype linesIn(qsizetype section) const;
+    qsizetype sectionOfLine(qsizetype index) const;
+    // The section's name as it stands between the brackets.
+    QByteArrayView nameText(qsizetype section) const;
+    bool isRoot(qsizetype section) const
+    {
+        return sections[section].name == rootName;
+    }
+    // The names of keys in the section start with this: its name and "/".
+    void appendPrefix(qsizetype section, QString &text) const;
+    QString prefixOf(qsizetype section) const;
+    // The key of a line after the prefix, added to text.
+    void appendKey(qsizetype index, const Line &line, QString &text) const;
+    QString keyOf(qsizetype index, const Line &line) const;
+    // The whole key of the line, prefix and all, into text.
+    void fullKeyInto(qsizetype index, QString &text) const;
+    bool sharesMarkLine(qsizetype index, const Line &line) const;
+    Line tailOf(qsizetype section) const;
+    // The value of a line, as value() gives it.
+    std::optional<QString> valueAt(qsizetype line) const;
+    bool sameValue(qsizetype line, const Document &other, qsizetype otherLine) const;
+    // Calls visit(line, key) for every key Qt ends up with.
+    template<typename Visit> void forEachKey(Visit visit) const;
 
     QByteArray file;
     // The bytes as the reader divides them: a NUL byte reads as a line break.
     QByteArray view;
     qsizetype bodyStart = 0;
     QList<Section> sections;
-    QList<Line> lines;
-    // The value of a line, as value() gives it.
-    std::optional<QString> valueAt(qsizetype line) const;
-    bool sameValue(qsizetype line, const Document &other, qsizetype otherLine) const;
-
-    // Every key with the line of the value that Qt ends up with: the sections
-    // in the order of their names, each one's lines in the order of the file.
-    // The value itself is read from its line when asked for, so that a file of
-    // many presets is not held twice, once as bytes and once as text.
-    QHash<QString, qsizetype> values;
+    // Where each line after a header or before the first starts.
+    QList<quint32> lines;
+    // The names of sections that are not written in plain ASCII, unescaped, with "/".
+    QStringList decodedNames;
+    // Every key with the line of the value that Qt ends up with, as a table
+    // open to probing: the line's index plus one, or 0 for an empty slot.
+    // Where a key occurs more than once, the last one wins, the sections
+    // taken in the order of their names, each one's lines in file order.
+    QList<quint32> keySlots;
+    size_t hashSeed = 0;
+    // How many low bits of a slot hold the line's index plus one.
+    int indexBits = 1;
+    // The section of the key asked for last, and its prefix.
+    mutable qsizetype lastSection = -1;
+    mutable QString lastPrefix;
 };
 
 // Names as the reader takes them from a header or a key: %XX, %UXXXX and raw

@@ -59,10 +59,9 @@ PresetIni::Entries entriesOf(const DrillSettings &settings)
 
 // The new version as the reader takes it: it holds the change, and every
 // other preset and key as it was.
-bool holdsChange(const Document &before, const Document &after, const QStringList &names, const QString &name,
-    const PresetIni::Entries *entries)
+bool holdsChange(const Document &before, const Document &after, const QString &name, const PresetIni::Entries *entries)
 {
-    if (names.contains(name) != bool(entries) || !before.agreesExcept(after, name))
+    if (after.holdsPreset(name) != bool(entries) || !before.agreesExcept(after, name))
         return false;
     for (const auto &[key, value] : entries ? *entries : PresetIni::Entries()) {
         if (after.value(name + QLatin1Char('/') + key) != QString::fromLatin1(value))
@@ -104,10 +103,11 @@ QString PresetStore::legacyPath()
 
 const Document &PresetStore::parsed(const QByteArray &bytes)
 {
-    if (!lastParsed || lastBytes != bytes) {
+    if (!lastParsed || lastBytes != bytes)
         lastParsed = std::make_unique<Document>(bytes);
-        lastBytes = bytes;
-    }
+    else
+        lastParsed->shareBytes(bytes);
+    lastBytes = bytes;
     return *lastParsed;
 }
 
@@ -144,7 +144,7 @@ std::optional<DrillSettings> PresetStore::load(const QString &name, const DrillS
     if (reading.state != Reading::Read)
         return std::nullopt;
     const Document &document = parsed(reading.bytes);
-    if (!document.presetNames().contains(name))
+    if (!document.holdsPreset(name))
         return std::nullopt;
     DrillSettings loaded = base;
     for (const SettingKey &key : settingKeys()) {
@@ -249,9 +249,12 @@ Result PresetStore::change(const QString &name, const PresetIni::Entries *entrie
         if (const std::optional<Result> refused = CheckedFile::refusal(base.file))
             return *refused;
         auto after = std::make_unique<Document>(edited);
-        const QStringList names = after->presetNames();
-        if (!holdsChange(before, *after, names, name, entries))
+        if (!holdsChange(before, *after, name, entries))
             return { Outcome::NotWritten, QString() };
+        // The version read is no longer needed once the new one is checked;
+        // a file of many presets is then held as two versions, not three.
+        lastParsed = std::move(after);
+        lastBytes = edited;
         const Reading &like = base.start();
         bool durable = false;
         const Result written = CheckedFile::write(
@@ -266,10 +269,8 @@ Result PresetStore::change(const QString &name, const PresetIni::Entries *entrie
             if (durable)
                 CheckedFile::remove(base.legacy, legacyPath());
         }
-        lastParsed = std::move(after);
-        lastBytes = edited;
         lock->unlock();
-        return withPresetsChanged(written, names);
+        return withPresetsChanged(written, lastParsed->presetNames());
     }
     return { Outcome::InUse, QString() };
 }

@@ -7,8 +7,8 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QDir>
-#include <QHash>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QWidget>
 
@@ -64,7 +64,7 @@ PresetMenu::PresetMenu(QMenu *presetMenu, QAction *presetAction, QWidget *window
         [this](QAction *entry) { emit presetChosen(entry->data().toString()); });
     // A Save As or Delete in another window of the process changes this menu too.
     connect(PresetStore::instance(), &PresetStore::presetsChanged, this,
-        [this](const QStringList &names) { placePresetEntries(names, reusablePresetEntries(names)); });
+        [this](const QStringList &names) { placePresetEntries(names); });
 }
 
 void PresetMenu::rebuildAtStart()
@@ -79,7 +79,7 @@ void PresetMenu::rebuild()
 
 void PresetMenu::show(const PresetStore::Listing &listing)
 {
-    placePresetEntries(listing.names, reusablePresetEntries(listing.names));
+    placePresetEntries(listing.names);
     // Said once the window is up, so that the warning stands on it.
     if (!PresetStore::succeeded(listing.moved)) {
         QTimer::singleShot(0, this, [this, moved = listing.moved] {
@@ -104,80 +104,72 @@ QAction *PresetMenu::presetSeparator() const
     return shown.size() > 1 && shown[1]->isSeparator() ? shown[1] : nullptr;
 }
 
-// A menu or an action group looks for each action it takes in or gives up among
-// all the actions it holds, so making every entry anew would take time in the
-// square of the number of presets at each rebuild. The entries of presets still
-// listed are kept, in the order of names, with nullptr where a preset needs a
-// new entry; the entries of presets that are gone are deleted.
-QList<QAction *> PresetMenu::reusablePresetEntries(const QStringList &names)
+// A menu or an action group searches all the actions it holds for each one it
+// takes in or gives up, and the group can only append; so putting entries in
+// or taking them out in the middle would take time in the square of the
+// number of presets at each rebuild. The entries stay where they are instead:
+// the first ones show the names in order, new entries go at the end and the
+// last ones go when there are fewer names. The menu of an earlier rebuild is
+// the group's entries after "Preset..." and the separator; anything else
+// starts afresh.
+QList<QAction *> PresetMenu::reusablePresetEntries()
 {
-    const QList<QAction *> previous = presetGroup->actions();
-    QHash<QString, QAction *> gone;
-    gone.reserve(previous.size());
-    for (QAction *entry : previous)
-        gone.insert(entry->data().toString(), entry);
-    QList<QAction *> entries(names.size(), nullptr);
-    QList<QAction *> kept;
-    kept.reserve(previous.size());
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        entries[i] = gone.take(names[i]);
-        if (entries[i])
-            kept.append(entries[i]);
-    }
-    // Each of them leaves the menu and the group as it goes.
-    qDeleteAll(gone);
-
-    const QList<QAction *> shown = presetMenu->actions();
     const QList<QAction *> grouped = presetGroup->actions();
+    const QList<QAction *> shown = presetMenu->actions();
     const qsizetype firstShownEntry = presetSeparator() ? 2 : 1;
     // QList's own comparison hands memcmp() the null data of an empty list.
     const bool asBefore = shown.value(0) == presetAction
-        && std::equal(shown.cbegin() + firstShownEntry, shown.cend(), kept.cbegin(), kept.cend())
-        && std::equal(grouped.cbegin(), grouped.cend(), kept.cbegin(), kept.cend());
-    if (!asBefore) {
-        // Not the menu of an earlier rebuild: everything starts afresh.
-        presetMenu->clear();
-        qDeleteAll(kept);
-        entries.fill(nullptr);
-        presetMenu->addAction(presetAction);
-    }
-    return entries;
+        && std::equal(shown.cbegin() + firstShownEntry, shown.cend(), grouped.cbegin(), grouped.cend());
+    if (asBefore)
+        return grouped;
+    presetMenu->clear();
+    qDeleteAll(grouped);
+    presetMenu->addAction(presetAction);
+    return {};
+}
+
+// An entry shows another name. The group hears of every change to its entries,
+// and finds the entry that changed among all its connections, though it cares
+// only whether one was checked, which no entry can be.
+void PresetMenu::showName(QAction *entry, const QString &presetName)
+{
+    if (entry->data().toString() == presetName && entry->text() == presetName)
+        return;
+    const QSignalBlocker unheard(entry);
+    entry->setText(presetName);
+    entry->setData(presetName);
 }
 
 // Puts "Preset...", a separator when there are presets, and one entry per name
 // into the menu, and the entries into the group, in the order of names.
-void PresetMenu::placePresetEntries(const QStringList &names, QList<QAction *> entries)
+void PresetMenu::placePresetEntries(const QStringList &names)
 {
+    QList<QAction *> entries = reusablePresetEntries();
+    while (entries.size() > names.size())
+        delete entries.takeLast();
     QAction *separator = presetSeparator();
-    if (entries.isEmpty()) {
+    if (names.isEmpty()) {
         delete separator;
         return;
     }
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        showName(entries[i], names[i]);
 
     const auto newEntry = [this](const QString &presetName) {
         auto *entry = new QAction(presetName, window);
         entry->setData(presetName);
         return entry;
     };
-    // The group can only append, so the entries that follow the first new one
-    // go back in after it.
-    const qsizetype firstNew = entries.indexOf(nullptr);
-    if (firstNew >= 0) {
-        for (qsizetype i = entries.size() - 1; i > firstNew; --i) {
-            if (entries[i])
-                presetGroup->removeAction(entries[i]);
-        }
-    }
-    // Each entry goes in before the one that follows it. A menu finds the end
-    // of its list only by searching all of it, and the front at once; so on a
-    // menu without entries "Preset..." and the separator join after them.
-    const auto keptEntry = std::find_if(entries.cbegin(), entries.cend(), [](QAction *entry) { return entry; });
-    QAction *const firstKept = keptEntry == entries.cend() ? nullptr : *keptEntry;
-    QAction *next = nullptr;
-    if (!firstKept) {
+    const qsizetype firstNew = entries.size();
+    if (firstNew == 0) {
+        // A menu finds the end of its list only by searching all of it, and
+        // the front at once; so "Preset..." and the separator join after the
+        // entries, each of which goes in before the one that follows it.
         presetMenu->removeAction(presetAction);
         delete separator;
-        for (qsizetype i = entries.size() - 1; i >= 0; --i) {
+        QAction *next = nullptr;
+        entries.resize(names.size());
+        for (qsizetype i = names.size() - 1; i >= 0; --i) {
             entries[i] = newEntry(names[i]);
             presetMenu->insertAction(next, entries[i]);
             next = entries[i];
@@ -185,17 +177,12 @@ void PresetMenu::placePresetEntries(const QStringList &names, QList<QAction *> e
         presetMenu->insertAction(presetMenu->insertSeparator(next), presetAction);
     } else {
         if (!separator)
-            presetMenu->insertSeparator(firstKept);
-        for (qsizetype i = entries.size() - 1; i >= 0; --i) {
-            if (!entries[i]) {
-                entries[i] = newEntry(names[i]);
-                presetMenu->insertAction(next, entries[i]);
-            }
-            next = entries[i];
+            presetMenu->insertSeparator(entries.first());
+        for (qsizetype i = firstNew; i < names.size(); ++i) {
+            entries.append(newEntry(names[i]));
+            presetMenu->addAction(entries.last());
         }
     }
-    if (firstNew >= 0) {
-        for (qsizetype i = firstNew; i < entries.size(); ++i)
-            presetGroup->addAction(entries[i]);
-    }
+    for (qsizetype i = firstNew; i < entries.size(); ++i)
+        presetGroup->addAction(entries[i]);
 }

@@ -38,8 +38,9 @@ signals:
 private:
     void show(const PresetStore::Listing &listing);
     QAction *presetSeparator() const;
-    QList<QAction *> reusablePresetEntries(const QStringList &names);
-    void placePresetEntries(const QStringList &names, QList<QAction *> entries);
+    QList<QAction *> reusablePresetEntries();
+    static void showName(QAction *entry, const QString &presetName);
+    void placePresetEntries(const QStringList &names);
 
     QWidget *const window;
     QMenu *const presetMenu;
