@@ -685,7 +685,8 @@ CommandLine::Parsed CommandLine::parse(const QStringList &arguments, const QStri
         const QString name = QString::fromLatin1(option.name);
         if (!parser.isSet(name))
             continue;
-        const QString error = option.read(parser.value(name), request);
+        // A switch has no value, and newer Qt warns when one is asked for.
+        const QString error = option.read(option.valueName ? parser.value(name) : QString(), request);
         if (!error.isEmpty())
             return Error { error };
     }

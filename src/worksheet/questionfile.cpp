@@ -33,8 +33,9 @@ QString printable(const QString &text, bool keepLineBreaks)
 }
 
 // Moodle types an uploaded file by its content and refuses one that looks
-// like HTML; a "<" that opens a tag is what makes it look so, and in a plain
-// text it is only ever the preset's name that holds one.
+// like HTML; a "<" that opens a tag is what makes it look so, in GIFT and,
+// for newer readers of content, in the CDATA of Moodle XML as well, and in a
+// plain text it is only ever the preset's name that holds one.
 QString notLikeHtml(const QString &text)
 {
     QString result = text;
@@ -75,9 +76,11 @@ void writeText(QXmlStreamWriter &xml, const QString &element, const QString &tex
     if (withFormat)
         xml.writeAttribute(QStringLiteral("format"), QStringLiteral("plain_text"));
     xml.writeStartElement(QStringLiteral("text"));
-    // Outside CDATA the importer drops the blanks between two entities.
+    // Outside CDATA the importer drops the blanks between two entities. In
+    // CDATA a tag still makes the file look like HTML to those who type it by
+    // its content.
     if (!text.isEmpty())
-        xml.writeCDATA(printable(text, true));
+        xml.writeCDATA(notLikeHtml(printable(text, true)));
     xml.writeEndElement();
     xml.writeEndElement();
 }
