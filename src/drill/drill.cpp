@@ -496,15 +496,7 @@ Mark markPoint(const QString &taskText, const QString &answer, const DrillSettin
     const PointDrill::Reading reading = PointDrill::readingOf(settings);
     if (settings.baseDestination == 10)
         return PointDrill::markDecimal(answer, *task, reading);
-    const std::optional<int> typed = valueWrittenIn(answer, settings.baseDestination, settings);
-    if (!typed)
-        return Mark::Error;
-    if (*typed == *task)
-        return Mark::Ok;
-    const PointValue::FloatFormat format = PointValue::floatFormat(reading.bits);
-    const bool bothNaN = reading.form == PointForm::FloatingPoint && *typed >= 0 && *typed < (1 << reading.bits)
-        && PointValue::isNaN(*typed, format) && PointValue::isNaN(*task, format);
-    return bothNaN ? Mark::Ok : Mark::No;
+    return PointDrill::markPatternRead(valueWrittenIn(answer, settings.baseDestination, settings), *task, reading);
 }
 
 } // namespace

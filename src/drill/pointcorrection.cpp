@@ -20,6 +20,13 @@ QString wholeText(qint64 value)
     return value < 0 ? minus() + QString::number(-value) : QString::number(value);
 }
 
+// A number with its sign apart, "−0" included.
+QString numberWithSign(Drill::SignedNumber number)
+{
+    const QString magnitude = QString::number(number.magnitude);
+    return number.negative ? minus() + magnitude : magnitude;
+}
+
 QString bitsOf(int value, int count)
 {
     return QString::number(value, 2).rightJustified(count, u'0');
@@ -156,8 +163,7 @@ QString PointCorrection::wholeInFormLine(int pattern, const PointDrill::Reading 
     const Digits &words = style.words;
     const Drill::SignedNumber whole = Drill::signedValue(pattern, reading.signedForm, reading.bits);
     const QString bits = digits(bitsOf(pattern, reading.bits));
-    const QString number
-        = whole.negative ? minus() + QString::number(whole.magnitude) : QString::number(whole.magnitude);
+    const QString number = numberWithSign(whole);
     switch (reading.signedForm) {
     case SignedForm::Unsigned:
         break;
@@ -201,8 +207,7 @@ QStringList PointCorrection::fixedPointToDecimal(
 {
     const Digits &words = style.words;
     const Drill::SignedNumber whole = Drill::signedValue(pattern, reading.signedForm, reading.bits);
-    const QString number
-        = whole.negative ? minus() + QString::number(whole.magnitude) : QString::number(whole.magnitude);
+    const QString number = numberWithSign(whole);
     QStringList working { wholeInFormLine(pattern, reading, style) };
     working.append(words(tr("%1 ÷ %2 = %1 ÷ %3 = %4"))
                        .arg(number, powerText(reading.fractionBits), QString::number(1 << reading.fractionBits),
@@ -262,8 +267,7 @@ QString PointCorrection::patternOfWholeLine(
 {
     const Digits &digits = style.digits;
     const Digits &words = style.words;
-    const QString number
-        = whole.negative ? minus() + QString::number(whole.magnitude) : QString::number(whole.magnitude);
+    const QString number = numberWithSign(whole);
     const QString bits = QString::number(reading.bits);
     const QString magnitudeBits = digits(bitsOf(whole.magnitude, reading.bits));
     const QString patternBits = digits(bitsOf(pattern, reading.bits));
@@ -293,8 +297,7 @@ QStringList PointCorrection::decimalToFixedPoint(
     const Digits &digits = style.digits;
     const Digits &words = style.words;
     const Drill::SignedNumber whole = Drill::signedValue(pattern, reading.signedForm, reading.bits);
-    const QString number
-        = whole.negative ? minus() + QString::number(whole.magnitude) : QString::number(whole.magnitude);
+    const QString number = numberWithSign(whole);
     QStringList working;
     working.append(words(tr("%1 × %2 = %1 × %3 = %4"))
                        .arg(PointDrill::decimalTask(pattern, reading, separator), powerText(reading.fractionBits),

@@ -128,7 +128,11 @@ Drill::Mark markDecimal(QStringView answer, int pattern, const Reading &reading)
 
 Drill::Mark markPattern(QStringView answer, int base, int pattern, const Reading &reading)
 {
-    const std::optional<int> typed = readPattern(answer, base, reading);
+    return markPatternRead(readPattern(answer, base, reading), pattern, reading);
+}
+
+Drill::Mark markPatternRead(std::optional<int> typed, int pattern, const Reading &reading)
+{
     if (!typed)
         return Drill::Mark::Error;
     if (*typed == pattern)

@@ -63,6 +63,9 @@ Drill::Mark markDecimal(QStringView answer, int pattern, const Reading &reading)
 // A pattern answer to a decimal task of a dealt pattern: "Ok" for that
 // pattern, or any NaN where the pattern is one.
 Drill::Mark markPattern(QStringView answer, int base, int pattern, const Reading &reading);
+// The same for a pattern already read from the answer, twists undone; none
+// where it could not be read.
+Drill::Mark markPatternRead(std::optional<int> typed, int pattern, const Reading &reading);
 
 // The slips of reading a pattern that explain a decimal answer.
 enum class Slip {

@@ -384,11 +384,6 @@ int dueCount(const DrillSettings &settings, const QDateTime &at, const QString &
     return Schedule::ofContent(loaded.content, &settings).dueCount(settings, at);
 }
 
-DueCounts dueCounts(const DrillSettings &settings, const QDateTime &at, const QString &file)
-{
-    return Schedule::ofContent(History::load(file).content).dueCounts(settings, at);
-}
-
 QList<int> reviewValues(quint32 seed, const QList<Card> &due, const DrillSettings &settings)
 {
     QList<int> values;

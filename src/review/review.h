@@ -188,8 +188,6 @@ private:
 // The cards due for the settings, most overdue first.
 QList<Card> dueCards(const DrillSettings &settings, const QDateTime &at, const QString &file = History::path());
 int dueCount(const DrillSettings &settings, const QDateTime &at, const QString &file = History::path());
-// The cards due for the settings, and those due in every other skill, from one reading of the file.
-DueCounts dueCounts(const DrillSettings &settings, const QDateTime &at, const QString &file = History::path());
 // The ten values of a Review Due round: the first ten cards, each in a row
 // chosen at random from the seed, and in the other rows new values drawn from
 // the range, none of them a card's while the range holds others.
